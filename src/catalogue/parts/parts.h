@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "catalogue/parts/part.h"
+
+namespace kestan2::items {
+
+// The second section of the item catalogue: the parts of every gun, each in the order of its shop.
+std::vector<ItemRecord> allParts();
+
+std::vector<ItemRecord> m1911Parts();
+std::vector<ItemRecord> m9Parts();
+std::vector<ItemRecord> m93rParts();
+std::vector<ItemRecord> px4Parts();
+std::vector<ItemRecord> g17Parts();
+std::vector<ItemRecord> g18cParts();
+std::vector<ItemRecord> g26Parts();
+std::vector<ItemRecord> fiveSevenParts();
+std::vector<ItemRecord> hipowerParts();
+std::vector<ItemRecord> uspParts();
+std::vector<ItemRecord> ppkParts();
+std::vector<ItemRecord> deserteagleParts();
+std::vector<ItemRecord> m500Parts();
+std::vector<ItemRecord> derringerParts();
+std::vector<ItemRecord> m4a1Parts();
+std::vector<ItemRecord> m16a4Parts();
+std::vector<ItemRecord> hk416Parts();
+std::vector<ItemRecord> scarlParts();
+std::vector<ItemRecord> acrParts();
+std::vector<ItemRecord> ak47Parts();
+std::vector<ItemRecord> m870Parts();
+
+}  // namespace kestan2::items
