@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/easing.h"
+#include "engine/millis.h"
+
+namespace kestan2 {
+
+using Action = std::function<void()>;
+
+class Clock;
+struct Task;
+
+// A handle to a timer or a tween. Dropping it leaves the step running; using it after the end does nothing.
+class Step {
+public:
+    Step() = default;
+
+    bool running() const;
+    // No callback of the step runs afterwards.
+    void cancel() const;
+    // Paused time does not count.
+    void pause() const;
+    void resume() const;
+    // Makes `other` a part of this step: cancelled, paused and resumed with it.
+    void attach(const Step& other) const;
+
+private:
+    friend class Scope;
+    explicit Step(std::weak_ptr<Task> task) : task_(std::move(task)) {}
+
+    std::weak_ptr<Task> task_;
+};
+
+// The course of an animation.
+struct Motion {
+    Millis time = 500ms;
+    Easing easing = Easing::linear;
+    Action onComplete;
+    Millis delay = 0ms;
+};
+
+// Starts steps on behalf of an owner: a display node or a `Lifetime`. When the owner ends, its steps end
+// with it and no new ones start. A scope is only a handle, cheap to copy and safe to outlive its owner.
+class Scope {
+public:
+    static constexpr int forever = -1;
+
+    Scope() = default;
+
+    bool alive() const { return !owner_.expired(); }
+    Millis now() const;
+
+    Step after(Millis delay, Action action) const;
+    Step every(Millis period, Action action, int times = forever) const;
+    // Runs once a frame, after the frame's timers, with the time since the frame before.
+    Step eachFrame(std::function<void(Millis)> action) const;
+
+    // Calls `apply` with the eased progress, from 0 to 1, whenever time passes. It must only set values.
+    Step animate(std::function<void(float)> apply, Motion motion) const;
+    // Moves a number or a point, which must outlive the scope, from where it is now to `target`.
+    template <typename T>
+    Step animate(T& value, std::type_identity_t<T> target, Motion motion) const {
+        return animate(
+            [&value, from = value, target](float t) { value = t == 1 ? target : from + (target - from) * t; },
+            std::move(motion));
+    }
+
+    void cancelAll() const;
+    void pauseAll() const;
+    void resumeAll() const;
+
+    // Makes a callback that does nothing once the owner has ended.
+    template <typename Callback>
+    auto guard(Callback callback) const {
+        return [owner = owner_, callback = std::move(callback)](auto&&... arguments) mutable {
+            if (!owner.expired()) callback(std::forward<decltype(arguments)>(arguments)...);
+        };
+    }
+
+private:
+    friend class Lifetime;
+    Scope(Clock& clock, std::weak_ptr<const void> owner) : clock_(&clock), owner_(std::move(owner)) {}
+
+    Step start(Task task) const;
+    void forEachStep(void (Step::*operation)() const) const;
+
+    Clock* clock_ = nullptr;
+    std::weak_ptr<const void> owner_;
+};
+
+// Owns a scope, for steps that belong to no display node. It must not outlive the clock.
+class Lifetime {
+public:
+    explicit Lifetime(Clock& clock) : clock_(&clock) {}
+    Lifetime(Lifetime&&) = default;
+    Lifetime& operator=(Lifetime&&) = default;
+
+    Scope scope() const { return {*clock_, token_}; }
+    // Ends every step and guarded callback so far; later calls of `scope` start afresh.
+    void restart() { token_ = std::make_shared<char>(); }
+
+private:
+    Clock* clock_;
+    std::shared_ptr<const void> token_ = std::make_shared<char>();
+};
+
+// The game's virtual time. Every timer and tween completion runs at exactly its due time, in due order and
+// timers first on a tie, however the time is cut into frames.
+class Clock {
+public:
+    Millis now() const { return now_; }
+
+    void advance(Millis time);
+    // Runs the per-frame steps.
+    void endFrame();
+
+private:
+    friend class Scope;
+
+    std::shared_ptr<Task> nextDue(Millis limit) const;
+    void moveTo(Millis time);
+    void sweep();
+
+    Millis now_{0};
+    Millis lastFrame_{0};
+    std::vector<std::shared_ptr<Task>> tasks_;
+};
+
+}  // namespace kestan2

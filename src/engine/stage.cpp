@@ -1,0 +1,125 @@
+#include "engine/stage.h"
+
+#include <fmt/core.h>
+
+#include "engine/log.h"
+#include "engine/node_data.h"
+
+namespace kestan2 {
+namespace {
+
+// Adds the listening nodes under `point`, which is in the space of `node`'s parent, topmost first. Tells
+// whether the point is on the node or on one of its children.
+bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<NodeData*>& listeners) {
+    if (!node.shown()) return false;
+    const Vec2 local = node.transform().inverse()(point);
+    if (node.clip && !node.clip->contains(local)) return false;
+
+    const bool listens = node.touchListener || node.wheelListener;
+    bool hit = false;
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
+        hit |= collectListeners(**child, local, heardAbove || listens, listeners);
+    }
+    hit = hit || ((listens || heardAbove) && node.isHit(local));
+    if (hit && listens) listeners.push_back(&node);
+    return hit;
+}
+
+std::vector<NodeData*> listenersUnder(NodeData& root, Vec2 point) {
+    std::vector<NodeData*> listeners;
+    collectListeners(root, point, false, listeners);
+    return listeners;
+}
+
+bool deliver(const NodeData* node, const Touch& touch) {
+    // The copy lets a listener replace itself.
+    const auto listener = node ? node->touchListener : nullptr;
+    return listener && (*listener)(touch);
+}
+
+}  // namespace
+
+Stage::Stage(Clock& clock, Graphics& graphics, AssetLocator locate)
+    : clock_(clock),
+      graphics_(graphics),
+      locate_(std::move(locate)),
+      root_(std::make_shared<NodeData>(*this, clock)) {}
+
+Stage::~Stage() {
+    clear();
+}
+
+Node Stage::root() const {
+    return Node(*root_);
+}
+
+PictureRef Stage::picture(std::string_view path) {
+    PictureRef picture = graphics_.picture(locate_(path));
+    if (!picture && missing_.emplace(path).second) logLine(fmt::format("Missing picture: {}", path));
+    return picture;
+}
+
+void Stage::touch(Touch touch) {
+    if (const auto held = fingers_.find(touch.id); held != fingers_.end()) {
+        const Finger finger = held->second;
+        held->second.last = touch.at;
+        touch.start = finger.start;
+        if (touch.phase != Phase::moved) fingers_.erase(held);
+        if (touch.phase != Phase::began) return void(deliver(finger.focus.data(), touch));
+        // The finger's release was lost.
+        deliver(finger.focus.data(), {Phase::cancelled, finger.last, touch.id, finger.start});
+    }
+    if (touch.phase != Phase::began) return;
+
+    touch.start = touch.at;
+    for (const Node& node : listenersAt(touch.at)) {
+        if (!deliver(node.data(), touch)) continue;
+        fingers_[touch.id] = {node, touch.at, touch.at};
+        return;
+    }
+}
+
+void Stage::cancelTouches() {
+    for (const auto& [id, finger] : std::exchange(fingers_, {})) {
+        deliver(finger.focus.data(), {Phase::cancelled, finger.last, id, finger.start});
+    }
+}
+
+// The wheel goes to what a touch would go to, or to the nearest node above that which has a use for it.
+void Stage::wheel(const Wheel& wheel) {
+    const auto listeners = listenersUnder(*root_, wheel.at);
+    for (NodeData* node = listeners.empty() ? nullptr : listeners.front(); node; node = node->parent) {
+        if (node->wheelListener) return node->wheelListener(wheel.turn);
+    }
+}
+
+std::vector<Node> Stage::listenersAt(Vec2 point) const {
+    std::vector<Node> nodes;
+    for (NodeData* node : listenersUnder(*root_, point)) {
+        if (node->touchListener) nodes.push_back(Node(*node));
+    }
+    return nodes;
+}
+
+void Stage::draw() const {
+    drawTree(graphics_, *root_, {});
+}
+
+bool Stage::saveJpeg(const Node& node, const Rect& region, Vec2 pixels,
+                     const std::filesystem::path& file) const {
+    const NodeData* data = node.data();
+    return data && graphics_.saveJpeg(file, region, pixels, [&] { drawTree(graphics_, *data, {}); });
+}
+
+void Stage::endFrame() {
+    // A destructor may remove further nodes.
+    while (!removed_.empty()) std::exchange(removed_, {});
+}
+
+void Stage::clear() {
+    root().removeChildren();
+    root_->lifetime->restart();
+    endFrame();
+}
+
+}  // namespace kestan2
