@@ -18,6 +18,8 @@ struct Job {
     std::vector<std::filesystem::path> outputs;
     // Throws std::runtime_error, naming the source at fault.
     std::function<void()> run;
+    // The names of jobs whose outputs `run` reads. They stand earlier in the list and are baked first.
+    std::vector<std::string> needs;
 };
 
 }  // namespace kestan2::bake

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <thread>
 
+#include "bake/picture/picture_jobs.h"
 #include "bake/runner.h"
 
 namespace {
@@ -9,8 +10,8 @@ namespace {
 using namespace kestan2::bake;
 namespace fs = std::filesystem;
 
-std::vector<Job> allJobs([[maybe_unused]] const fs::path& sources, [[maybe_unused]] const fs::path& assets) {
-    std::vector<Job> jobs;
+std::vector<Job> allJobs(const fs::path& sources, const fs::path& assets) {
+    std::vector<Job> jobs = pictureJobs(sources, assets);
     return jobs;
 }
 

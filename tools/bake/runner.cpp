@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -13,19 +13,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "bake/digest.h"
 #include "bake/files.h"
 
 namespace kestan2::bake {
 namespace {
 
 namespace fs = std::filesystem;
-
-// FNV-1a, which unlike std::hash is the same with every compiler.
-std::string digest(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-    return fmt::format("{:016x}", hash);
-}
 
 fs::path stampOf(const Job& job, const fs::path& assets) {
     return assets / ".stamps" / digest(job.name);
@@ -50,11 +44,51 @@ void rejectClashes(const std::vector<Job>& jobs) {
     }
 }
 
+// The jobs that are asked for, or needed by one that is, and out of date.
+std::vector<const Job*> dueJobs(const std::vector<Job>& jobs, const RunOptions& options) {
+    std::vector<const Job*> due;
+    std::unordered_set<std::string_view> needed;
+    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+        if (job->name.find(options.only) == std::string::npos && !needed.contains(job->name)) continue;
+        needed.insert(job->needs.begin(), job->needs.end());
+        if (!isUpToDate(*job, stampOf(*job, options.assets))) due.push_back(&*job);
+    }
+    std::ranges::reverse(due);
+    return due;
+}
+
+// Lets a job wait for those that it needs. Jobs start in list order, so these are already under way.
+class Outcomes {
+public:
+    explicit Outcomes(const std::vector<const Job*>& due) {
+        for (const Job* job : due) outcomes_.try_emplace(job->name);
+    }
+
+    void settle(const Job& job, bool succeeded) { outcomes_.at(job.name).promise.set_value(succeeded); }
+
+    void awaitNeedsOf(const Job& job) const {
+        for (const std::string& name : job.needs) {
+            const auto outcome = outcomes_.find(name);
+            if (outcome == outcomes_.end()) continue;
+            if (!std::shared_future(outcome->second.succeeded).get())
+                throw std::runtime_error("needs " + name);
+        }
+    }
+
+private:
+    struct Outcome {
+        std::promise<bool> promise;
+        std::shared_future<bool> succeeded = promise.get_future();
+    };
+    std::unordered_map<std::string_view, Outcome> outcomes_;
+};
+
 // Returns what went wrong, if anything did.
-std::optional<std::string> bake(const Job& job, const fs::path& stamp) {
+std::optional<std::string> bake(const Job& job, const fs::path& stamp, const Outcomes& outcomes) {
     try {
         // A job that stops midway leaves a mix of old and new outputs, which no stamp may vouch for.
         fs::remove(stamp);
+        outcomes.awaitNeedsOf(job);
         for (const fs::path& output : job.outputs) fs::create_directories(output.parent_path());
         job.run();
         for (const fs::path& output : job.outputs) {
@@ -72,11 +106,8 @@ std::optional<std::string> bake(const Job& job, const fs::path& stamp) {
 
 RunReport runJobs(const std::vector<Job>& jobs, const RunOptions& options, std::ostream& progress) {
     rejectClashes(jobs);
-    std::vector<const Job*> due;
-    for (const Job& job : jobs) {
-        if (job.name.find(options.only) == std::string::npos) continue;
-        if (!isUpToDate(job, stampOf(job, options.assets))) due.push_back(&job);
-    }
+    const std::vector<const Job*> due = dueJobs(jobs, options);
+    Outcomes outcomes(due);
 
     RunReport report;
     std::mutex reporting;
@@ -85,7 +116,8 @@ RunReport runJobs(const std::vector<Job>& jobs, const RunOptions& options, std::
     const auto work = [&] {
         for (std::size_t index = next++; index < due.size(); index = next++) {
             const Job& job = *due[index];
-            const auto error = bake(job, stampOf(job, options.assets));
+            const auto error = bake(job, stampOf(job, options.assets), outcomes);
+            outcomes.settle(job, !error);
             const std::lock_guard lock(reporting);
             if (error) {
                 report.errors.push_back(*error);
