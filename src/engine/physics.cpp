@@ -1,0 +1,205 @@
+#include "engine/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <numbers>
+#include <set>
+#include <vector>
+
+namespace kestan2 {
+namespace {
+
+constexpr float unitsPerMetre = 30;
+constexpr float degreesPerRadian = 180 / std::numbers::pi_v<float>;
+constexpr int stepsPerSecond = 60;
+constexpr int velocityIterations = 8;
+constexpr int positionIterations = 3;
+constexpr Rect worldArea = Rect::around(screenCentre, {10 * DspW, 10 * DspH});
+
+b2Vec2 toMetres(Vec2 point) {
+    return {point.x / unitsPerMetre, point.y / unitsPerMetre};
+}
+Vec2 toUnits(b2Vec2 point) {
+    return Vec2{point.x, point.y} * unitsPerMetre;
+}
+
+struct Pose {
+    Vec2 position;
+    float rotation;
+};
+
+}  // namespace
+
+struct BodyData {
+    Physics::World& world;
+    b2Body* body;
+    Node node;
+    BodyDefinition definition;
+    // Where the last step found the body.
+    Pose before;
+    std::set<const SensorDefinition*> touching;
+    bool removed = false;
+
+    bool alive() const { return node && !removed; }
+    Pose pose() const { return {toUnits(body->GetPosition()), body->GetAngle() * degreesPerRadian}; }
+
+    Rect boundsAt(const Pose& at) const {
+        return Transform::placing(at.position, {}, at.rotation, {1, 1})(Rect::around({}, definition.size));
+    }
+};
+
+class Physics::World : public std::enable_shared_from_this<World> {
+public:
+    World(Scope scope, Vec2 gravity) : scope_(std::move(scope)), world_({gravity.x, gravity.y}) {}
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World() { rest(); }
+
+    b2Body* create(b2BodyType type, const Pose& pose, const BodyDefinition& definition) {
+        b2BodyDef place;
+        place.type = type;
+        place.position = toMetres(pose.position);
+        place.angle = pose.rotation / degreesPerRadian;
+        b2Body* body = world_.CreateBody(&place);
+
+        // A blank image has no size, and a shape without an area has no mass.
+        const b2Vec2 half = b2Max(toMetres(definition.size * 0.5f), toMetres({1, 1}));
+        b2PolygonShape box;
+        box.SetAsBox(half.x, half.y);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.density = definition.density;
+        fixture.friction = definition.friction;
+        fixture.restitution = definition.bounce;
+        fixture.filter.categoryBits = definition.category;
+        fixture.filter.maskBits = definition.mask;
+        body->CreateFixture(&fixture);
+        return body;
+    }
+
+    std::weak_ptr<BodyData> add(const Node& node, const BodyDefinition& definition) {
+        const Pose pose{node.position(), node.rotation()};
+        b2Body* body = create(b2_dynamicBody, pose, definition);
+        wake();
+        return bodies_.emplace_back(
+            std::make_shared<BodyData>(BodyData{*this, body, node, definition, pose}));
+    }
+
+    void add(SensorDefinition sensor) {
+        sensors_.push_back(std::make_shared<SensorDefinition>(std::move(sensor)));
+    }
+
+    void wake() {
+        if (frames_.running() || !scope_.alive()) return;
+        wokeAt_ = scope_.now();
+        steps_ = 0;
+        nextStep_ = scope_.after(0ms, [this] { step(); });
+        frames_ = scope_.eachFrame([this](Millis) { placeNodes(); });
+    }
+
+private:
+    void rest() {
+        nextStep_.cancel();
+        frames_.cancel();
+    }
+
+    void step() {
+        // A collision listener may destroy the owner of the world.
+        const auto self = shared_from_this();
+        dropGone();
+        for (const auto& each : bodies_) each->before = each->pose();
+        world_.Step(1.f / stepsPerSecond, velocityIterations, positionIterations);
+        ++steps_;
+        placeNodes();
+        for (const auto& sensor : std::vector(sensors_)) {
+            for (const auto& each : std::vector(bodies_)) sense(*sensor, *each);
+        }
+        if (std::ranges::none_of(bodies_, [](const auto& each) { return each->body->IsAwake(); }))
+            return rest();
+        nextStep_ =
+            scope_.after(wokeAt_ + 1000ms * steps_ / stepsPerSecond - scope_.now(), [this] { step(); });
+    }
+
+    void dropGone() {
+        std::erase_if(bodies_, [this](const auto& each) {
+            const bool gone = !each->alive() || !worldArea.contains(each->pose().position);
+            if (gone) world_.DestroyBody(each->body);
+            return gone;
+        });
+    }
+
+    // Each step looks ahead, and the nodes move through it as the time passes, so frames need not keep its
+    // beat.
+    void placeNodes() const {
+        const float stepsPassed =
+            std::chrono::duration<float>(scope_.now() - wokeAt_).count() * stepsPerSecond;
+        const float share = std::clamp(stepsPassed - static_cast<float>(steps_ - 1), 0.f, 1.f);
+        for (const auto& each : bodies_) {
+            if (!each->alive()) continue;
+            const Pose from = each->before;
+            const Pose to = each->pose();
+            each->node.moveTo(from.position + (to.position - from.position) * share)
+                .setRotation(from.rotation + (to.rotation - from.rotation) * share);
+        }
+    }
+
+    // Tests the whole path of the step: a falling case is on either side of a thin sensor at its two ends.
+    static void sense(const SensorDefinition& sensor, BodyData& body) {
+        if (!(sensor.mask & body.definition.category) || !(sensor.category & body.definition.mask)) return;
+        const auto meets = [&sensor](const Rect& area) { return !area.intersected(sensor.area).empty(); };
+        const auto report = [&](Collision::Phase phase) {
+            if (body.alive()) sensor.onCollision({phase, body.node});
+        };
+        const Rect now = body.boundsAt(body.pose());
+        if (meets(now.united(body.boundsAt(body.before))) && body.touching.insert(&sensor).second) {
+            report(Collision::Phase::began);
+        }
+        if (!meets(now) && body.touching.erase(&sensor) > 0) report(Collision::Phase::ended);
+    }
+
+    Scope scope_;
+    b2World world_;
+    std::vector<std::shared_ptr<BodyData>> bodies_;
+    std::vector<std::shared_ptr<const SensorDefinition>> sensors_;
+    Millis wokeAt_{0};
+    int steps_ = 0;
+    Step nextStep_;
+    Step frames_;
+};
+
+Body::operator bool() const {
+    const auto data = data_.lock();
+    return data && data->alive();
+}
+
+void Body::applyForce(Vec2 force, Vec2 atPoint) const {
+    if (!*this) return;
+    const auto data = data_.lock();
+    // The node trails its body by up to a step, and the point is meant relative to what is seen.
+    const b2Vec2 point = data->body->GetPosition() + toMetres(atPoint - data->node.position());
+    data->body->ApplyForce({force.x, force.y}, point, true);
+    data->world.wake();
+}
+
+void Body::remove() const {
+    if (const auto data = data_.lock()) data->removed = true;
+}
+
+Physics::Physics(Scope scope, Vec2 gravity) : world_(std::make_shared<World>(std::move(scope), gravity)) {}
+
+Body Physics::addBody(Node node, const BodyDefinition& definition) const {
+    BodyDefinition sized = definition;
+    if (sized.size == Vec2{}) sized.size = node.size();
+    return Body(world_->add(node, sized));
+}
+
+void Physics::addStatic(Vec2 centre, const BodyDefinition& definition) const {
+    world_->create(b2_staticBody, {centre, 0}, definition);
+}
+
+void Physics::addSensor(SensorDefinition definition) const {
+    world_->add(std::move(definition));
+}
+
+}  // namespace kestan2
