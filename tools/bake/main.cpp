@@ -4,6 +4,7 @@
 
 #include "bake/picture/picture_jobs.h"
 #include "bake/runner.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ namespace fs = std::filesystem;
 
 std::vector<Job> allJobs(const fs::path& sources, const fs::path& assets) {
     std::vector<Job> jobs = pictureJobs(sources, assets);
+    for (Job& job : soundJobs(sources, assets)) jobs.push_back(std::move(job));
     return jobs;
 }
 
