@@ -14,7 +14,7 @@ namespace kestan2::bake {
 namespace {
 
 // Raise this when a change to the baker alters its pictures.
-constexpr int revision = 1;
+constexpr int revision = 2;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 

@@ -18,7 +18,7 @@ constexpr int density = 2;
 // The side of a small shop picture, in content units. The large one is the size of its backdrop.
 constexpr int smallSide = 88;
 // The most pixels to a unit at which a small item is shown.
-constexpr int maxZoom = 9;
+constexpr int maxZoom = 6;
 // A thumbnail is the screen, 800 units wide, shrunk to 280; a gun too long for the screen is shrunk further.
 constexpr Framing thumbnailFraming{.fill = 0.92, .maxScale = 280.0 / 800};
 
