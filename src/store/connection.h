@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace kestan2 {
+
+// The row that a query stands on, by column name.
+class Columns {
+public:
+    explicit Columns(SQLite::Statement& statement) : statement_(statement) {}
+
+    std::string text(const char* name) const;
+    int whole(const char* name) const;
+    bool flag(const char* name) const { return whole(name) == 1; }
+    double real(const char* name) const;
+    std::int64_t seconds(const char* name) const;
+
+private:
+    SQLite::Statement& statement_;
+};
+
+// An SQLite file that throws only while it opens. Later failures are logged and doom the transaction under
+// way.
+class Connection {
+public:
+    // The columns have no declared types, so a value matches only what was written as the same kind.
+    using Value = std::variant<std::int64_t, double, std::string_view>;
+    using Values = std::initializer_list<Value>;
+
+    Connection();
+    ~Connection();
+
+    // Checks the file, then runs `prepare` as one transaction. If either fails it throws, and the file is
+    // unchanged.
+    void open(const std::filesystem::path& file, const std::function<void()>& prepare);
+    void close();
+
+    bool transaction(const std::function<void()>& work);
+    // Reports a failure, of a statement or of whatever one depended on.
+    void fail(std::string_view reason);
+
+    void write(const std::string& sql, Values values = {});
+    void forEach(const std::string& sql, Values values, const std::function<void(const Columns&)>& visit);
+    bool exists(const std::string& sql, Values values = {});
+    // The column named "n" of the first row.
+    std::optional<int> number(const std::string& sql, Values values = {});
+
+    template <typename Row>
+    std::vector<Row> all(Row (*read)(const Columns&), const std::string& sql, Values values = {}) {
+        std::vector<Row> rows;
+        forEach(sql, values, [&](const Columns& columns) { rows.push_back(read(columns)); });
+        return rows;
+    }
+
+    template <typename Row>
+    std::optional<Row> first(Row (*read)(const Columns&), const std::string& sql, Values values = {}) {
+        std::optional<Row> row;
+        forEach(sql + " LIMIT 1", values, [&](const Columns& columns) { row = read(columns); });
+        return row;
+    }
+
+private:
+    void leaveTransaction();
+
+    std::unique_ptr<SQLite::Database> database_;
+    bool opening_ = false;
+    int depth_ = 0;
+    bool doomed_ = false;
+};
+
+}  // namespace kestan2
