@@ -1,0 +1,111 @@
+#include <map>
+
+#include "store/store_fixture.h"
+
+namespace kestan2 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StoreLoad : public StoreFixture {
+protected:
+    std::map<std::string, int> filledTables() const {
+        std::map<std::string, int> counts;
+        for (const std::string& table : sql("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            if (const int rows = static_cast<int>(sql("SELECT id FROM " + table).size()))
+                counts[table] = rows;
+        }
+        return counts;
+    }
+
+    void expectRefusedAndUntouched() {
+        const std::string before = bytesOf(file);
+        EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<StoreError>(HasSubstr(file.string())));
+        EXPECT_TRUE(bytesOf(file) == before);
+    }
+};
+
+TEST_F(StoreLoad, AFirstStartWritesTheFirstRowsAndASecondAddsNone) {
+    const std::map<std::string, int> firstRows = {
+        {"'ammo'", 15}, {"'config2'", 1}, {"'point'", 1}, {"'play_point'", 1}, {"'issue'", 1}};
+    start({.deviceLanguage = Language::ja});
+    EXPECT_EQ(sql("SELECT name FROM sqlite_master").size(), 18U);
+    EXPECT_EQ(filledTables(), firstRows);
+    EXPECT_THAT(sql("SELECT * FROM config2"), ElementsAre("1|1|1|1|1|'ja'|''|''|0|0|0|1365152587"));
+    EXPECT_THAT(sql("SELECT * FROM ammo LIMIT 1"), ElementsAre("1|''|'45acp'|600|1365152587"));
+    EXPECT_THAT(sql("PRAGMA journal_mode"), ElementsAre("'wal'"));
+
+    db->setAmmo("45acp", 3);
+    start({.deviceLanguage = Language::en});
+    EXPECT_EQ(filledTables(), firstRows);
+    EXPECT_EQ(db->getStockAmmo("45acp"), 3);
+    EXPECT_EQ(db->getConfig().lang, Language::ja);
+}
+
+TEST_F(StoreLoad, AnOlderStoreMigratesAndKeepsNoTokenInTheClear) {
+    sql("CREATE TABLE config (id INTEGER PRIMARY KEY, sound, vibrate, smoke, lang, twitter_access_token, "
+        "twitter_access_token_secret, read_info_id, starting_count, repair_flag, time)");
+    sql("INSERT INTO config VALUES (1, 1, 1, 1, 'en', 'hush-stale', 'hush-stale', 0, 0, 0, 5), (2, 0, 1, 0, "
+        "'ja', 'hush-token', 'hush-secret', 7, 12, 2, 9)");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_THAT(sql("SELECT sound, bgm, vibrate, smoke, lang, read_info_id, starting_count, repair_flag "
+                        "FROM config2"),
+                    ElementsAre("0|1|1|0|'ja'|7|12|2"));
+        EXPECT_EQ(db->getConfig().twitter_access_token, "hush-token");
+        EXPECT_EQ(db->getConfig().twitter_access_token_secret, "hush-secret");
+    }
+    db.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(documents)) {
+        EXPECT_EQ(bytesOf(entry).find("hush-"), std::string::npos) << entry;
+    }
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(documents / "kestan2.key").permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST_F(StoreLoad, APlainTokenIsReadAsItIsAndASpoiltOneAsNone) {
+    start();
+    db->getConfigTwitterToken("token", "secret");
+    sql("UPDATE config2 SET twitter_access_token = twitter_access_token || '00'");
+    EXPECT_EQ(db->getConfig().twitter_access_token, "");
+    EXPECT_EQ(db->getConfig().twitter_access_token_secret, "secret");
+
+    std::filesystem::remove(documents / "kestan2.key");
+    sql("UPDATE config2 SET twitter_access_token = 'plain', lang = 'fr'");
+    EXPECT_EQ(db->getConfig().twitter_access_token, "plain");
+    EXPECT_EQ(db->getConfig().twitter_access_token_secret, "");
+    EXPECT_EQ(db->getConfig().lang, Language::en);
+}
+
+TEST_F(StoreLoad, ABoughtPackBecomesUnlimitedAmmunitionOnce) {
+    start();
+    db->addHistory("", "919parabellum_pa", true, "2012/09/01 10:00:00");
+    start();
+    start();
+    EXPECT_THAT(sql("SELECT gun_id, item_id, ammo, date FROM buy_history WHERE id > 1"),
+                ElementsAre("''|'919parabellum_unlimited'|1|'2013/04/05 09:03:07'"));
+}
+
+TEST_F(StoreLoad, RefusesAFileThatIsNoStore) {
+    std::ofstream(file) << "Some other file of the same name.";
+    expectRefusedAndUntouched();
+}
+
+TEST_F(StoreLoad, RefusesADamagedPage) {
+    start();
+    const int pageSize = std::stoi(sql("PRAGMA page_size").at(0));
+    const int page = std::stoi(sql("SELECT rootpage FROM sqlite_master WHERE name = 'unlocks'").at(0));
+    db.reset();
+    std::fstream(file, std::ios::in | std::ios::out).seekp(std::streamoff{page - 1} * pageSize) << "scribble";
+    expectRefusedAndUntouched();
+}
+
+TEST_F(StoreLoad, RefusesATableThatLacksAColumn) {
+    sql("CREATE TABLE udid (id INTEGER PRIMARY KEY, time)");
+    expectRefusedAndUntouched();
+}
+
+}  // namespace
+}  // namespace kestan2
