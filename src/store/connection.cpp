@@ -67,10 +67,10 @@ void Connection::open(const std::filesystem::path& file, const std::function<voi
     if (database_->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
         throw std::runtime_error("the file is damaged");
     }
-    // A secure delete leaves no trace of a blanked token in the file's free space.
+    // The secure delete and the checkpoint leave no trace in the files of a token that `prepare` blanks.
     database_->exec("PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");
     transaction(prepare);
-    database_->exec("PRAGMA journal_mode = WAL; PRAGMA wal_checkpoint(TRUNCATE)");
+    database_->exec("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = WAL");
     setCheckpointOnClose(*database_, true);
     opening_ = false;
 }
