@@ -16,19 +16,20 @@ constexpr double diedAway = 7.5;
 // Pitch and filters move slowly, so they are worked out once in this many samples.
 constexpr std::size_t controlStep = 8;
 
-// A sawtooth whose jump is rounded over two samples, which keeps it from aliasing.
+// A sawtooth whose jump is rounded over two samples, which keeps it from aliasing. It falls, so that its
+// fundamental is in phase with a sine that is layered with it.
 double saw(double phase, double step) {
-    const double ramp = 2 * phase - 1;
-    if (phase < step) return ramp + std::pow(1 - phase / step, 2);
-    if (phase > 1 - step) return ramp - std::pow(1 - (1 - phase) / step, 2);
+    const double ramp = 1 - 2 * phase;
+    if (phase < step) return ramp - std::pow(1 - phase / step, 2);
+    if (phase > 1 - step) return ramp + std::pow(1 - (1 - phase) / step, 2);
     return ramp;
 }
 
 double waveAt(Wave wave, double turns, double step) {
     const auto phase = [](double value) { return value - std::floor(value); };
     if (wave == Wave::sine) return std::sin(fullTurn * turns);
-    const double rising = saw(phase(turns), step);
-    return wave == Wave::saw ? rising : rising - saw(phase(turns + 0.5), step);
+    const double falling = saw(phase(turns), step);
+    return wave == Wave::saw ? falling : falling - saw(phase(turns + 0.5), step);
 }
 
 double pitchAt(const Tone& tone, double ms) {

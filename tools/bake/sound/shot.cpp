@@ -80,14 +80,16 @@ Samples openReport(const Report& report, const Gas& gas, Random& random) {
     const double centre = 900 * gas.sharpness / gas.size;
     Samples blast;
     mix(blast, withPeak(shockFront(0.7 * gas.size), -2));
-    mix(blast, withPeak(turbulence(centre, 0.2, 21 * std::pow(gas.size, 0.6), random), 0));
-    mix(blast, withPeak(thump(gas, random), -9 + character.punch));
+    mix(blast, withPeak(turbulence(centre, 0.2, 21 * std::pow(gas.size * character.roll, 0.6), random), 0));
+    mix(blast, withPeak(thump(gas, random), -8 + character.punch));
     // The ground answers a few milliseconds later.
     mix(blast, filtered(blast, Pass::low, 3500), random.real(5, 8), 0.3);
     saturate(blast, 9 + 2 * gas.sharpness);
 
+    const double rollLevel = -12 + 6 * std::log2(character.roll);
     const double roll = 105 * std::sqrt(gas.size) * character.roll;
-    Samples samples = filtered(withPeak(turbulence(centre * 0.8, 14, roll, random), -15), Pass::high, 170);
+    Samples samples =
+        filtered(withPeak(turbulence(centre * 0.8, 14, roll, random), rollLevel), Pass::high, 170);
     mix(samples, blast, 0.4);
     mix(samples, withPeak(crack(report.calibre, random), -6 + 3 * std::log2(gas.sharpness) + character.snap));
     return samples;

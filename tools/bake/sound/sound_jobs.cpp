@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using sound::Json;
 
 // Raise this when a change to the synthesiser changes what it makes of the same recipes.
-constexpr int revision = 1;
+constexpr int revision = 3;
 
 // Says where an error arose.
 auto blaming(const std::string& source, auto work) {
