@@ -1,0 +1,128 @@
+#include "platform/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "platform/files.h"
+#include "platform/sdl.h"
+
+namespace kestan2::platform {
+namespace {
+
+constexpr int jpegQuality = 88;
+constexpr int inkCell = 4;
+constexpr int leastInkAlpha = 128;
+
+int dividedUp(int length, int divisor) {
+    return (length + divisor - 1) / divisor;
+}
+
+// Left to itself SDL_image starts each codec at its first use, which two threads must not do at once.
+void startCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+}  // namespace
+
+Pixel premultiplied(Color color) {
+    const auto scaled = [&](int value) {
+        return static_cast<std::uint8_t>((value * color.alpha + 127) / 255);
+    };
+    return {scaled(color.blue), scaled(color.green), scaled(color.red), color.alpha};
+}
+
+Pixel unpremultiplied(Pixel pixel) {
+    if (pixel.alpha == 0) return pixel;
+    const auto scaled = [&](int value) { return static_cast<std::uint8_t>(value * 255 / pixel.alpha); };
+    return {scaled(pixel.blue), scaled(pixel.green), scaled(pixel.red), pixel.alpha};
+}
+
+bool Bitmap::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.alpha == 255; });
+}
+
+Bitmap Bitmap::reduced(int factor) const {
+    Bitmap result(dividedUp(width, factor), dividedUp(height, factor));
+    const float share = 1.f / static_cast<float>(factor * factor);
+    const auto mean = [&](int sum) {
+        return static_cast<std::uint8_t>(static_cast<float>(sum) * share + 0.5f);
+    };
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            int blue = 0, green = 0, red = 0, alpha = 0;
+            for (int row = y * factor; row < (y + 1) * factor; ++row) {
+                for (int column = x * factor; column < (x + 1) * factor; ++column) {
+                    const Pixel pixel = at(std::min(column, width - 1), std::min(row, height - 1));
+                    blue += pixel.blue;
+                    green += pixel.green;
+                    red += pixel.red;
+                    alpha += pixel.alpha;
+                }
+            }
+            result.at(x, y) = {mean(blue), mean(green), mean(red), mean(alpha)};
+        }
+    }
+    return result;
+}
+
+Bitmap loadBitmap(const std::filesystem::path& file) {
+    startCodecs();
+    const Surface decoded(IMG_Load(file.c_str()));
+    const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                  : nullptr);
+    if (!surface) return {};
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* colors = static_cast<const Color*>(surface->pixels);
+    std::transform(colors, colors + bitmap.pixels.size(), bitmap.pixels.begin(),
+                   [](Color color) { return premultiplied(color); });
+    return bitmap;
+}
+
+bool saveBitmap(const Bitmap& bitmap, const std::filesystem::path& file, ImageFormat format) {
+    if (bitmap.empty()) return false;
+    startCodecs();
+    const Surface surface = surfaceOver(bitmap);
+    // SDL_image overlooks failed writes, so it encodes into memory that is sure to be enough.
+    std::string encoded(bitmap.pixels.size() * 5 + 4096, '\0');
+    const Owned<SDL_RWops, SDL_RWclose> out(SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())));
+    if (!surface || !out) return false;
+    const int status = format == ImageFormat::png ? IMG_SavePNG_RW(surface.get(), out.get(), 0)
+                                                  : IMG_SaveJPG_RW(surface.get(), out.get(), 0, jpegQuality);
+    return status == 0 && replaceFile(file, std::string_view(encoded).substr(0, SDL_RWtell(out.get())));
+}
+
+InkMask::InkMask(const Bitmap& bitmap)
+    : columns_(dividedUp(bitmap.width, inkCell)),
+      rows_(dividedUp(bitmap.height, inkCell)),
+      cells_(static_cast<std::size_t>(columns_) * rows_) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y).alpha < leastInkAlpha) continue;
+            cells_[y / inkCell * columns_ + x / inkCell] = true;
+            x += inkCell - 1 - x % inkCell;
+        }
+    }
+}
+
+bool InkMask::touches(const Rect& area) const {
+    // Unlike std::clamp, these also tame what is not a number.
+    const auto cell = [](float at, int count) {
+        return static_cast<int>(
+            std::fmin(std::fmax(std::floor(at / inkCell), -1.f), static_cast<float>(count)));
+    };
+    const int left = std::max(cell(area.left(), columns_), 0);
+    const int right = std::min(cell(area.right(), columns_), columns_ - 1);
+    const int bottom = std::min(cell(area.bottom(), rows_), rows_ - 1);
+    for (int row = std::max(cell(area.top(), rows_), 0); row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if (cells_[row * columns_ + column]) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kestan2::platform

@@ -1,0 +1,196 @@
+#include "platform/display.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/log.h"
+
+namespace kestan2::platform {
+namespace {
+
+[[noreturn]] void failToOpen(std::string_view reason) {
+    throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
+}
+
+void setHints(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from an offscreen window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+}
+
+// Where it finds no screen, SDL falls back on a driver that shows nothing.
+bool isBlindUnasked() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+SDL_Window* createWindow(const WindowOptions& options) {
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const auto create = [&](Uint32 more) {
+        return SDL_CreateWindow("KESTAN2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags | more);
+    };
+    // Asking for OpenGL now spares the renderer making the window a second time.
+    SDL_Window* window = create(SDL_WINDOW_OPENGL);
+    return window ? window : create(0);
+}
+
+SDL_BlendMode premultipliedMode(Blend blend) {
+    const auto behind = blend == Blend::additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Vertex vertexAt(Vec2 at, Color color, Vec2 texel = {}) {
+    return {{at.x, at.y}, {color.red, color.green, color.blue, color.alpha}, {texel.x, texel.y}};
+}
+
+}  // namespace
+
+Texture::Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque)
+    : display_(std::move(display)), handle_(handle), size_(size), opaque_(opaque) {}
+
+Texture::~Texture() {
+    const auto display = display_.lock();
+    if (!display || !handle_) return;
+    SDL_DestroyTexture(handle_);
+    display->textureBytes_ -= bytes();
+}
+
+std::shared_ptr<Display> Display::open(const WindowOptions& options) {
+    setHints(options);
+    return std::shared_ptr<Display>(new Display(options));
+}
+
+Display::Display(const WindowOptions& options) {
+    if (!video_.started()) failToOpen(SDL_GetError());
+    if (isBlindUnasked()) failToOpen("no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
+    window_.reset(createWindow(options));
+    if (!window_) failToOpen(SDL_GetError());
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) failToOpen(SDL_GetError());
+
+    premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedMode(Blend::normal)) == 0;
+    if (const Surface icon{options.icon.empty() ? nullptr : IMG_Load(options.icon.c_str())}) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    }
+    SDL_ShowWindow(window_.get());
+}
+
+Vec2 Display::outputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {width, height};
+}
+
+Vec2 Display::windowSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {width, height};
+}
+
+bool Display::minimised() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+std::unique_ptr<Texture> Display::upload(const Bitmap& bitmap) {
+    SDL_Texture* handle = bitmap.empty()
+                              ? nullptr
+                              : SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                                  bitmap.width, bitmap.height);
+    auto texture = std::make_unique<Texture>(weak_from_this(), handle, Vec2{bitmap.width, bitmap.height},
+                                             bitmap.isOpaque());
+    if (!handle) {
+        if (!bitmap.empty()) logLine(fmt::format("cannot make a texture: {}", SDL_GetError()));
+        return texture;
+    }
+    std::vector<Pixel> straight;
+    if (!premultiplies_) std::ranges::transform(bitmap.pixels, std::back_inserter(straight), unpremultiplied);
+    SDL_UpdateTexture(handle, nullptr, (premultiplies_ ? bitmap.pixels : straight).data(), bitmap.pitch());
+    textureBytes_ += texture->bytes();
+    return texture;
+}
+
+SDL_BlendMode Display::blendMode(Blend blend) const {
+    if (premultiplies_) return premultipliedMode(blend);
+    return blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void Display::draw(const Texture& texture, const Quad& quad) {
+    if (!texture.handle_ || allClipped_) return;
+    const bool covers = texture.opaque_ && quad.tint.alpha == 255 && quad.blend == Blend::normal;
+    SDL_SetTextureBlendMode(texture.handle_, covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend));
+
+    const Pixel scaled = premultiplied(quad.tint);
+    const Color tint =
+        premultiplies_ ? Color{scaled.red, scaled.green, scaled.blue, scaled.alpha} : quad.tint;
+    const auto corner = [&](Vec2 which) {
+        const Vec2 texel = quad.region.topLeft + quad.region.size * which;
+        // SDL refuses coordinates that stray from the texture by even a rounding error.
+        return vertexAt(quad.transform(quad.place.topLeft + quad.place.size * which), tint,
+                        {std::clamp(texel.x / texture.size_.x, 0.f, 1.f),
+                         std::clamp(texel.y / texture.size_.y, 0.f, 1.f)});
+    };
+    const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    constexpr std::array order{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_.get(), texture.handle_, corners.data(), corners.size(), order.data(),
+                       order.size());
+}
+
+void Display::fill(std::span<const Vertex> triangles, const Transform& transform) {
+    if (triangles.empty() || allClipped_) return;
+    vertices_.clear();
+    for (const Vertex& vertex : triangles) vertices_.push_back(vertexAt(transform(vertex.at), vertex.color));
+    const bool covers =
+        std::ranges::all_of(triangles, [](const Vertex& vertex) { return vertex.color.alpha == 255; });
+    SDL_SetRenderDrawBlendMode(renderer_.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_.get(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       nullptr, 0);
+}
+
+void Display::clip(const Rect& area) {
+    const auto whole = [](float at) { return static_cast<int>(std::lround(at)); };
+    const SDL_Rect box{whole(area.left()), whole(area.top()), whole(area.right()) - whole(area.left()),
+                       whole(area.bottom()) - whole(area.top())};
+    // To SDL an empty rectangle means no clipping at all.
+    allClipped_ = SDL_RectEmpty(&box);
+    if (!allClipped_) SDL_RenderSetClipRect(renderer_.get(), &box);
+}
+
+void Display::clear() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+}
+
+void Display::present(const std::function<void()>& paint) {
+    clear();
+    paint();
+    SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap Display::capture(int width, int height, const std::function<void()>& paint) {
+    // Destroying the target, in whatever way this function is left, turns drawing back to the window.
+    const Owned<SDL_Texture, SDL_DestroyTexture> target(
+        SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
+    clear();
+    paint();
+    Bitmap bitmap(width, height);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, pixelFormat, bitmap.pixels.data(), bitmap.pitch()) !=
+        0)
+        return {};
+    return bitmap;
+}
+
+}  // namespace kestan2::platform

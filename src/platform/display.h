@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/graphics.h"
+#include "platform/sdl.h"
+#include "platform/window.h"
+
+namespace kestan2::platform {
+
+class Display;
+
+// A bitmap in the renderer's keeping. It may outlive its display, which then takes the pixels along.
+class Texture {
+public:
+    Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    Vec2 size() const { return size_; }
+
+private:
+    friend class Display;
+
+    std::size_t bytes() const { return static_cast<std::size_t>(size_.x * size_.y) * sizeof(Pixel); }
+
+    std::weak_ptr<Display> display_;
+    // Null when the renderer refused the bitmap; then nothing is drawn.
+    SDL_Texture* handle_;
+    Vec2 size_;
+    bool opaque_;
+};
+
+// An SDL window and its renderer. All measures here are pixels.
+class Display : public std::enable_shared_from_this<Display> {
+public:
+    // Throws std::runtime_error when there is no window to be had.
+    static std::shared_ptr<Display> open(const WindowOptions& options);
+
+    Vec2 outputSize() const;
+    // In the units of pointer events, which on a dense screen are larger than pixels.
+    Vec2 windowSize() const;
+    bool minimised() const;
+    std::size_t textureBytes() const { return textureBytes_; }
+
+    std::unique_ptr<Texture> upload(const Bitmap& bitmap);
+
+    // The quad's region is in pixels of the texture.
+    void draw(const Texture& texture, const Quad& quad);
+    void fill(std::span<const Vertex> triangles, const Transform& transform);
+    void clip(const Rect& area);
+
+    // Both have `paint` draw over black: for the window, or for a bitmap, which is empty on failure.
+    void present(const std::function<void()>& paint);
+    Bitmap capture(int width, int height, const std::function<void()>& paint);
+
+private:
+    friend class Texture;
+
+    explicit Display(const WindowOptions& options);
+
+    void clear();
+    SDL_BlendMode blendMode(Blend blend) const;
+
+    Subsystem video_{SDL_INIT_VIDEO};
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    // SDL's software renderer, the last resort, cannot blend premultiplied colours.
+    bool premultiplies_ = true;
+    bool allClipped_ = false;
+    std::size_t textureBytes_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace kestan2::platform

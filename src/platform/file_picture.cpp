@@ -1,0 +1,95 @@
+#include "platform/file_picture.h"
+
+#include "engine/log.h"
+
+namespace kestan2::platform {
+namespace {
+
+constexpr int backdropPixels = 1'000'000;
+
+}  // namespace
+
+FilePicture::FilePicture(std::filesystem::path file, const ImageHeader& header,
+                         std::weak_ptr<Workers> workers, float outputScale)
+    : file_(std::move(file)),
+      header_(header),
+      workers_(std::move(workers)),
+      firstLevel_(levelFor(outputScale)) {
+    request(firstLevel_);
+}
+
+Vec2 FilePicture::size() const {
+    return Vec2{header_.width, header_.height} * (1.f / header_.density);
+}
+
+Vec2 FilePicture::origin() const {
+    return header_.offset * (1.f / header_.density);
+}
+
+std::size_t FilePicture::bytes() const {
+    return sizeof(Pixel) * (header_.width >> firstLevel_) * (header_.height >> firstLevel_);
+}
+
+bool FilePicture::hasInk(const Rect& area) const {
+    if (!ink_) {
+        const auto& decoding = levels_[firstLevel_].decoding;
+        ink_ = decoding ? decoding->result().ink : decode(file_, header_, 0).ink;
+    }
+    return ink_->touches(scaled(area, header_.density));
+}
+
+void FilePicture::draw(const Canvas& canvas, const Quad& quad) const {
+    const int level = readyLevel(levelFor(magnification(placement(quad))), canvas);
+    Quad inTexels = quad;
+    inTexels.region = scaled(quad.region, static_cast<float>(header_.density) / (1 << level));
+    canvas.display.draw(*levels_[level].texture, inTexels);
+}
+
+FilePicture::Decoded FilePicture::decode(const std::filesystem::path& file, const ImageHeader& header,
+                                         int level) {
+    // The file may have been replaced since its header was vetted.
+    const auto current = readImageHeader(file);
+    const bool fits = current && current->width == header.width && current->height == header.height;
+    Bitmap bitmap = fits ? loadBitmap(file) : Bitmap{};
+    if (bitmap.empty()) logLine("cannot decode the picture " + file.string());
+    InkMask ink(bitmap);
+    return {level == 0 ? std::move(bitmap) : bitmap.reduced(1 << level), std::move(ink)};
+}
+
+int FilePicture::levelFor(float pixelsPerUnit) const {
+    // Two texels to a pixel keep a picture crisp when it is turned or lies between pixels. For a backdrop
+    // that is not worth four times the memory.
+    const float mostTexelsPerPixel = header_.width * header_.height >= backdropPixels ? 1.95f : 3.f;
+    int level = 0;
+    while (level + 1 < levelCount && header_.density > mostTexelsPerPixel * pixelsPerUnit * (1 << level))
+        ++level;
+    return level;
+}
+
+void FilePicture::request(int level) const {
+    const auto workers = workers_.lock();
+    if (!workers || levels_[level].decoding) return;
+    levels_[level].decoding =
+        workers->start([file = file_, header = header_, level] { return decode(file, header, level); });
+}
+
+void FilePicture::upload(int level, Display& display) const {
+    const auto decoding = std::move(levels_[level].decoding);
+    const auto take = [&](const Decoded& decoded) {
+        levels_[level].texture = display.upload(decoded.bitmap);
+        if (!ink_) ink_ = decoded.ink;
+    };
+    if (decoding) return take(decoding->result());
+    take(decode(file_, header_, level));
+}
+
+int FilePicture::readyLevel(int wanted, const Canvas& canvas) const {
+    if (levels_[wanted].texture) return wanted;
+    request(wanted);
+    const auto& decoding = levels_[wanted].decoding;
+    const int level = canvas.exact || !decoding || decoding->isDone() ? wanted : firstLevel_;
+    if (!levels_[level].texture) upload(level, canvas.display);
+    return level;
+}
+
+}  // namespace kestan2::platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "platform/display.h"
+#include "platform/drawable.h"
+#include "platform/image_header.h"
+#include "platform/workers.h"
+
+namespace kestan2::platform {
+
+// A PNG or JPEG file. Its pixels are decoded when they are needed and kept only as textures: at full size, or
+// halved once or more where the picture is drawn so small that it would shimmer.
+class FilePicture final : public Drawable {
+public:
+    // The workers, while there are any, begin at once on the version that suits `outputScale`.
+    FilePicture(std::filesystem::path file, const ImageHeader& header, std::weak_ptr<Workers> workers,
+                float outputScale);
+
+    Vec2 size() const override;
+    Vec2 origin() const override;
+    bool hasInk(const Rect& area) const override;
+    void draw(const Canvas& canvas, const Quad& quad) const override;
+
+    // What its first texture takes.
+    std::size_t bytes() const;
+
+private:
+    struct Decoded {
+        Bitmap bitmap;
+        InkMask ink;
+    };
+
+    // Level n has been halved n times.
+    struct Level {
+        std::shared_ptr<Job<Decoded>> decoding;
+        std::unique_ptr<Texture> texture;
+    };
+
+    static constexpr int levelCount = 3;
+
+    static Decoded decode(const std::filesystem::path& file, const ImageHeader& header, int level);
+
+    int levelFor(float pixelsPerUnit) const;
+    void request(int level) const;
+    void upload(int level, Display& display) const;
+    int readyLevel(int wanted, const Canvas& canvas) const;
+
+    std::filesystem::path file_;
+    ImageHeader header_;
+    std::weak_ptr<Workers> workers_;
+    int firstLevel_;
+    mutable std::array<Level, levelCount> levels_;
+    mutable std::optional<InkMask> ink_;
+};
+
+}  // namespace kestan2::platform

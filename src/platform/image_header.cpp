@@ -1,0 +1,112 @@
+#include "platform/image_header.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace kestan2::platform {
+namespace {
+
+constexpr int longestSide = 8192;
+constexpr double inchesPerMetre = 39.37;
+constexpr double centimetresPerInch = 2.54;
+
+// Reads big-endian fields. Past the end of the file it gives zeros, and is no longer good.
+class Reader {
+public:
+    explicit Reader(const std::filesystem::path& file) : in_(file, std::ios::binary) {}
+
+    bool good() const { return in_.good(); }
+    std::streamoff position() { return in_.tellg(); }
+    void seek(std::streamoff position) { in_.seekg(position); }
+
+    std::string text(std::size_t length) {
+        std::string bytes(length, '\0');
+        in_.read(bytes.data(), static_cast<std::streamsize>(length));
+        return bytes;
+    }
+
+    std::int32_t number(std::size_t length) {
+        std::uint32_t value = 0;
+        for (const unsigned char byte : text(length)) value = value << 8 | byte;
+        return static_cast<std::int32_t>(value);
+    }
+
+    // Some writers pad their files, so the closing mark need not be the very last thing.
+    bool endsNear(std::string_view mark) {
+        const std::streamoff size = in_.seekg(0, std::ios::end).tellg();
+        if (!good()) return false;
+        const std::streamoff tail = std::min<std::streamoff>(size, 64);
+        seek(size - tail);
+        return text(tail).find(mark) != std::string::npos;
+    }
+
+private:
+    std::ifstream in_;
+};
+
+int densityAt(double dotsPerInch) {
+    return std::abs(dotsPerInch - 144) < 1.5 ? 2 : 1;
+}
+
+std::optional<ImageHeader> readPng(Reader& in) {
+    if (in.text(6) != "NG\r\n\x1a\n") return std::nullopt;
+    ImageHeader header;
+    while (in.good()) {
+        const std::streamoff length = static_cast<std::uint32_t>(in.number(4));
+        const std::string chunk = in.text(4);
+        if (chunk == "IDAT") return in.endsNear("IEND") ? std::optional(header) : std::nullopt;
+
+        // The three chunks of interest all begin with an x, a y and one more byte.
+        const std::streamoff next = in.position() + length + 4;
+        const int x = in.number(4);
+        const int y = in.number(4);
+        const int unit = in.number(1);
+        if (chunk == "IHDR") {
+            header.width = x;
+            header.height = y;
+        } else if (chunk == "pHYs" && unit == 1) {
+            header.density = densityAt(x / inchesPerMetre);
+        } else if (chunk == "oFFs" && unit == 0) {
+            header.offset = {x, y};
+        }
+        in.seek(next);
+    }
+    return std::nullopt;
+}
+
+std::optional<ImageHeader> readJpeg(Reader& in) {
+    constexpr int jfif = 0xe0, baselineFrame = 0xc0, progressiveFrame = 0xc2;
+    ImageHeader header;
+    while (in.number(1) == 0xff) {
+        const int marker = in.number(1);
+        const std::streamoff start = in.position();
+        const int length = in.number(2);
+        if (length < 2) break;
+        if (marker == jfif && in.text(7).starts_with("JFIF")) {
+            const int unit = in.number(1);
+            const int dots = in.number(2);
+            if (unit != 0) header.density = densityAt(unit == 1 ? dots : dots * centimetresPerInch);
+        } else if (marker >= baselineFrame && marker <= progressiveFrame) {
+            in.seek(start + 3);
+            header.height = in.number(2);
+            header.width = in.number(2);
+            return in.endsNear("\xff\xd9") ? std::optional(header) : std::nullopt;
+        }
+        in.seek(start + length);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageHeader> readImageHeader(const std::filesystem::path& file) {
+    Reader in(file);
+    const std::string magic = in.text(2);
+    const auto header = magic == "\x89P" ? readPng(in) : magic == "\xff\xd8" ? readJpeg(in) : std::nullopt;
+    const auto isSane = [](int side) { return side > 0 && side <= longestSide; };
+    return header && isSane(header->width) && isSane(header->height) ? header : std::nullopt;
+}
+
+}  // namespace kestan2::platform

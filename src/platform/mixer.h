@@ -1,0 +1,49 @@
+#pragma once
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <memory>
+#include <span>
+
+#include "platform/owned.h"
+#include "platform/sound_file.h"
+
+namespace kestan2::platform {
+
+// An OpenAL context that mixes into memory. Whoever takes the output sets the latency; OpenAL's own output
+// has a period that only a configuration file can shorten.
+class Mixer {
+public:
+    // Throws std::runtime_error when OpenAL refuses.
+    explicit Mixer(int rate);
+    ~Mixer();
+
+    // Makes this the context that the thread's OpenAL calls go to.
+    void select() const;
+    // Left and right in turn, within full scale. May be called from another thread.
+    void render(std::span<float> stereo);
+
+private:
+    Owned<ALCdevice, alcCloseDevice> device_;
+    Owned<ALCcontext, alcDestroyContext> context_;
+};
+
+// Samples in the mixer's keeping.
+class SoundBuffer {
+public:
+    SoundBuffer(std::shared_ptr<Mixer> mixer, const StereoSamples& samples, int rate);
+    SoundBuffer(const SoundBuffer&) = delete;
+    SoundBuffer& operator=(const SoundBuffer&) = delete;
+    ~SoundBuffer();
+
+    ALuint name() const { return name_; }
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    ALuint name_ = 0;
+};
+
+}  // namespace kestan2::platform

@@ -1,0 +1,101 @@
+#include "platform/sdl_graphics.h"
+
+#include <fmt/core.h>
+
+namespace kestan2::platform {
+namespace {
+
+constexpr float longestCapture = 4096;
+
+unsigned decoderCount() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(const WindowOptions& options)
+    : options_(options), workers_(options.offscreen ? nullptr : std::make_shared<Workers>(decoderCount())) {}
+
+Display& SdlGraphics::display() {
+    if (!display_) display_ = Display::open(options_);
+    return *display_;
+}
+
+Vec2 SdlGraphics::outputSize() const {
+    return display_ ? display_->outputSize() : Vec2{options_.width, options_.height};
+}
+
+PictureRef SdlGraphics::picture(const std::filesystem::path& file) {
+    const auto key = versionKey(file);
+    if (!key) return nullptr;
+    return pictures_.get(*key, [&]() -> std::shared_ptr<FilePicture> {
+        const auto header = readImageHeader(file);
+        if (!header) return nullptr;
+        return std::make_shared<FilePicture>(file, *header, workers_,
+                                             Viewport::letterboxed(outputSize()).scale());
+    });
+}
+
+PictureRef SdlGraphics::lettering(const std::string& text, float size, bool bold) {
+    return letterings_.get(fmt::format("{} {} {}", size, bold, text),
+                           [&] { return std::make_shared<Lettering>(typesetter_, text, size, bold); });
+}
+
+void SdlGraphics::draw(const Picture& picture, const Quad& quad) {
+    if (!frame_ || quad.tint.alpha == 0 || quad.region.empty()) return;
+    const Viewport& viewport = frame_->viewport;
+    Quad onPixels = quad;
+    onPixels.transform = viewport.toPixels() * quad.transform;
+    if (onPixels.transform(quad.place).intersected(viewport.area).empty()) return;
+    static_cast<const Drawable&>(picture).draw({*display_, viewport.scale(), frame_->exact}, onPixels);
+}
+
+void SdlGraphics::fill(std::span<const Vertex> triangles) {
+    if (frame_) display_->fill(triangles, frame_->viewport.toPixels());
+}
+
+void SdlGraphics::clip(std::optional<Rect> area) {
+    if (!frame_) return;
+    const Viewport& viewport = frame_->viewport;
+    display_->clip(area ? viewport.toPixels()(*area).intersected(viewport.area) : viewport.area);
+}
+
+void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& paint) {
+    frame_ = frame;
+    clip(std::nullopt);
+    paint();
+    frame_.reset();
+}
+
+void SdlGraphics::present(const std::function<void()>& paint) {
+    display().present([&] { paintFrame({Viewport::letterboxed(outputSize()), options_.offscreen}, paint); });
+}
+
+Bitmap SdlGraphics::capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint) {
+    return display().capture(static_cast<int>(pixels.x), static_cast<int>(pixels.y), [&] {
+        paintFrame({viewport, true}, paint);
+    });
+}
+
+bool SdlGraphics::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint) {
+    return saveBitmap(capture(outputSize(), Viewport::letterboxed(outputSize()), paint), png,
+                      ImageFormat::png);
+}
+
+bool SdlGraphics::saveJpeg(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
+                           const std::function<void()>& paint) {
+    pixels = {std::round(pixels.x), std::round(pixels.y)};
+    const auto fits = [](float side) { return side >= 1 && side <= longestCapture; };
+    if (region.empty() || !fits(pixels.x) || !fits(pixels.y)) return false;
+
+    // Drawn at about the size of the screen and then reduced, a small picture comes out smooth.
+    const int factor = std::clamp(static_cast<int>(std::ceil(DspW / std::max(pixels.x, pixels.y))), 1, 8);
+    const Vec2 large = pixels * factor;
+    return saveBitmap(capture(large, {region, {{}, large}}, paint).reduced(factor), file, ImageFormat::jpeg);
+}
+
+std::size_t SdlGraphics::textureBytesInUse() const {
+    return display_ ? display_->textureBytes() : 0;
+}
+
+}  // namespace kestan2::platform

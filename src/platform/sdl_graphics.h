@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/cache.h"
+#include "platform/display.h"
+#include "platform/file_picture.h"
+#include "platform/lettering.h"
+#include "platform/viewport.h"
+
+namespace kestan2::platform {
+
+// Draws content coordinates onto a display, which it opens only when something needs it.
+class SdlGraphics final : public Graphics {
+public:
+    explicit SdlGraphics(const WindowOptions& options);
+
+    PictureRef picture(const std::filesystem::path& file) override;
+    PictureRef lettering(const std::string& text, float size, bool bold) override;
+
+    // These three do nothing unless they are called from a `paint`.
+    void draw(const Picture& picture, const Quad& quad) override;
+    void fill(std::span<const Vertex> triangles) override;
+    void clip(std::optional<Rect> area) override;
+
+    bool saveJpeg(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
+                  const std::function<void()>& paint) override;
+    std::size_t textureBytesInUse() const override;
+
+    Display& display();
+    void present(const std::function<void()>& paint);
+    bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint);
+
+private:
+    struct Frame {
+        Viewport viewport;
+        bool exact = false;
+    };
+
+    void paintFrame(const Frame& frame, const std::function<void()>& paint);
+    Bitmap capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint);
+    Vec2 outputSize() const;
+
+    WindowOptions options_;
+    std::shared_ptr<Display> display_;
+    std::optional<Frame> frame_;
+    // Null offscreen, where most pictures are never drawn.
+    std::shared_ptr<Workers> workers_;
+    std::shared_ptr<Typesetter> typesetter_ = std::make_shared<Typesetter>();
+    Cache<FilePicture> pictures_{12 << 20};
+    Cache<Lettering> letterings_{1 << 20};
+};
+
+}  // namespace kestan2::platform

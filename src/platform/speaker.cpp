@@ -1,0 +1,58 @@
+#include "platform/speaker.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace kestan2::platform {
+namespace {
+
+// Under 6 ms.
+constexpr Uint16 periodFrames = 256;
+
+// The sound libraries print a page of complaints while they look for a device that is not there.
+class MutedConsole {
+public:
+    MutedConsole() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedConsole(const MutedConsole&) = delete;
+    MutedConsole& operator=(const MutedConsole&) = delete;
+    ~MutedConsole() {
+        dup2(console_, STDERR_FILENO);
+        close(console_);
+    }
+
+private:
+    int console_ = dup(STDERR_FILENO);
+};
+
+void pull(void* source, Uint8* bytes, int length) {
+    (*static_cast<Speaker::Source*>(source))({reinterpret_cast<float*>(bytes), length / sizeof(float)});
+}
+
+}  // namespace
+
+Speaker::Speaker(int rate, Source source) : source_(std::move(source)) {
+    const SDL_AudioSpec format{.freq = rate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = periodFrames,
+                               .callback = pull,
+                               .userdata = &source_};
+    const MutedConsole muted;
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "KESTAN2");
+    if (audio_.emplace(SDL_INIT_AUDIO).started())
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device_ == 0) throw std::runtime_error("no sound device");
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+Speaker::~Speaker() {
+    SDL_CloseAudioDevice(device_);
+}
+
+}  // namespace kestan2::platform

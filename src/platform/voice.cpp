@@ -1,0 +1,96 @@
+#include "platform/voice.h"
+
+#include <algorithm>
+
+namespace kestan2::platform {
+namespace {
+
+// A stream is decoded about 0.7 s ahead, and so plays on through a stall of the frames.
+constexpr std::size_t chunkFrames = 2048;
+constexpr std::size_t chunksAhead = 16;
+
+}  // namespace
+
+Voice::Voice(const Playback& playback)
+    : loops_(playback.loops),
+      volume_(playback.volume),
+      level_(playback.fadeIn > Millis{0} ? 0 : 1),
+      slope_(playback.fadeIn > Millis{0} ? 1.f / playback.fadeIn.count() : 0) {
+    alGenSources(1, &source_);
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    applyGain();
+}
+
+Voice::Voice(std::shared_ptr<const SoundBuffer> sound, const Playback& playback) : Voice(playback) {
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(sound->name()));
+    alSourcei(source_, AL_LOOPING, loops_);
+    alSourcePlay(source_);
+    queued_.push_back(std::move(sound));
+}
+
+Voice::Voice(std::shared_ptr<Mixer> mixer, SoundFile stream, const Playback& playback) : Voice(playback) {
+    mixer_ = std::move(mixer);
+    stream_ = std::move(stream);
+    feed();
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &source_);
+}
+
+void Voice::setVolume(float volume) {
+    volume_ = volume;
+    applyGain();
+}
+
+void Voice::fadeOut(Millis time) {
+    // The slope is below zero even for a voice that has yet to be heard, and no later fade prolongs an
+    // earlier one.
+    slope_ = std::min(slope_, -std::max(level_, 1e-3f) / time.count());
+}
+
+bool Voice::advance(Millis elapsed) {
+    if (slope_ != 0) {
+        level_ = std::clamp(level_ + slope_ * elapsed.count(), 0.f, 1.f);
+        if (slope_ < 0 && level_ == 0) return false;
+        if (slope_ > 0 && level_ == 1) slope_ = 0;
+        applyGain();
+    }
+    if (stream_) feed();
+    return isPlaying() || (stream_ && !queued_.empty());
+}
+
+void Voice::applyGain() {
+    alSourcef(source_, AL_GAIN, std::clamp(volume_, 0.f, 1.f) * level_);
+}
+
+bool Voice::isPlaying() const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+void Voice::feed() {
+    // Asked first, so that a source that has run dry is restarted only with a queue of fresh chunks.
+    const bool hasRunDry = !isPlaying();
+    ALint played = 0;
+    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &played);
+    for (ALuint name = 0; played > 0; --played) {
+        alSourceUnqueueBuffers(source_, 1, &name);
+        queued_.pop_front();
+    }
+    while (queued_.size() < chunksAhead) {
+        StereoSamples samples = stream_->read(chunkFrames);
+        if (samples.empty() && loops_) {
+            stream_->rewind();
+            samples = stream_->read(chunkFrames);
+        }
+        if (samples.empty()) break;
+        queued_.push_back(std::make_shared<SoundBuffer>(mixer_, samples, stream_->rate()));
+        const ALuint name = queued_.back()->name();
+        alSourceQueueBuffers(source_, 1, &name);
+    }
+    if (hasRunDry && !queued_.empty()) alSourcePlay(source_);
+}
+
+}  // namespace kestan2::platform

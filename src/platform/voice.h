@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/audio.h"
+#include "platform/mixer.h"
+
+namespace kestan2::platform {
+
+// One playing of a sound or a stream. Its mixer must be selected for every call, the destructor included.
+class Voice {
+public:
+    Voice(std::shared_ptr<const SoundBuffer> sound, const Playback& playback);
+    Voice(std::shared_ptr<Mixer> mixer, SoundFile stream, const Playback& playback);
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+    ~Voice();
+
+    // Music and loops would be missed; the tail of an old shot is not.
+    bool isExpendable() const { return !stream_ && !loops_; }
+
+    void setVolume(float volume);
+    void fadeOut(Millis time);
+    // False once there is nothing more to hear.
+    bool advance(Millis elapsed);
+
+private:
+    explicit Voice(const Playback& playback);
+
+    void applyGain();
+    bool isPlaying() const;
+    void feed();
+
+    ALuint source_ = 0;
+    bool loops_;
+    float volume_;
+    // The share of the volume that a fade lets through, and its change in a millisecond.
+    float level_;
+    float slope_;
+
+    std::shared_ptr<Mixer> mixer_;
+    std::optional<SoundFile> stream_;
+    std::deque<std::shared_ptr<const SoundBuffer>> queued_;
+};
+
+}  // namespace kestan2::platform

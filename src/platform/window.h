@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics.h"
+#include "engine/input.h"
+#include "engine/millis.h"
+
+namespace kestan2 {
+
+struct WindowOptions {
+    int width = 800;
+    int height = 480;
+    bool fullscreen = false;
+    // Needs no display, has no input, and sets up no video until something is drawn. A process may have any
+    // number of offscreen windows, or one real one.
+    bool offscreen = false;
+    std::filesystem::path icon;
+};
+
+// The game's window: the content area letterboxed into it, its input, and the pace of its frames.
+class Window {
+public:
+    // Throws std::runtime_error when no window can be opened.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    // Its pictures may outlive the window.
+    Graphics& graphics();
+
+    // What has happened since the last call. SIGINT and SIGTERM arrive as `applicationExit`.
+    std::vector<TimedInput> poll();
+    // The time since the window was opened.
+    Millis now() const;
+    bool minimised() const;
+
+    // Shows what `paint` draws through `graphics()`, over black. A minimised window does not call it.
+    void present(const std::function<void()>& paint);
+    // Writes what `present` would show.
+    bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint);
+    // Sleeps for whatever is left of this sixtieth of a second.
+    void waitForNextFrame();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace kestan2
