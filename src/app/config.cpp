@@ -1,0 +1,96 @@
+#include "app/config.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <optional>
+
+namespace kestan2 {
+namespace {
+
+std::optional<int> numberWithin(std::string_view text, int least, int most) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool valid =
+        error == std::errc() && end == text.data() + text.size() && number >= least && number <= most;
+    return valid ? std::optional(number) : std::nullopt;
+}
+
+void addSize(CLI::App& cli, WindowOptions& window) {
+    const auto read = [&window](const std::string& size) {
+        const auto cross = size.find('x');
+        const auto width = numberWithin(size.substr(0, cross), 160, 16384);
+        const auto height =
+            cross == size.npos ? std::nullopt : numberWithin(size.substr(cross + 1), 96, 16384);
+        if (!width || !height)
+            throw CLI::ValidationError("--size", "expected a size such as 1280x768, not " + size);
+        window.width = *width;
+        window.height = *height;
+    };
+    cli.add_option_function<std::string>("--size", read, "Size of the window")->type_name("WxH");
+}
+
+// Reads HOST or HOST:PORT.
+void addHost(CLI::App& cli, const std::string& name, std::string& host, std::uint16_t& port,
+             const std::string& help) {
+    const auto read = [name, &host, &port](const std::string& address) {
+        const auto colon = address.find(':');
+        host = address.substr(0, colon);
+        if (colon == address.npos) return;
+        const auto number = numberWithin(address.substr(colon + 1), 1, 65535);
+        if (!number || host.empty())
+            throw CLI::ValidationError(name, "expected HOST or HOST:PORT, not " + address);
+        port = static_cast<std::uint16_t>(*number);
+    };
+    cli.add_option_function<std::string>(name, read, help)->type_name("HOST[:PORT]");
+}
+
+void addUrl(CLI::App& cli, const std::string& name, std::string& url, const std::string& help) {
+    const auto read = [name, &url](const std::string& given) {
+        if (!given.empty() && !given.starts_with("http://") && !given.starts_with("https://")) {
+            throw CLI::ValidationError(
+                name, "expected an address that begins with http:// or https://, not " + given);
+        }
+        url = given.substr(0, given.find_last_not_of('/') + 1);
+    };
+    cli.add_option_function<std::string>(name, read, help)->type_name("URL");
+}
+
+void addAddresses(CLI::App& cli, Addresses& addresses) {
+    addUrl(cli, "--game-api", addresses.gameApiBase, "The game web API: backup, invitations, online matches");
+    addUrl(cli, "--reward-api", addresses.rewardApiBase, "The reward API");
+    addUrl(cli, "--update-api", addresses.updateApiBase, "The update API");
+    addHost(cli, "--probe-host", addresses.probeHost, addresses.probePort,
+            "Host that tells whether the network is up");
+}
+
+}  // namespace
+
+std::variant<Config, EarlyExit> readConfig(int argc, const char* const* argv) {
+    Config config;
+    CLI::App cli("KESTAN2, a gun simulator.", "kestan2");
+    cli.set_version_flag("--version", "KESTAN2 " KESTAN2_VERSION);
+    cli.set_config("--config", "", "Read options from a file of `name = value` lines")->type_name("FILE");
+    cli.allow_config_extras(CLI::config_extras_mode::error);
+
+    cli.add_option("--data-dir", config.dataDir, "Where the saves are kept")->type_name("DIR");
+    cli.add_option("--device-id", config.deviceId, "The player's identity at the servers")->type_name("ID");
+    cli.add_option("--platform", config.platformName, "Behave as on this platform")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"Linux", "Android", "iPhone OS", "Mac OS X", "Win"}));
+    addSize(cli, config.window);
+    cli.add_flag("--fullscreen", config.window.fullscreen, "Fill the screen");
+    addAddresses(cli, config.settings.addresses);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return EarlyExit{0, cli.help()};
+    } catch (const CLI::CallForVersion& version) {
+        return EarlyExit{0, version.what()};
+    } catch (const CLI::ParseError& error) {
+        return EarlyExit{2, std::string("kestan2: ") + error.what()};
+    }
+    return config;
+}
+
+}  // namespace kestan2

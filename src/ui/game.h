@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/language.h"
+#include "engine/calendar.h"
+#include "engine/directories.h"
+#include "engine/random.h"
+#include "engine/stage.h"
+#include "online/server.h"
+#include "store/db.h"
+#include "ui/settings.h"
+#include "ui/sound.h"
+#include "ui/utils.h"
+
+namespace kestan2 {
+
+// The machine that the game runs on. What the references name must outlive the game.
+struct Machine {
+    Graphics& graphics;
+    Audio& audio;
+    Network& network;
+    Phone& phone;
+    const Calendar& calendar;
+    Directories directories;
+    Device device;
+    std::uint64_t seed = 0;
+};
+
+// Everything that lives as long as the app. Every scene and window is handed it.
+struct Game : Machine {
+    // Throws when the store cannot be opened.
+    Game(const Machine& machine, Settings settings, SceneFactory createScene);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // For steps and callbacks that outlive a scene.
+    Scope scope() const { return stage.root().scope(); }
+
+    Language language() const { return config.lang; }
+    std::string text(const Localised& words) const { return words.in(language()); }
+    // "shared/images/" + the language + "/" + `file`.
+    std::string localImage(std::string_view file) const;
+    // Takes over what the store holds of the player's settings.
+    void reloadConfig();
+    // Starts a screen's music if the player wants music.
+    void playMusic(Music music);
+
+    // The base directory of the gun images that an expansion has brought.
+    const std::filesystem::path& dataFilepath() const;
+    // The file behind an asset's name.
+    std::filesystem::path locate(std::string_view asset) const;
+
+    const Settings settings;
+    Random random;
+    Clock clock;
+    Db db;
+    Server server;
+    Sound sound;
+    Stage stage;
+    SceneManager scenes;
+    Utils utils;
+    // The exit event comes after the scene has been left.
+    Signal<SystemEvent> systemEvents;
+
+    // The player's settings as last read. The settings panel's changes arrive when it closes.
+    ConfigRow config;
+    Page page = Page::main;
+    int gunlistNowPage = 1;
+    // How often the title has been built since launch.
+    int topCount = 0;
+    // The first-run tutorial is known to be done.
+    bool isTutorial = false;
+    // The sharing dialog is open, so the gun and the overlay take no touches.
+    bool is_share = false;
+};
+
+}  // namespace kestan2

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "catalogue/guns.h"
+#include "store/rows.h"
+
+namespace kestan2 {
+
+enum class SafetyMode { unlock, lock };
+// `none` is a selector standing at safe.
+enum class SelectorMode { none, single, burst, full };
+enum class CockMode { down, half, full };
+
+// The gun on screen, as its mechanisms publish it. It belongs to one visit of the gun scene, which lends it
+// to the menu bar and the overlay.
+struct GunState {
+    const GunRecord& _gun_info;
+    SafetyMode _safetyMode = SafetyMode::unlock;
+    SelectorMode _selectorMode = SelectorMode::single;
+    CockMode _cockMode = CockMode::down;
+    // The slide or bolt is forward.
+    bool _is_slide_return = true;
+    // A round is in the chamber.
+    bool _is_ammo_loaded = false;
+    int _magazine_ammo_num = 0;
+    // Rounds owned, those in the gun included. An unlimited stock counts down from 9990000.
+    int StockAmmo = 0;
+    // The same for 40 mm grenades, on a gun that can carry a launcher.
+    std::optional<int> StockAmmoGl;
+
+    bool cocked() const { return _cockMode == CockMode::full; }
+    bool locked() const { return _safetyMode == SafetyMode::lock; }
+    // A pull of the trigger drops the hammer, onto a round or not.
+    bool triggerLive() const { return cocked() && !locked() && _is_slide_return; }
+    bool readyToFire() const { return triggerLive() && _is_ammo_loaded; }
+};
+
+// The parts fitted to a gun, by slot. A part drawn in pieces has an entry for each piece.
+using CustomList = std::map<std::string, EquippedPart>;
+
+}  // namespace kestan2

@@ -1,0 +1,80 @@
+#include "engine/clock.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/signal.h"
+
+namespace kestan2 {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Clock, RunsStepsAtTheirOwnTimesHoweverTheFramesFall) {
+    for (const Millis frame : {1ms, 7ms, 16ms, 45ms}) {
+        Clock clock;
+        const Lifetime owner(clock);
+        const Scope scope = owner.scope();
+        std::vector<std::string> log;
+        float value = 0;
+        const auto note = [&](const char* what) {
+            return
+                [&, what] { log.push_back(fmt::format("{} {} {:.0f}", clock.now().count(), what, value)); };
+        };
+
+        scope.animate(value, 60,
+                      {.time = 30ms, .onComplete = [&] { note("tween")(), scope.after(5ms, note("next")); }});
+        scope.every(10ms, note("ten"), 3);
+        scope.every(15ms, note("fifteen"), 2);
+        while (clock.now() < 90ms) clock.advance(frame);
+
+        EXPECT_THAT(log, ElementsAre("10 ten 20", "15 fifteen 30", "20 ten 40", "30 ten 60", "30 fifteen 60",
+                                     "30 tween 60", "35 next 60"))
+            << frame.count() << " ms frames";
+    }
+}
+
+TEST(Clock, StepsListenersAndGuardedCallbacksEndWithTheirOwner) {
+    Clock clock;
+    auto owner = std::make_optional<Lifetime>(clock);
+    const Scope scope = owner->scope();
+    Signal<int> signal;
+    int calls = 0;
+    const auto count = [&](auto...) { ++calls; };
+
+    scope.after(10ms, [&] { owner.reset(); });
+    scope.every(10ms, count);
+    scope.eachFrame(count);
+    scope.animate([](float) {}, {.time = 10ms, .onComplete = count});
+    signal.listen(scope, count);
+    auto late = scope.guard(count);
+
+    clock.advance(50ms);
+    scope.after(0ms, count);
+    clock.advance(50ms);
+    clock.endFrame();
+    signal.dispatch(1);
+    late();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(Easing, FollowsTheStandardCurves) {
+    const struct {
+        Easing easing;
+        float progress, expected;
+    } points[] = {
+        {Easing::inQuad, 0.5, 0.25},           {Easing::outCubic, 0.5, 0.875},
+        {Easing::inOutQuart, 0.25, 0.03125},   {Easing::outSine, 0.5, 0.70711},
+        {Easing::outExpo, 0.3, 0.875},         {Easing::inCirc, 0.6, 0.2},
+        {Easing::outElastic, 0.15, 1.35355},   {Easing::inBack, 0.5, -0.0876975},
+        {Easing::inOutBack, 0.25, -0.0996818}, {Easing::outBounce, 0.5, 0.765625},
+        {Easing::inOutBounce, 0.75, 0.882812}, {Easing::inExpo, 0, 0},
+    };
+    for (const auto& point : points) {
+        EXPECT_NEAR(ease(point.easing, point.progress), point.expected, 1e-4)
+            << static_cast<int>(point.easing);
+    }
+}
+
+}  // namespace
+}  // namespace kestan2

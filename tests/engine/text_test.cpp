@@ -1,0 +1,23 @@
+#include "engine/text.h"
+
+#include <gmock/gmock.h>
+
+namespace kestan2 {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Text, SplitKeepsOnlyInnerEmptyPieces) {
+    EXPECT_THAT(split("a,b,,c", ","), ElementsAre("a", "b", "", "c"));
+    EXPECT_THAT(split(",a,", ","), ElementsAre("a"));
+    EXPECT_THAT(split("", ","), ElementsAre());
+}
+
+TEST(Text, UrlCodingGoesBothWays) {
+    EXPECT_EQ(url_encode("a b/é\n+"), "a+b%2F%C3%A9%0D%0A%2B");
+    EXPECT_EQ(url_decode("a+b%2f%C3%A9%0D%0A%2B"), "a b/é\n+");
+    EXPECT_EQ(url_decode("100%zz%4"), "100%zz%4");
+}
+
+}  // namespace
+}  // namespace kestan2
