@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "overlay/gun_screen.h"
+
+namespace kestan2 {
+
+struct Game;
+
+// The control that the help guide should point at, in the space of `GunBox`.
+struct HelpTarget {
+    Vec2 at;
+    Gesture gesture = Gesture::tap;
+};
+
+// The overlay of one visit to a gun screen. It never calls the gun scene: the scene asks it.
+class InfoGun {
+public:
+    // Builds the overlay into the groups of `screen`, which must outlive it, and schedules the intro scan.
+    InfoGun(Game& game, GunScreen& screen);
+    ~InfoGun();
+
+    // Whether the scan and the tutorial are over and the memory dialog is hidden.
+    bool takesTouches() const;
+    // The parts window is open.
+    bool is_customing() const;
+    // Rail modules may be dragged.
+    bool isCustomMove() const;
+    bool helpMode() const;
+
+    // What is applied to the gun. A choice in progress in the parts window is no part of it.
+    const CustomList& default_customList() const;
+    // True once for each apply or memory load.
+    bool takeRebuildRequest();
+    // Keeps the place that the module in `slot` has been dragged to.
+    void setModulePlace(const std::string& slot, Vec2 place);
+
+    // Sends the help guide to `target`, or off the screen without one, unless it is there or under way.
+    void guideTo(std::optional<HelpTarget> target);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace kestan2
