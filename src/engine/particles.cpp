@@ -67,7 +67,7 @@ public:
         const Vec2 look{picture_->size().x / type_.looks, picture_->size().y};
         for (Particle& particle : particles_) {
             const Quad quad{.region = {{look.x * particle.look, 0}, look},
-                            .place = Rect::around({}, type_.size),
+                            .place = {type_.size * type_.anchor * -1, type_.size},
                             .transform = toScreen * pose(particle, seconds(now - particle.born)),
                             .tint = type_.tint.faded(alpha * opacity(particle, now)),
                             .blend = type_.blend};

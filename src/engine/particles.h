@@ -18,6 +18,8 @@ struct ParticleType {
     int looks = 1;
     // At scale 1. The height of an aligned particle is its stretch along its direction.
     Vec2 size{128, 128};
+    // The point of the image that it grows and turns about, as a share of its size.
+    Vec2 anchor = anchor::centre;
     Color tint;
     Blend blend = Blend::normal;
     // The top of the image points where the particle is sent.

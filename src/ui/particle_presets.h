@@ -3,7 +3,7 @@
 #include "engine/particles.h"
 
 // The kinds of flame and smoke that the guns and the range give off. Each goes the way its emitter points, so
-// a preset for right-facing guns (ending in "r") looks like its twin. A flame is centred on its emitter.
+// a preset for right-facing guns (ending in "r") looks like its twin. A flame has its root on its emitter.
 namespace kestan2::Globals {
 
 // Muzzle smoke: of pistols and under-barrel launchers, of long guns, and from a muzzle part.
