@@ -67,8 +67,8 @@ constexpr ParticleType smoke(const Puff& puff) {
             .limit = puff.limit};
 }
 
-constexpr ParticleType longGunSmoke =
-    smoke({.velocity = 1100, .scale = 1.2f, .alpha = 0.24f, .lasts = 1500ms, .limit = 10});
+constexpr ParticleType longGunSmoke = smoke(
+    {.velocity = 1100, .scale = 1.45f, .alpha = 0.2f, .lasts = 1500ms, .limit = 10, .fan = 34, .weight = -7});
 constexpr ParticleType suppressedSmoke =
     smoke({.velocity = 600, .scale = 0.8f, .alpha = 0.26f, .lasts = 1100ms, .limit = 12});
 constexpr ParticleType longGunFire = flame(starImage, {200, 260});
@@ -130,9 +130,14 @@ constexpr ParticleType Properties6r = longGunSmoke;
 constexpr ParticleType Properties4 = suppressedSmoke;
 constexpr ParticleType Properties4r = suppressedSmoke;
 constexpr ParticleType Properties3 =
-    smoke({.velocity = 60, .scale = 0.36f, .alpha = 0.3f, .lasts = 450ms, .limit = 48, .fan = 120});
-constexpr ParticleType Properties8 = smoke(
-    {.velocity = 220, .scale = 0.45f, .alpha = 0.2f, .lasts = 1300ms, .limit = 16, .fan = 40, .weight = -11});
+    smoke({.velocity = 60, .scale = 0.55f, .alpha = 0.2f, .lasts = 450ms, .limit = 40, .fan = 120});
+constexpr ParticleType Properties8 = smoke({.velocity = 380,
+                                            .scale = 0.55f,
+                                            .alpha = 0.17f,
+                                            .lasts = 1300ms,
+                                            .limit = 16,
+                                            .fan = 40,
+                                            .weight = -20});
 
 constexpr ParticleType Properties2 = flame(plumeImage, {150, 200});
 constexpr ParticleType Properties2t = flame(starImage, {170, 190});
@@ -146,24 +151,24 @@ constexpr ParticleType Properties5r = suppressedFire;
 
 constexpr ParticleType PropertiesRange1 = smoke(
     {.velocity = 1900, .scale = 2, .alpha = 0.24f, .lasts = 1100ms, .limit = 5, .fan = 36, .weight = -14});
-constexpr ParticleType PropertiesRangeHit1 = smoke({.velocity = 200,
-                                                    .scale = 0.26f,
+constexpr ParticleType PropertiesRangeHit1 = smoke({.velocity = 280,
+                                                    .scale = 0.38f,
                                                     .alpha = 0.6f,
                                                     .lasts = 1300ms,
                                                     .limit = 45,
                                                     .fan = 200,
                                                     .weight = 1,
                                                     .tint = dust});
-constexpr ParticleType PropertiesRangeHit1s = smoke({.velocity = 160,
-                                                     .scale = 0.2f,
+constexpr ParticleType PropertiesRangeHit1s = smoke({.velocity = 230,
+                                                     .scale = 0.3f,
                                                      .alpha = 0.55f,
                                                      .lasts = 600ms,
-                                                     .limit = 75,
+                                                     .limit = 60,
                                                      .fan = 200,
                                                      .weight = 1,
                                                      .tint = dust});
-constexpr ParticleType PropertiesRangeHit2 = smoke({.velocity = 170,
-                                                    .scale = 0.24f,
+constexpr ParticleType PropertiesRangeHit2 = smoke({.velocity = 130,
+                                                    .scale = 0.4f,
                                                     .alpha = 0.8f,
                                                     .lasts = 550ms,
                                                     .limit = 30,
