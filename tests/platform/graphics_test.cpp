@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+#include <png.h>
+
+#include <fstream>
+
+#include "platform/bitmap.h"
+#include "platform/scratch.h"
+#include "platform/window.h"
+
+namespace kestan2 {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Bitmap;
+
+MATCHER_P3(Shows, red, green, blue, "") {
+    *result_listener << +arg.red << ", " << +arg.green << ", " << +arg.blue;
+    return std::abs(arg.red - red) <= 3 && std::abs(arg.green - green) <= 3 && std::abs(arg.blue - blue) <= 3;
+}
+
+struct Png {
+    int width = 40;
+    int height = 20;
+    int dpi = 72;
+    int left = 0;
+    int top = 0;
+    std::function<Color(int x, int y)> colorAt = [](int, int) { return colors::white; };
+};
+
+void write(const fs::path& file, const Png& image) {
+    FILE* out = std::fopen(file.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, 0, 0, 0);
+    png_set_pHYs(png, info, image.dpi * 10000 / 254, image.dpi * 10000 / 254, PNG_RESOLUTION_METER);
+    png_set_oFFs(png, info, image.left, image.top, PNG_OFFSET_PIXEL);
+    png_write_info(png, info);
+    std::vector<Color> row(image.width);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) row[x] = image.colorAt(x, y);
+        png_write_row(png, reinterpret_cast<png_bytep>(row.data()));
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+}
+
+class GraphicsTest : public testing::Test {
+protected:
+    void open(int width, int height) {
+        window.emplace(WindowOptions{.width = width, .height = height, .offscreen = true});
+    }
+    void SetUp() override { open(800, 480); }
+    Graphics& graphics() { return window->graphics(); }
+
+    PictureRef pictureOf(const Png& image) {
+        write(scratch / "picture.png", image);
+        return graphics().picture(scratch / "picture.png");
+    }
+
+    void draw(const PictureRef& picture, Vec2 at, float scale = 1, Color tint = {},
+              Blend blend = Blend::normal) {
+        graphics().draw(*picture, {{{}, picture->size()}, {at, picture->size() * scale}, {}, tint, blend});
+    }
+
+    void flood(Color color) {
+        graphics().fill(
+            std::vector<Vertex>{{{-900, -900}, color}, {{4000, -900}, color}, {{-900, 4000}, color}});
+    }
+
+    Bitmap frame(const std::function<void()>& paint) {
+        EXPECT_TRUE(window->saveFrame(scratch / "frame.png", paint));
+        return platform::loadBitmap(scratch / "frame.png");
+    }
+
+    Scratch scratch;
+    std::optional<Window> window;
+};
+
+TEST_F(GraphicsTest, MeasuresAPictureAndFindsItsInkInContentUnits) {
+    const auto picture =
+        pictureOf({.width = 80, .dpi = 144, .left = -10, .top = 7, .colorAt = [](int x, int) {
+                       return colors::white.faded(x >= 60 ? 1 : 0.3f);
+                   }});
+    EXPECT_EQ(picture->size(), Vec2(40, 10));
+    EXPECT_EQ(picture->origin(), Vec2(-5, 3.5));
+    EXPECT_TRUE(picture->hasInk({{35, 5}, {0, 0}}));
+    EXPECT_TRUE(picture->hasInk({{-1e20, -1e20}, {1e21, 1e21}}));
+    EXPECT_FALSE(picture->hasInk({{0, 0}, {25, 10}}));
+    EXPECT_FALSE(picture->hasInk({{45, 0}, {25, 10}}));
+}
+
+TEST_F(GraphicsTest, KeepsARecentPictureUntilItsFileChanges) {
+    const std::weak_ptr<const Picture> first = pictureOf({});
+    EXPECT_EQ(graphics().picture(scratch / "picture.png"), first.lock());
+    EXPECT_EQ(pictureOf({.width = 300})->size(), Vec2(300, 20));
+}
+
+TEST_F(GraphicsTest, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
+    for (int i = 0; i < 30; ++i) {
+        const auto picture = pictureOf({.width = 512 + i, .height = 512});
+        window->present([&] { draw(picture, {}); });
+    }
+    EXPECT_THAT(graphics().textureBytesInUse(),
+                testing::AllOf(testing::Gt(1u << 20), testing::Le(16u << 20)));
+}
+
+TEST_F(GraphicsTest, RefusesWhatIsNoWholePicture) {
+    EXPECT_FALSE(pictureOf({.width = 8193, .height = 1}));
+    write(scratch / "cut.png", {});
+    ASSERT_TRUE(graphics().saveJpeg(scratch / "cut.jpg", screenArea, {280, 168}, [] {}));
+    for (const char* name : {"cut.png", "cut.jpg"})
+        fs::resize_file(scratch / name, fs::file_size(scratch / name) - 20);
+    std::ofstream(scratch / "text.png") << "<html>";
+    for (const char* name : {"cut.png", "cut.jpg", "text.png", "missing.png", "."}) {
+        EXPECT_FALSE(graphics().picture(scratch / name)) << name;
+    }
+}
+
+TEST_F(GraphicsTest, APictureThatIsDamagedInsideDrawsNothing) {
+    const auto file = scratch / "damaged.png";
+    write(file, {});
+    std::fstream(file, std::ios::in | std::ios::out).seekp(-30, std::ios::end) << "damaged";
+    const auto picture = graphics().picture(file);
+    ASSERT_TRUE(picture);
+    EXPECT_THAT(frame([&] { draw(picture, {}); }).at(5, 5), Shows(0, 0, 0));
+    EXPECT_FALSE(picture->hasInk(screenArea));
+}
+
+TEST_F(GraphicsTest, BlendsWithoutDarkFringes) {
+    const auto half =
+        pictureOf({.colorAt = [](int x, int) { return x < 20 ? colors::white : colors::clear; }});
+    const Bitmap onWhite = frame([&] {
+        flood(colors::white);
+        draw(half, {}, 10);
+    });
+    for (int x = 190; x < 210; ++x) EXPECT_THAT(onWhite.at(x, 50), Shows(255, 255, 255));
+
+    const Bitmap onGrey = frame([&] {
+        flood({100, 100, 100});
+        draw(half, {0, 0}, 1, {200, 0, 0, 128});
+        draw(half, {0, 50}, 1, {200, 0, 0, 128}, Blend::additive);
+    });
+    EXPECT_THAT(onGrey.at(5, 5), Shows(150, 50, 50));
+    EXPECT_THAT(onGrey.at(5, 55), Shows(200, 100, 100));
+}
+
+TEST_F(GraphicsTest, LetterboxesAndClipsAtAnyScale) {
+    open(1200, 800);
+    const Bitmap shown = frame([&] {
+        graphics().clip(Rect{{-50, -50}, {2000, 2000}});
+        flood(colors::white);
+        graphics().clip(Rect{{100, 100}, {100, 100}});
+        flood(colors::red);
+        graphics().clip(Rect{{900, 0}, {10, 10}});
+        flood(colors::teal);
+    });
+    for (const int y : {39, 760}) EXPECT_THAT(shown.at(600, y), Shows(0, 0, 0));
+    for (const int y : {40, 189, 340, 759}) EXPECT_THAT(shown.at(150, y), Shows(255, 255, 255));
+    for (const int y : {190, 339}) EXPECT_THAT(shown.at(150, y), Shows(255, 0, 0));
+}
+
+TEST_F(GraphicsTest, ABackdropIsHalvedUntilItIsShownLarge) {
+    const auto stripes = pictureOf({.width = 1600, .height = 960, .dpi = 144, .colorAt = [](int x, int) {
+                                        return x % 2 == 0 ? colors::white : colors::black;
+                                    }});
+    EXPECT_THAT(frame([&] { draw(stripes, {}); }).at(10, 10), Shows(128, 128, 128));
+    EXPECT_EQ(graphics().textureBytesInUse(), 800u * 480 * 4);
+    EXPECT_THAT(frame([&] { draw(stripes, {}, 2); }).at(10, 10), Shows(255, 255, 255));
+}
+
+TEST_F(GraphicsTest, MeasuresLettering) {
+    const auto sizeOf = [&](const std::string& text) {
+        return graphics().lettering(text, 100, false)->size();
+    };
+    EXPECT_NEAR(sizeOf("00").x, 111.2, 0.1);
+    EXPECT_NEAR(sizeOf("0銃★").x, 255.6, 0.1);
+    EXPECT_NEAR(sizeOf("0\n00").y, 230, 0.1);
+    EXPECT_EQ(sizeOf("0\n00").x, sizeOf("00").x);
+    EXPECT_EQ(sizeOf(""), Vec2(0, sizeOf("0").y));
+    EXPECT_EQ(sizeOf("\xff\xe9Z\xe9\x8a"), sizeOf("??Z?"));
+    EXPECT_GT(graphics().lettering("bold", 100, true)->size().x, sizeOf("bold").x);
+}
+
+TEST_F(GraphicsTest, LetteringIsSharpBetweenPixelsAndAtAnyScale) {
+    const auto text = graphics().lettering("Fire 射撃", 20, true);
+    const auto samePixels = [](const Bitmap& a, const Bitmap& b) {
+        int lit = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                if (a.at(x, y).red != b.at(x, y).red) return false;
+                lit += a.at(x, y).red == 255;
+            }
+        }
+        return lit > 500;
+    };
+    const Bitmap large = frame([&] { draw(graphics().lettering("Fire 射撃", 40, true), {20, 20}); });
+    EXPECT_TRUE(samePixels(large, frame([&] { draw(text, {20.3, 19.6}, 2); })));
+    open(1600, 960);
+    EXPECT_TRUE(samePixels(large, frame([&] {
+                               draw(graphics().lettering("Fire 射撃", 20, true), {10.2, 10});
+                           })));
+}
+
+TEST_F(GraphicsTest, SavesARegionAsASmallJpeg) {
+    const auto mark = pictureOf({});
+    const auto paint = [&] { draw(mark, {400, 240}, 5, colors::red); };
+    ASSERT_TRUE(graphics().saveJpeg(scratch / "thumb.jpg", {{400, 240}, {400, 240}}, {280, 168}, paint));
+    EXPECT_EQ(graphics().picture(scratch / "thumb.jpg")->size(), Vec2(280, 168));
+    const Bitmap saved = platform::loadBitmap(scratch / "thumb.jpg");
+    EXPECT_THAT(saved.at(120, 50), Shows(255, 0, 0));
+    EXPECT_THAT(saved.at(170, 100), Shows(0, 0, 0));
+    EXPECT_FALSE(graphics().saveJpeg(scratch / "nowhere/thumb.jpg", screenArea, {280, 168}, paint));
+}
+
+TEST_F(GraphicsTest, WindowsLiveSideBySideAndPicturesOutliveThem) {
+    const auto mark = pictureOf({});
+    const auto paint = [&] { draw(mark, {}); };
+    window->present(paint);
+    PictureRef survivor;
+    {
+        Window other({.offscreen = true});
+        survivor = other.graphics().lettering("a", 20, false);
+        other.present([&] { other.graphics().draw(*survivor, {{{}, {9, 9}}, {{}, {9, 9}}}); });
+        EXPECT_THAT(frame(paint).at(5, 5), Shows(255, 255, 255));
+    }
+    survivor.reset();
+    EXPECT_THAT(frame(paint).at(5, 5), Shows(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace kestan2
