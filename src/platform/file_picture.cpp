@@ -59,7 +59,7 @@ FilePicture::Decoded FilePicture::decode(const std::filesystem::path& file, cons
 int FilePicture::levelFor(float pixelsPerUnit) const {
     // Two texels to a pixel keep a picture crisp when it is turned or lies between pixels. For a backdrop
     // that is not worth four times the memory.
-    const float mostTexelsPerPixel = header_.width * header_.height >= backdropPixels ? 1.95f : 3.f;
+    const float mostTexelsPerPixel = header_.width * header_.height >= backdropPixels ? 1.8f : 3.f;
     int level = 0;
     while (level + 1 < levelCount && header_.density > mostTexelsPerPixel * pixelsPerUnit * (1 << level))
         ++level;

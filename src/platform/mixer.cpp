@@ -29,6 +29,8 @@ void Mixer::select() const {
 
 void Mixer::render(std::span<float> stereo) {
     alcRenderSamplesSOFT(device_.get(), stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+    // The limiter can overshoot by a rounding error.
+    for (float& sample : stereo) sample = std::clamp(sample, -1.f, 1.f);
 }
 
 SoundBuffer::SoundBuffer(std::shared_ptr<Mixer> mixer, const StereoSamples& samples, int rate)
