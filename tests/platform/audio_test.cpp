@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "platform/openal_audio.h"
-#include "platform/scratch.h"
+#include "support/temporary_folder.h"
 
 namespace kestan2 {
 namespace {
@@ -62,7 +62,7 @@ protected:
         return peak(listen(10ms));
     }
 
-    Scratch scratch;
+    TemporaryFolder scratch;
     int fileCount = 0;
     Millis now = 5s;
     std::unique_ptr<LoopbackAudio> audio = openLoopbackAudio();

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/openal_audio.h"
-#include "platform/scratch.h"
+#include "support/temporary_folder.h"
 
 namespace kestan2 {
 namespace {
@@ -29,7 +29,7 @@ protected:
             value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
 
-    Scratch scratch;
+    TemporaryFolder scratch;
     std::map<std::string, std::optional<std::string>> before;
 };
 
@@ -47,7 +47,7 @@ TEST_F(DesktopTest, MakesPrivateDirectoriesOrSaysWhichItCannot) {
 TEST_F(DesktopTest, TheDeviceIdIsRandomKeptAndPrivate) {
     const std::string id = describeDevice(scratch.path()).id;
     EXPECT_EQ(describeDevice(scratch.path()).id, id);
-    EXPECT_NE(describeDevice(Scratch().path()).id, id);
+    EXPECT_NE(describeDevice(TemporaryFolder().path()).id, id);
     EXPECT_EQ(fs::status(scratch / "device_id").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
 }

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "platform/bitmap.h"
-#include "platform/scratch.h"
 #include "platform/window.h"
+#include "support/temporary_folder.h"
 
 namespace kestan2 {
 namespace {
@@ -74,7 +74,7 @@ protected:
         return platform::loadBitmap(scratch / "frame.png");
     }
 
-    Scratch scratch;
+    TemporaryFolder scratch;
     std::optional<Window> window;
 };
 

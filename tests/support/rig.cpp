@@ -21,17 +21,6 @@ bool onScreen(const Node& node) {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "kestan2-test-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make a folder like " + name);
-    path_ = name;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 Rig::Rig(RigOptions given) : options(std::move(given)) {
     launch();
     if (options.player == Player::regular) settleIn();

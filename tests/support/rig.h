@@ -7,22 +7,9 @@
 #include "app/app.h"
 #include "platform/window.h"
 #include "support/fakes.h"
+#include "support/temporary_folder.h"
 
 namespace kestan2 {
-
-// A folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 enum class Player {
     // A new installation.
