@@ -33,4 +33,12 @@ inline constexpr Vec2 gunBoxHome{800, 200};
 // How the help guide's arrow tells the player to work a control.
 enum class Gesture { tap, up, down, left, right };
 
+// The control that the help guide should point at, in the space of `GunBox`.
+struct HelpTarget {
+    Vec2 at;
+    Gesture gesture = Gesture::tap;
+
+    bool operator==(const HelpTarget&) const = default;
+};
+
 }  // namespace kestan2

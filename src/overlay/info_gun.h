@@ -10,12 +10,6 @@ namespace kestan2 {
 
 struct Game;
 
-// The control that the help guide should point at, in the space of `GunBox`.
-struct HelpTarget {
-    Vec2 at;
-    Gesture gesture = Gesture::tap;
-};
-
 // The overlay of one visit to a gun screen. It never calls the gun scene: the scene asks it.
 class InfoGun {
 public:

@@ -23,6 +23,7 @@ private:
         if (finger_ || !enabled()) return;
         finger_ = touch.id;
         if (style_.dims) dim();
+        if (style_.actsOn != ActsOn::release) click();
         if (style_.actsOn == ActsOn::press) act();
     }
 
@@ -30,7 +31,9 @@ private:
         finger_.reset();
         if (style_.dims && !style_.dimsFor) node_.setAlpha(restingAlpha_);
         const bool onButton = touch.phase == Phase::ended && node_.bounds().contains(touch.at);
-        if (style_.actsOn == ActsOn::release && onButton && enabled()) act();
+        const bool confirmed = style_.actsOn == ActsOn::release && onButton && enabled();
+        if (confirmed) click();
+        if (confirmed || style_.actsOn == ActsOn::lift) act();
     }
 
     void dim() {
@@ -43,8 +46,11 @@ private:
         }
     }
 
-    void act() {
+    void click() const {
         if (style_.sound) game_.sound.playSound(*style_.sound);
+    }
+
+    void act() const {
         if (action_) action_();
     }
 

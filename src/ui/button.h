@@ -11,7 +11,8 @@ namespace kestan2 {
 
 struct Game;
 
-enum class ActsOn { press, release };
+// `lift` sounds at the press and acts when the touch is over, wherever the finger has gone.
+enum class ActsOn { press, release, lift };
 
 struct ButtonStyle {
     ActsOn actsOn = ActsOn::press;

@@ -1,0 +1,25 @@
+#include "overlay/part_detail.h"
+
+#include "ui/button.h"
+#include "ui/game.h"
+#include "ui/item_view.h"
+#include "ui/modal.h"
+
+namespace kestan2 {
+
+void showPartDetail(Game& game, const Node& view, const ItemRecord& item) {
+    constexpr float textWidth = 410;
+    const Node popup = openModal(view, {.frame = "shared/images/cst_detail_window.png"});
+    addFramedPicture(popup, item).setScale(0.9f).moveTo({185, 240});
+    popup.addText(item.ItemName, 24).setMaxWidth(textWidth).setAnchor(anchor::topLeft).moveTo({350, 80});
+    addSummary(popup, item, game.language(), {350, 120}, textWidth);
+    addStarRatings(popup, item);
+    addButton(game, popup,
+              {.id = "item_detail_close",
+               .image = game.localImage("btn_close.png"),
+               .at = {550, 400},
+               .action = [popup] { closeModal(popup, {.time = 300ms}); },
+               .style = {.actsOn = ActsOn::lift}});
+}
+
+}  // namespace kestan2
