@@ -1,11 +1,14 @@
 #include "app/scenes.h"
 
+#include "screens/gacha.h"
+#include "screens/gunlist.h"
+#include "screens/shop.h"
+#include "screens/shop_detail.h"
 #include "ui/game.h"
 
 namespace kestan2 {
 
-std::unique_ptr<Scene> createScene([[maybe_unused]] Game& game, Page page, [[maybe_unused]] Node view,
-                                   [[maybe_unused]] const SceneParams& params) {
+std::unique_ptr<Scene> createScene(Game& game, Page page, Node view, const SceneParams& params) {
     switch (page) {
     case Page::main: break;
 
@@ -13,15 +16,15 @@ std::unique_ptr<Scene> createScene([[maybe_unused]] Game& game, Page page, [[may
 
     case Page::secret: break;
 
-    case Page::gunlist: break;
+    case Page::gunlist: return std::make_unique<GunlistScene>(game, view, params);
 
     case Page::gunmain: break;
 
-    case Page::shop: break;
+    case Page::shop: return std::make_unique<ShopScene>(game, view, params);
 
-    case Page::shop_detail: break;
+    case Page::shop_detail: return std::make_unique<ShopDetailScene>(game, view, params);
 
-    case Page::gacha: break;
+    case Page::gacha: return std::make_unique<GachaScene>(game, view, params);
 
     case Page::screen_name: break;
 

@@ -24,12 +24,14 @@ private:
         finger_ = touch.id;
         if (style_.dims) dim();
         if (style_.actsOn != ActsOn::release) click();
+        if (style_.onHeld) style_.onHeld(true);
         if (style_.actsOn == ActsOn::press) act();
     }
 
     void release(const Touch& touch) {
         finger_.reset();
         if (style_.dims && !style_.dimsFor) node_.setAlpha(restingAlpha_);
+        if (style_.onHeld) style_.onHeld(false);
         const bool onButton = touch.phase == Phase::ended && node_.bounds().contains(touch.at);
         const bool confirmed = style_.actsOn == ActsOn::release && onButton && enabled();
         if (confirmed) click();

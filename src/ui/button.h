@@ -22,6 +22,8 @@ struct ButtonStyle {
     bool dims = true;
     // While this says no, the button keeps a touch but does nothing with it.
     std::function<bool()> enabled;
+    // Told when a finger comes down on the button and when it lets go.
+    std::function<void(bool held)> onHeld;
 };
 
 // Makes any node a button. One that acts on release does so only when the finger is still on it.

@@ -1,0 +1,108 @@
+#include "screens/gunlist.h"
+
+#include "catalogue/infos.h"
+#include "catalogue/ratings.h"
+#include "screens/page_frame.h"
+#include "screens/unlock_window.h"
+#include "ui/game.h"
+#include "ui/pulse.h"
+#include "ui/rating_bar.h"
+
+namespace kestan2 {
+namespace {
+
+constexpr int cardsPerPage = 4;
+constexpr Vec2 thumbnailSize{279.6, 168};
+constexpr double specScale = 0.8;
+constexpr RatingBarStyle specBar{.size = {100 * specScale, 7}, .pixelsPerPoint = 1, .rest = {0, 40, 40}};
+
+// The middle of the card's thumbnail, which is the origin of the card.
+Vec2 cardPlace(int index) {
+    const int place = index % cardsPerPage;
+    return Vec2{230 + place % 2 * 350, 145 + place / 2 * 190} + Vec2{index / cardsPerPage, 0} * DspW;
+}
+
+void addName(const Node& card, const GunRecord& gun) {
+    card.addText(guns::title(gun), 16)
+        .setMaxWidth(328)
+        .setAnchor(anchor::topLeft)
+        .moveTo({-164, gun.AmmoName.empty() ? 65 : 85});
+}
+
+}  // namespace
+
+GunlistScene::GunlistScene(Game& game, Node view, const SceneParams& params)
+    : game_(game),
+      view_(std::move(view)),
+      background_(addBackground(view_)),
+      pager_(game, view_,
+             {.pageCount = pageCountFor(guns::getGunList().size(), cardsPerPage),
+              .page = params.gunlist_now_page.value_or(game.gunlistNowPage),
+              .onTurn = [&game](int page) { game.gunlistNowPage = page; }}),
+      cards_(pager_.strip().addGroup()),
+      newMarks_(pager_.strip().addGroup()) {
+    game.gunlistNowPage = pager_.page();
+    game.playMusic(Music::gunlist);
+
+    pager_.swipeOn(background_);
+    int index = 0;
+    for (const GunRecord& gun : guns::getGunList()) addCard(gun, cardPlace(index++));
+    startPulse(newMarks_, {.easing = Easing::inOutQuad});
+    addHeader(game, view_, {.title = game.text({"SELECT GUN", "銃の選択"}), .returnTo = {.page = Page::top}});
+
+    if (game.db.getConfig().read_info_id < infos::getNewInfo().InfoId) createFlashInfo(game);
+}
+
+void GunlistScene::exitScene() {
+    game_.sound.stopAudio(Music::gunlist);
+}
+
+void GunlistScene::addCard(const GunRecord& gun, Vec2 at) {
+    const Node card = cards_.addGroup().setId("card_" + gun.GunId).moveTo(at);
+    const bool locked = game_.db.isLocked(gun);
+    if (gun.enabled) {
+        addThumbnail(card, gun, locked);
+    } else {
+        card.setAlpha(0.6).addImage("shared/images/gun_absent.png");
+    }
+    if (gun.NewFlag) newMarks_.addImage("shared/images/newgun.png").moveTo(at + Vec2{0, -57});
+    if (locked) card.addImage("shared/images/lockgun.png").setId("lock").moveTo({-110, -50});
+    if (gun.GameCenter && !game_.device.isAndroid()) {
+        card.addImage("shared/images/logo_gamecenter_mini.png").setAlpha(0.3).moveTo({100, 53});
+    }
+    if (gun.Shooting && gun.enabled) addSpecBars(card, gun);
+    addName(card, gun);
+    addDivider(card, {0, 80});
+}
+
+void GunlistScene::addThumbnail(const Node& card, const GunRecord& gun, bool locked) {
+    const Node thumbnail =
+        card.addImage(game_.utils.thumbnail(gun.GunId)).setId(gun.GunId).setSize(thumbnailSize);
+    if (locked) {
+        pager_.tapOn(thumbnail, [this, &gun] { showUnlockCondition(game_, view_, gun); });
+    } else {
+        pager_.tapOn(thumbnail, opening(thumbnail, [this, &gun] { openGun(gun); }));
+    }
+}
+
+void GunlistScene::addSpecBars(const Node& card, const GunRecord& gun) {
+    const SpecRatings ratings = specRatings(gun, game_.db.fittedItemIds(gun.GunId), specScale);
+    const Node bars = card.addGroup().setAlpha(0.8);
+    bars.addRect({{-130, 32}, {52, 42}}, colors::black.faded(0.5));
+    float top = 36;
+    for (const auto& [label, rating] : {std::pair{"P", ratings.power}, std::pair{"A", ratings.accuracy},
+                                        std::pair{"R", ratings.recoil}, std::pair{"E", ratings.range}}) {
+        bars.addText(label, 11).setAnchor(anchor::topLeft).moveTo({-161, top - 3});
+        addRatingBar(bars, {-150, top}, rating, specBar).setId(label);
+        top += 10;
+    }
+}
+
+void GunlistScene::openGun(const GunRecord& gun) {
+    game_.utils.moveScene(
+        Page::gunmain,
+        {.effect = Effect::crossFade, .params = {.gun_id = gun.GunId, .now_page = pager_.page()}},
+        Caption::shown);
+}
+
+}  // namespace kestan2
