@@ -88,7 +88,7 @@ void GunlistScene::addThumbnail(const Node& card, const GunRecord& gun, bool loc
 void GunlistScene::addSpecBars(const Node& card, const GunRecord& gun) {
     const SpecRatings ratings = specRatings(gun, game_.db.fittedItemIds(gun.GunId), specScale);
     const Node bars = card.addGroup().setAlpha(0.8);
-    bars.addRect({{-130, 32}, {52, 42}}, colors::black.faded(0.5));
+    bars.addRect({{-164, 32}, {98, 45}}, colors::black);
     float top = 36;
     for (const auto& [label, rating] : {std::pair{"P", ratings.power}, std::pair{"A", ratings.accuracy},
                                         std::pair{"R", ratings.recoil}, std::pair{"E", ratings.range}}) {
