@@ -1,5 +1,7 @@
 #include "support/rig.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <cstdlib>
 #include <thread>
 
@@ -67,6 +69,11 @@ void Rig::quit() {
 void Rig::restart() {
     quit();
     launch();
+}
+
+void Rig::refuseWrites(const std::string& kind) {
+    SQLite::Database(documents() / "kestan2.db", SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER refusal BEFORE " + kind + " BEGIN SELECT RAISE(ROLLBACK, 'refused'); END");
 }
 
 void Rig::run(Millis time) {

@@ -55,6 +55,8 @@ public:
     void quit();
     void launch();
     void restart();
+    // Makes a kind of write to the store fail from now on, such as "UPDATE ON point".
+    void refuseWrites(const std::string& kind);
 
     // --- The finger. Each event is followed by a frame.
 
