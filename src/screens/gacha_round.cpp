@@ -168,9 +168,6 @@ void playRound(Game& game, const Node& parent, const GachaOrder& order) {
 }
 
 Node addGachaClose(Game& game, const Node& window, float y, Action onGone) {
-    const auto click = [&game](bool held) {
-        if (held) game.sound.playSound(soundBtnClick);
-    };
     return addButton(
         game, window,
         {.id = "btn_close",
@@ -178,7 +175,7 @@ Node addGachaClose(Game& game, const Node& window, float y, Action onGone) {
          .at = {DspW / 2, y},
          .action = [window, onGone = std::move(
                                 onGone)] { closeModal(window, {.time = 500ms, .onComplete = onGone}); },
-         .style = {.actsOn = ActsOn::release, .sound = std::nullopt, .dims = false, .onHeld = click}});
+         .style = {.actsOn = ActsOn::lift}});
 }
 
 }  // namespace kestan2
