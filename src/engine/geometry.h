@@ -83,6 +83,7 @@ inline constexpr Color black{0, 0, 0};
 inline constexpr Color clear{0, 0, 0, 0};
 inline constexpr Color red{255, 0, 0};
 inline constexpr Color teal{35, 147, 147};
+inline constexpr Color paleTeal{122, 220, 220};
 }  // namespace colors
 
 }  // namespace kestan2

@@ -42,6 +42,7 @@ int chamberIcons(const GunRecord& gun) {
 
 FooterHud::FooterHud(const Game& game, const GunScreen& screen) : game_(game), state_(screen.state) {
     const Node& info = screen.Info;
+    info.addImage("shared/images/info_shade.png").setAnchor(anchor::bottomLeft).moveTo({0, DspH});
     lampOff_ = info.addImage("shared/images/info_fire_false.png").setId("info_fire_false").moveTo({45, 464});
     lampOn_ = info.addImage("shared/images/info_fire_true.png").setId("info_fire_true").moveTo({45, 464});
     const float countX = addRoundIcons(info);

@@ -26,14 +26,21 @@ Arrow arrowFor(Gesture gesture) {
     return {};
 }
 
+// A faint band with a bright core, without which it would be lost on the teal mat.
+Node addGuideLine(const Node& layer, float length) {
+    const Node line = layer.addRect(Rect::around({}, {length, 10}), colors::teal.faded(0.2f));
+    line.addRect(Rect::around({}, {length, 1.5}), colors::paleTeal.faded(0.7f));
+    return line.hide();
+}
+
 }  // namespace
 
 HelpGuide::HelpGuide(Sound& sound, Node layer) : sound_(sound), layer_(std::move(layer)) {
-    const auto addLine = [this](const char* id, Vec2 centre, Vec2 size) {
-        return layer_.addRect(Rect::around(centre, size), colors::teal).setId(id).setAlpha(0.2f).hide();
-    };
-    line_x = addLine("line_x", {screenCentre.x, restingPlace.y}, {3 * DspW, 10});
-    line_y = addLine("line_y", {restingPlace.x, screenCentre.y}, {10, 3 * DspH});
+    line_x = addGuideLine(layer_, 3 * DspW).setId("line_x").moveTo({screenCentre.x, restingPlace.y});
+    line_y = addGuideLine(layer_, 3 * DspH)
+                 .setId("line_y")
+                 .moveTo({restingPlace.x, screenCentre.y})
+                 .setRotation(90);
 }
 
 void HelpGuide::guideTo(const std::optional<HelpTarget>& target) {

@@ -20,7 +20,7 @@ void SpecPanel::drawSpecPanel(const Game& game, const GunRecord& gun) const {
     specGroup.addImage("shared/images/spec_window.png")
         .setAnchor(anchor::left)
         .moveTo({0, 287})
-        .setAlpha(0.5);
+        .setAlpha(0.85f);
 
     const SpecRatings ratings = specRatings(gun, game.db.fittedItemIds(gun.GunId));
     float top = 215;

@@ -58,10 +58,12 @@ Node addSpotlight(const Node& parent, const Hint& hint) {
     constexpr float stroke = 240;
     const Node spotlight = parent.addGroup().setId("tutorial_spotlight").setPivot(hint.spot);
     for (const float radius : {3000.f, 3500.f}) {
-        spotlight.addCircle(hint.rings, radius, colors::clear).setStroke(stroke, colors::teal).setAlpha(0.5);
+        spotlight.addCircle(hint.rings, radius, colors::clear)
+            .setStroke(stroke, colors::paleTeal)
+            .setAlpha(0.9f);
     }
     for (const Vec2 size : {Vec2{6000, stroke}, Vec2{stroke, 6000}}) {
-        spotlight.addRect(Rect::around(hint.rings, size), colors::teal).setAlpha(0.3f);
+        spotlight.addRect(Rect::around(hint.rings, size), colors::paleTeal).setAlpha(0.3f);
     }
     return spotlight;
 }
