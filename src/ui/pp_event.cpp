@@ -6,9 +6,10 @@ namespace kestan2 {
 namespace {
 
 // It lies on the stage itself, so it stays through a scene move.
+// Its frame is opaque, because every screen has lettering of its own in that corner.
 void showPopup(Game& game, const std::string& text) {
     const Node popup = game.stage.root().addGroup().setAlpha(0);
-    popup.addImage("shared/images/ppinfo_bg.png").setId("pp_window").moveTo({145, 20}).setAlpha(0.5);
+    popup.addImage("shared/images/ppinfo_bg.png").setId("pp_window").moveTo({145, 20});
     popup.addText(text, 14).setAnchor(anchor::topLeft).moveTo({20, 10});
 
     popup.to({.alpha = 1, .time = 900ms, .easing = Easing::outExpo});

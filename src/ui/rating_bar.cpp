@@ -5,7 +5,6 @@
 namespace kestan2 {
 
 Node addRatingBar(const Node& parent, Vec2 topLeft, SpecRating rating, const RatingBarStyle& style) {
-    constexpr Color lightTeal{122, 220, 220};
     const auto length = [&style](int points) {
         return std::clamp(static_cast<float>(points) * style.pixelsPerPoint, 0.f, style.size.x);
     };
@@ -17,7 +16,7 @@ Node addRatingBar(const Node& parent, Vec2 topLeft, SpecRating rating, const Rat
     const float baseEnd = length(rating.base);
     const float bonusEnd = length(rating.base + std::max(rating.bonus, 0));
     addSegment("base", 0, baseEnd, colors::teal);
-    addSegment("bonus", baseEnd, bonusEnd, lightTeal);
+    addSegment("bonus", baseEnd, bonusEnd, colors::paleTeal);
     addSegment("rest", bonusEnd, style.size.x, style.rest);
     return bar;
 }

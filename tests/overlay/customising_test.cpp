@@ -1,6 +1,3 @@
-#include <SQLiteCpp/Database.h>
-
-#include "catalogue/items.h"
 #include "overlay/overlay_fixture.h"
 
 namespace kestan2 {
@@ -35,9 +32,7 @@ protected:
 
     // From now on the store refuses to put the trigger's second piece into `table`.
     void refuseLastRowOf(const std::string& table) {
-        SQLite::Database(rig.documents() / "kestan2.db", SQLite::OPEN_READWRITE)
-            .exec("CREATE TRIGGER refuse BEFORE INSERT ON " + table +
-                  " WHEN NEW.category = 'trigger_on' BEGIN SELECT RAISE(ABORT, 'full'); END");
+        rig.refuseWrites("INSERT ON " + table + " WHEN NEW.category = 'trigger_on'");
     }
 };
 
