@@ -63,6 +63,17 @@ void addAddresses(CLI::App& cli, Addresses& addresses) {
             "Host that tells whether the network is up");
 }
 
+void addStoreIds(CLI::App& cli, StoreIds& store) {
+    const auto add = [&cli](const std::string& name, std::string& value, const std::string& help) {
+        cli.add_option(name, value, help)->type_name("TEXT")->group("Store links");
+    };
+    add("--package", store.package, "The game's package identifier in the Android store");
+    add("--ferngrove-package", store.ferngrovePackage, "That of the promoted Ferngrove");
+    add("--tilecharm-package", store.tilecharmPackage, "That of the promoted Tilecharm");
+    add("--store-host", store.host, "The host of the iPhone's store");
+    add("--store-id", store.appId, "The game's id in the iPhone's store");
+}
+
 }  // namespace
 
 std::variant<Config, EarlyExit> readConfig(int argc, const char* const* argv) {
@@ -80,6 +91,7 @@ std::variant<Config, EarlyExit> readConfig(int argc, const char* const* argv) {
     addSize(cli, config.window);
     cli.add_flag("--fullscreen", config.window.fullscreen, "Fill the screen");
     addAddresses(cli, config.settings.addresses);
+    addStoreIds(cli, config.settings.addresses.store);
 
     try {
         cli.parse(argc, argv);

@@ -25,6 +25,8 @@ public:
     virtual void vibrate() = 0;
     virtual void openUrl(const std::string& url) = 0;
     virtual void keepAwake(bool awake) = 0;
+    // The bytes that the app has allocated.
+    virtual std::size_t memoryInUse() const = 0;
 
     virtual void initLeaderboard(const std::string& provider) = 0;
     // False when the score did not reach a leaderboard.

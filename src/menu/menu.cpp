@@ -1,7 +1,7 @@
 #include "menu/menu.h"
 
-#include "catalogue/infos.h"
 #include "catalogue/items.h"
+#include "menu/panels.h"
 #include "ui/button.h"
 #include "ui/game.h"
 #include "ui/gun_state.h"
@@ -47,20 +47,17 @@ MenuBar createMenu(Game& game, const Node& group, SceneParams returnTo, const Gu
                           .style = {.dimsFor = dimsFor, .enabled = atRest}});
     };
 
-    const Node kpIcon = addIcon("kp", {});
-    addIcon("info", {});
+    const Node kpIcon = addIcon("kp", [&game] { createKp(game); });
+    addIcon("info", [&game] { createInfo(game); });
     addIcon("ammo", [&game, gun] {
         if (gun) saveStocks(game.db, *gun);
+        createAmmo(game);
     });
-    addIcon("history", {});
-    addIcon("config", {});
+    addIcon("history", [&game] { createHistory(game); });
+    addIcon("config", [&game] { createConfig(game); });
     addIcon(
         "return", [&game, returnTo] { goBack(game, returnTo); }, 500ms);
     return MenuBar(kpIcon);
-}
-
-void createFlashInfo(Game& game) {
-    game.db.setConfigInfoId(infos::getNewInfo().InfoId);
 }
 
 }  // namespace kestan2

@@ -5,6 +5,21 @@
 
 namespace kestan2 {
 
+// What the game and the products that it promotes are called in the platforms' stores.
+struct StoreIds {
+    std::string package = "com.example.kestan2";
+    std::string ferngrovePackage = "com.example.ferngrove";
+    std::string tilecharmPackage = "com.example.tilecharm";
+    // The iPhone's store.
+    std::string host = "store.example";
+    std::string appId = "0";
+};
+
+// The page of a package in the Android store.
+inline std::string marketLink(const std::string& package) {
+    return "market://details?id=" + package;
+}
+
 // Where the game's servers are, and what it is called there. With all of it empty the game plays offline.
 struct Addresses {
     // Scheme and host, to which the request paths are appended.
@@ -14,6 +29,7 @@ struct Addresses {
     // The host that tells whether the network is up. Without one it is taken to be.
     std::string probeHost;
     std::uint16_t probePort = 80;
+    StoreIds store;
 };
 
 }  // namespace kestan2

@@ -4,16 +4,11 @@
 
 #include "engine/log.h"
 #include "engine/text.h"
+#include "online/wire.h"
 
 namespace kestan2 {
-namespace {
 
-// Leaves an ordinary id as it is, and codes only what would break the URL.
-std::string plain(std::string_view value) {
-    return percentEncode(value, "-._~:,");
-}
-
-}  // namespace
+using wire::plain;
 
 Server::Server(Network& network, Db& db, std::string gameApiBase, std::string deviceId)
     : network_(network), db_(db), gameApiBase_(std::move(gameApiBase)), deviceId_(std::move(deviceId)) {}

@@ -1,4 +1,5 @@
 #include <SDL_video.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +42,11 @@ public:
     }
 
     void keepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+    std::size_t memoryInUse() const override {
+        const auto heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    }
 
     void initLeaderboard(const std::string&) override {}
     bool postScore(const std::string&, long long) override { return false; }

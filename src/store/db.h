@@ -125,6 +125,7 @@ public:
 
     // Login days. Both `getPlayDateCount` and `getPlayDate` count them.
     std::optional<PlayDateRow> getPlayDateNow() const;
+    bool hasPlayDate(const DateRecord& date) const;
     int getPlayDateCount() const;
     int getPlayDate() const;
     // Records today, once.

@@ -87,6 +87,12 @@ std::optional<PlayDateRow> Db::getPlayDateNow() const {
                               {today.y, today.m, today.d});
 }
 
+bool Db::hasPlayDate(const DateRecord& date) const {
+    const DayTexts day(date);
+    return connection_->exists("SELECT 1 FROM play_date WHERE y = ? AND m = ? AND d = ?",
+                               {day.y, day.m, day.d});
+}
+
 int Db::getPlayDateCount() const {
     return getPlayDate();
 }

@@ -10,6 +10,7 @@ Game::Game(const Machine& machine, Settings settings, SceneFactory createScene)
       random(seed),
       db(directories.documents, calendar, {.deviceLanguage = languageFromCode(device.language)}),
       server(network, db, this->settings.addresses.gameApiBase, device.id),
+      rewards(network, this->settings.addresses, device.id),
       sound(audio, directories.resources, device),
       stage(clock, graphics, [this](std::string_view asset) { return locate(asset); }),
       scenes(stage.root().addGroup().setId("scenes")),

@@ -7,6 +7,7 @@
 #include "engine/directories.h"
 #include "engine/random.h"
 #include "engine/stage.h"
+#include "online/rewards.h"
 #include "online/server.h"
 #include "store/db.h"
 #include "ui/settings.h"
@@ -57,12 +58,15 @@ struct Game : Machine {
     Clock clock;
     Db db;
     Server server;
+    Rewards rewards;
     Sound sound;
     Stage stage;
     SceneManager scenes;
     Utils utils;
     // The exit event comes after the scene has been left.
     Signal<SystemEvent> systemEvents;
+    // Owns the one listener that pays install rewards, which a late answer may start after the title is gone.
+    Lifetime installRewards{clock};
 
     // The player's settings as last read. The settings panel's changes arrive when it closes.
     ConfigRow config;

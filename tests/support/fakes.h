@@ -82,6 +82,7 @@ struct FakePhone : Phone {
     void vibrate() override { ++vibrations; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void keepAwake(bool on) override { awake = on; }
+    std::size_t memoryInUse() const override { return 1536 * 1024; }
     void initLeaderboard(const std::string& provider) override { leaderboardProvider = provider; }
     bool postScore(const std::string& category, long long score) override {
         postedScores.emplace_back(category, score);

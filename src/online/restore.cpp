@@ -1,0 +1,92 @@
+#include "online/restore.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "catalogue/bonus.h"
+#include "catalogue/items.h"
+#include "engine/log.h"
+#include "online/wire.h"
+
+namespace kestan2 {
+namespace {
+
+using wire::Json;
+
+// Ids become parts of file paths.
+bool isId(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) {
+        return c == '_' || (c < 128 && std::isalnum(c));
+    });
+}
+
+int count(const Json& object, const char* key) {
+    return std::max(0, wire::number(object, key).value_or(0));
+}
+
+void restorePurchase(Db& db, const Json& entry) {
+    const std::string gunId = wire::text(entry, "gun_id");
+    const ItemRecord* item = items::getItem(wire::text(entry, "item_id"));
+    if (item && (gunId.empty() || isId(gunId))) {
+        db.addHistory(gunId, item->ItemId, item->AmmoFlag, wire::text(entry, "buy_date"));
+    }
+}
+
+void restoreStock(Db& db, const Json& entry) {
+    const std::string itemId = wire::text(entry, "item_id");
+    const auto stock = wire::number(entry, "stock_ammo");
+    if (isId(itemId) && stock) db.setAmmo(itemId, std::max(0, *stock));
+}
+
+void restorePart(Db& db, const Json& entry) {
+    const std::string gunId = wire::text(entry, "gun_id");
+    const std::string category = wire::text(entry, "category");
+    const std::string itemId = wire::text(entry, "item_id");
+    if (isId(gunId) && isId(category) && isId(itemId)) db.addCustom(gunId, category, itemId);
+}
+
+void restoreDay(Db& db, const Json& entry) {
+    const int y = count(entry, "y"), m = count(entry, "m"), d = count(entry, "d");
+    if (y > 0 && m >= 1 && m <= 12 && d >= 1 && d <= 31 && !db.hasPlayDate({y, m, d}))
+        db.setPlayDate(y, m, d);
+}
+
+void restoreUnlock(Db& db, const Json& entry) {
+    const std::string gunId = wire::text(entry, "gun_id");
+    if (!isId(gunId)) return;
+    logLine(gunId);
+    db.setUnlockGun(gunId);
+}
+
+// The server is told of the days, but never of the guns that they brought.
+void unlockBonusGuns(Db& db) {
+    int daysLeft = db.getPlayDate();
+    for (const BonusRecord& day : bonus::getBonusList()) {
+        if (daysLeft-- > 0 && day.BonusType == BonusKind::gun) db.setUnlockGun(day.ItemID);
+    }
+}
+
+}  // namespace
+
+bool restore(Db& db, const HttpResponse& answer) {
+    const Json copy = wire::decode(answer);
+    if (!wire::number(copy, "point")) return false;
+
+    return db.transaction([&] {
+        for (const Json& entry : wire::list(copy, "buy")) restorePurchase(db, entry);
+        for (const Json& entry : wire::list(copy, "ammo")) restoreStock(db, entry);
+        for (const Json& entry : wire::list(copy, "custom")) restorePart(db, entry);
+        db.setPoint(count(copy, "point"));
+        db.setPlayPoint(count(copy, "play_point"));
+        for (const Json& entry : wire::list(copy, "daily_bonus")) restoreDay(db, entry);
+        for (const Json& entry : wire::list(copy, "unlock_gun")) restoreUnlock(db, entry);
+        unlockBonusGuns(db);
+        if (const auto issue = copy.find("issue"); issue != copy.end() && issue->is_object()) {
+            db.setAllIssue(count(*issue, "win"), count(*issue, "lose"), count(*issue, "dis"),
+                           count(*issue, "draw"));
+        }
+        db.setConfigRepaire(RepairFlag::restored);
+    });
+}
+
+}  // namespace kestan2

@@ -1,0 +1,72 @@
+#include "online/wire.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/text.h"
+
+namespace kestan2::wire {
+namespace {
+
+constexpr double largestNumber = 1e9;
+constexpr std::size_t longestText = 64;
+
+const Json& member(const Json& object, const char* key) {
+    static const Json absent;
+    const auto found = object.find(key);
+    return found == object.end() ? absent : *found;
+}
+
+}  // namespace
+
+Json decode(const HttpResponse& response) {
+    if (!response.succeeded()) return nullptr;
+    Json body = Json::parse(response.body, nullptr, false);
+    if (!body.is_object()) return nullptr;
+    return body;
+}
+
+std::optional<int> number(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    const auto read = value.is_number() ? value.get<double>() : decimal(text(object, key));
+    if (!read || std::abs(*read) > largestNumber) return std::nullopt;
+    return static_cast<int>(*read);
+}
+
+std::string text(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    if (value.is_number_integer()) return value.dump();
+    if (!value.is_string()) return {};
+    const auto& line = value.get_ref<const std::string&>();
+    const bool fits =
+        line.size() <= longestText && std::ranges::none_of(line, [](unsigned char c) { return c < ' '; });
+    return fits ? line : "";
+}
+
+std::span<const Json> list(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    if (!value.is_array()) return {};
+    return value.get_ref<const Json::array_t&>();
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+std::optional<double> decimal(std::string_view text) {
+    if (text.size() > longestText) return std::nullopt;
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string plain(std::string_view value) {
+    return percentEncode(value, "-._~:,");
+}
+
+}  // namespace kestan2::wire
