@@ -4,6 +4,8 @@
 #include "screens/gunlist.h"
 #include "screens/shop.h"
 #include "screens/shop_detail.h"
+#include "screens/secret.h"
+#include "screens/top.h"
 #include "ui/game.h"
 
 namespace kestan2 {
@@ -12,9 +14,9 @@ std::unique_ptr<Scene> createScene(Game& game, Page page, Node view, const Scene
     switch (page) {
     case Page::main: break;
 
-    case Page::top: break;
+    case Page::top: return std::make_unique<TopScene>(game, view);
 
-    case Page::secret: break;
+    case Page::secret: return std::make_unique<SecretScene>(game, view);
 
     case Page::gunlist: return std::make_unique<GunlistScene>(game, view, params);
 

@@ -1,0 +1,129 @@
+#include "screens/first_start.h"
+
+#include <fmt/core.h>
+
+#include "menu/invite.h"
+#include "ui/button.h"
+#include "ui/game.h"
+#include "ui/keypad.h"
+#include "ui/modal.h"
+#include "ui/pp_event.h"
+
+namespace kestan2 {
+namespace {
+
+constexpr int pointsPerFriend = 2000;
+// Both windows carry it in turn.
+constexpr const char* windowId = "inviteGroup";
+
+void restoreFromServer(Game& game, const Node& question, const Node& content) {
+    closeModal(content);
+    question.addImage("shared/images/waiting_ind.png")
+        .setFrameSize({110, 20})
+        .moveTo(screenCentre)
+        .play({.frames = 20, .period = 400ms});
+
+    game.server.getRepair(game.scope().guard([&game, question](bool restored) {
+        question.remove();
+        if (restored) {
+            showToast(game, {.lines = {{game.text({"Repair sucess ", "復旧に成功しました"}), 16, -20}}});
+            return;
+        }
+        showToast(game, {.lines = {{game.text({"Repair failed. ", "復旧に失敗しました"}), 16, -20},
+                                   {game.text(checkNetwork), 15, 20}},
+                         .shownFor = 5000ms});
+    }));
+}
+
+void openRestoreQuestion(Game& game) {
+    const Node question = openModal(game.stage.root()).setId(windowId);
+    const Node content = openModal(question, {.dimming = 0, .frame = "shared/images/toast.png"});
+    addLines(content,
+             {{game.text({"Is the past purchase information succeeded?", "以前のデータを復旧しますか？"}), 16, -20}});
+
+    const auto accept = [&game, question, content] { restoreFromServer(game, question, content); };
+    const auto decline = [&game, question] {
+        game.db.setConfigRepaire(RepairFlag::declined);
+        game.server.resetData();
+        closeModal(question, {.time = 300ms, .easing = Easing::inQuad, .delay = 100ms});
+    };
+    addButton(game, content, {"btn_yes", "shared/images/btn_yes.png", {330, 260}, accept});
+    addButton(game, content, {"btn_no", "shared/images/btn_no.png", {470, 260}, decline});
+}
+
+Localised reasonFor(InviteError error) {
+    switch (error) {
+    case InviteError::serverBusy: return {"Server busy, Please try later", "サーバが混雑しています"};
+    case InviteError::badKey: return {"Invite key error, Please check invite key once again.", "招待IDが無効です"};
+    case InviteError::notInvitable: return {"He cannot be invited.", "招待IDが無効です"};
+    case InviteError::alreadyInvited: return {"It is already invited.", "既に招待されています"};
+    default: return {};
+    }
+}
+
+// A player who has given up waiting and chosen "no code" still gets the points, but the restore question
+// then decides about the server's copy.
+void acceptInvitation(Game& game, const Node& window) {
+    const auto settle = [&] {
+        if (window) game.db.setConfigRepaire(RepairFlag::invited);
+    };
+    if (!thankFriends(game, 1, settle) || !window) return;
+    game.server.resetData();
+    closeModal(window, {.time = 0ms, .delay = 500ms});
+}
+
+class CodeSender {
+public:
+    CodeSender(Game& game, Node window, Keypad keypad)
+        : game_(game), window_(std::move(window)), keypad_(std::move(keypad)) {}
+
+    void operator()() const {
+        if (!game_.utils.isConnect()) return showInviteOffline(game_);
+        const std::string code = keypad_.digits();
+        if (code.empty() || std::exchange(*waiting_, true)) return;
+        game_.server.invited(code, game_.scope().guard([*this](std::optional<InviteError> error) { hear(error); }));
+    }
+
+private:
+    void hear(std::optional<InviteError> error) const {
+        *waiting_ = false;
+        if (!error) return;
+        if (error == InviteError::none) return acceptInvitation(game_, window_);
+        showInviteToast(game_, {.lines = {{game_.text(reasonFor(*error))}},
+                                .shownFor = 5000ms,
+                                .frame = "shared/images/toast_mini.png",
+                                .y = 30});
+    }
+
+    Game& game_;
+    Node window_;
+    Keypad keypad_;
+    // One code is under way at a time, so that an impatient second press is not paid too.
+    std::shared_ptr<bool> waiting_ = std::make_shared<bool>(false);
+};
+
+}  // namespace
+
+void settleFirstStart(Game& game) {
+    if (game.stage.root().find(windowId)) return;
+    const Node window = openModal(game.stage.root(), {.dimming = 1, .frame = "shared/images/invite_window.png"});
+    window.setId(windowId);
+    const Localised prompt{"Please input, supposing you have an invitation code.", "招待コードがある場合は入力してください"};
+    addLines(window, {{game.text({"Welcome to KESTAN2", "ようこそ KESTAN2 へ"}), 18, -190}, {game.text(prompt), 18, -160}});
+    const Keypad keypad(game, window, {.firstKey = {500, 150}, .firstDigit = {150, 240}});
+    window.addRect(Rect::around({400, 400}, {710, 2}), colors::teal);
+
+    const auto noCode = [&game, window] {
+        window.remove();
+        openRestoreQuestion(game);
+    };
+    addButton(game, window, {"btn_yes", "shared/images/btn_ok.png", {330, 430}, CodeSender(game, window, keypad)});
+    addButton(game, window, {"btn_cancel", "shared/images/btn_nothing.png", {470, 430}, noCode});
+}
+
+bool thankFriends(Game& game, int friends, const std::function<void()>& record) {
+    const int points = friends * pointsPerFriend;
+    return pointGetEvent(game, fmt::format("Thanks Friend. Get {} PP", points), points, record);
+}
+
+}  // namespace kestan2

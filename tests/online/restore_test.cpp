@@ -1,0 +1,64 @@
+#include "online/restore.h"
+
+#include "support/fakes.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace kestan2 {
+namespace {
+
+using namespace testing;
+
+struct Restore : Test {
+    TemporaryFolder folder;
+    FakeCalendar calendar;
+    Db db{folder.path(), calendar};
+
+    bool from(std::string body, int status = 200) { return restore(db, {false, status, std::move(body)}); }
+};
+
+TEST_F(Restore, RefusesWhatIsNoCopyAndWritesNothing) {
+    db.setPlayPoint(70);
+    EXPECT_FALSE(from(R"({"point": 5})", 503));
+    for (const std::string& body :
+         std::vector<std::string>{"", "5", "[]", R"({"play_point": 5})", R"({"point": "many"})", R"({"point": 1e30})",
+                                  R"({"point": 5)", std::string(500'000, '[') + std::string(500'000, ']')}) {
+        EXPECT_FALSE(from(body)) << body.substr(0, 40);
+    }
+    EXPECT_EQ(db.getPlayPoint().point, 70);
+    EXPECT_EQ(db.getConfig().repair_flag, RepairFlag::unsettled);
+}
+
+TEST_F(Restore, SkipsEntriesThatWouldDoHarm) {
+    db.addPlayDate();
+    db.setPlayPoint(70);
+    ASSERT_TRUE(from(R"({"point": 5, "ammo": 3, "issue": {"win": "2"},
+        "buy": [7, {"gun_id": "", "item_id": "45acp", "buy_date": "2013/01/02 03:04:05"},
+                {"gun_id": "m1911", "item_id": "no_such_item"}, {"gun_id": "../x", "item_id": "m1911_grip06"}],
+        "custom": [{"gun_id": "m1911", "category": "grip", "item_id": "m1911_grip06"},
+                   {"gun_id": "m1911", "category": "slide", "item_id": "../../secret"}],
+        "daily_bonus": [{"y": "2013", "m": "04", "d": "5"}, {"y": 2013, "m": 1, "d": 2}, {"y": 2013, "m": 1, "d": 2},
+                        {"y": 2013, "m": 13, "d": 1}],
+        "unlock_gun": [{"gun_id": "a/b"}, {"gun_id": "ppk"}]})"));
+
+    EXPECT_THAT(db.getItem(), ElementsAre(Field(&BuyHistoryRow::ammo, true)));
+    EXPECT_THAT(db.fittedItemIds("m1911"), ElementsAre("m1911_grip06"));
+    EXPECT_EQ(db.getPlayDateCount(), 2);
+    EXPECT_TRUE(db.selectUnlockGun("ppk") && !db.selectUnlockGun("a/b"));
+    EXPECT_EQ(db.getPlayPoint().point, 0);
+    EXPECT_EQ(db.getIssue().win, 2);
+    EXPECT_EQ(db.getConfig().repair_flag, RepairFlag::restored);
+}
+
+TEST_F(Restore, UnlocksABonusGunOnceItsDayIsReached) {
+    for (int day = 1; day <= 17; ++day) db.setPlayDate(2013, 1, day);
+    ASSERT_TRUE(from(R"({"point": 0, "daily_bonus": [{"y": 2013, "m": 1, "d": 18}]})"));
+    EXPECT_FALSE(db.selectUnlockGun("m2hb"));
+    ASSERT_TRUE(from(R"({"point": 0, "daily_bonus": [{"y": 2013, "m": 1, "d": 19}]})"));
+    EXPECT_TRUE(db.selectUnlockGun("m2hb"));
+    EXPECT_FALSE(db.selectUnlockGun("m134"));
+}
+
+}  // namespace
+}  // namespace kestan2

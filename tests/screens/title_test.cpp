@@ -1,0 +1,249 @@
+#include "support/rig.h"
+
+namespace kestan2 {
+namespace {
+
+using namespace testing;
+
+constexpr const char* bothInstalled = R"({"dls": [{"dlName": "ferngrove", "approved": "1", "gain": "0"},
+                                                  {"dlName": "tile charm&", "approved": 1, "gain": 0}]})";
+
+// A launch that has not reached the title yet, so that a test can first say how the servers answer.
+struct Launch : Rig {
+    explicit Launch(RigOptions options = {}) : Rig(std::move(options)) {}
+
+    void reachTitle() { run(600ms); }
+    void tapAll(std::initializer_list<const char*> ids) {
+        for (const char* id : ids) tap(id);
+    }
+    void tapZones(std::string_view zones) {
+        for (const char zone : zones) tap(std::string("secret_comm_") + zone);
+        run(600ms);
+    }
+    void type(const std::string& text) {
+        send(Typed{text});
+        send(KeyPress{Key::enter});
+    }
+    int pp() { return db().getPlayPoint().point; }
+    RepairFlag repairFlag() { return db().getConfig().repair_flag; }
+};
+
+RigOptions on(const std::string& platform, Player player = Player::regular) {
+    RigOptions options{.player = player};
+    options.device.platformName = platform;
+    return options;
+}
+
+TEST(FirstStart, LeadsOfflineThroughWelcomeAndBonusToTheGunList) {
+    Launch rig({.player = Player::newcomer, .settings = {}});
+    rig.reachTitle();
+    EXPECT_TRUE(rig.sees("Welcome to KESTAN2"));
+    rig.tapAll({"btn_cancel", "btn_no"});
+    rig.run(3s);
+    EXPECT_EQ(rig.repairFlag(), RepairFlag::declined);
+    EXPECT_THAT(rig.music(), SizeIs(1));
+
+    rig.tap("start");
+    rig.run(1200ms);
+    EXPECT_TRUE(rig.sees("Today Bonus 2000 PP"));
+    rig.tap("close");
+    rig.run(3s);
+    ASSERT_TRUE(rig.sees("Day 30")) << "The close button waits for the stamp, and the last prize slides in.";
+    rig.tapAll({"close", "close"});
+    rig.run(2s);
+    EXPECT_EQ(rig.game().page, Page::gunlist);
+    EXPECT_EQ(rig.pp(), 2000);
+
+    rig.restart();
+    rig.reachTitle();
+    rig.tap({400, 400});
+    rig.run(1s);
+    EXPECT_EQ(rig.game().page, Page::gunlist);
+    EXPECT_EQ(rig.pp(), 2000);
+}
+
+TEST(FirstStart, AnInviteCodeCanBeCorrectedAndPaysOnce) {
+    Launch rig({.player = Player::newcomer});
+    rig.reachTitle();
+    rig.network.answer("/api/invite/add/", R"({"error": 2})");
+    rig.tapAll({"del", "btn_yes", "1", "2", "3", "4", "5", "6", "7", "8", "9", "btn_yes"});
+    EXPECT_TRUE(rig.sees("Invite key error"));
+    rig.run(5400ms);
+
+    rig.network.answer("/api/invite/add/", R"({"error": 0})");
+    rig.network.slow = true;
+    rig.tapAll({"del", "0", "btn_yes", "btn_yes"});
+    rig.network.slow = false;
+    rig.run(50ms);
+    rig.tapAll({"btn_yes", "btn_cancel"});
+    rig.run(600ms);
+    EXPECT_THAT(rig.network.urls("/api/invite/"),
+                ElementsAre("http://game.test/api/invite/add/?uid=device-1&invite_id=12345678",
+                            "http://game.test/api/invite/add/?uid=device-1&invite_id=12345670"));
+    EXPECT_EQ(rig.pp(), 2000);
+    EXPECT_EQ(rig.repairFlag(), RepairFlag::invited);
+    EXPECT_THAT(rig.network.urls("/api/repair/reset/"), SizeIs(1));
+    EXPECT_FALSE(rig.shown("bg"));
+}
+
+TEST(FirstStart, TheRestoreQuestionTakesOneAnswerOnly) {
+    for (const auto& [first, request] : {std::pair{"btn_yes", "/api/repair/?"}, {"btn_no", "/api/repair/reset/"}}) {
+        Launch rig({.player = Player::newcomer});
+        rig.reachTitle();
+        rig.network.slow = true;
+        rig.tapAll({"btn_cancel", first, "btn_yes", "btn_no"});
+        EXPECT_THAT(rig.network.urls("/api/repair/"), ElementsAre(HasSubstr(request)));
+    }
+}
+
+TEST(FirstStart, IsAskedAgainAfterAFailedRestore) {
+    Launch rig({.player = Player::newcomer});
+    rig.reachTitle();
+    rig.network.answer("/api/repair/", "<html>Sign in to this hotspot</html>");
+    rig.tapAll({"btn_cancel", "btn_yes"});
+    EXPECT_TRUE(rig.sees("Repair failed."));
+    rig.run(5400ms);
+    EXPECT_FALSE(rig.shown("bg"));
+    rig.open(Page::top);
+    EXPECT_TRUE(rig.sees("Welcome to KESTAN2"));
+}
+
+TEST(StartUp, TheVersionAnswerDecidesWhetherTheStepsRun) {
+    const struct {
+        const char* platform;
+        HttpResponse answer;
+        bool asks, stepsRun;
+    } cases[] = {{"Android", {false, 200, "150"}, true, true},    {"Win", {false, 200, "soon"}, true, true},
+                 {"Android", {false, 200, "151\n"}, true, false}, {"Android", {false, 500, "1"}, true, false},
+                 {"iPhone OS", {false, 200, "151"}, false, true}};
+    for (const auto& [platform, answer, asks, stepsRun] : cases) {
+        SCOPED_TRACE(platform + (" " + answer.body));
+        Launch rig(on(platform));
+        rig.network.answers["/api/version/"] = answer;
+        rig.reachTitle();
+        EXPECT_EQ(rig.network.urls("http://game.test/api/version/?uid=device-1").size(), asks);
+        EXPECT_EQ(rig.db().getConfig().starting_count, stepsRun);
+        EXPECT_EQ(rig.network.urls("/api/reward/").empty(), !stepsRun || !asks);
+    }
+}
+
+TEST(StartUp, ALateVersionAnswerShowsOverTheNextScreenAndRewardsPayOnce) {
+    Launch rig(on("Android"));
+    rig.network.answer("/api/version/", "151");
+    rig.network.answer("chkapprove", bothInstalled);
+    rig.network.slow = true;
+    rig.open(Page::gunlist);
+    rig.network.slow = false;
+    rig.run(50ms);
+    EXPECT_TRUE(rig.sees("New version was found.(ver.151)"));
+
+    rig.network.slow = true;
+    rig.tapAll({"btn_ok", "btn_cancel"});
+    EXPECT_THAT(rig.phone.openedUrls, SizeIs(1));
+    rig.open(Page::top);
+    rig.network.slow = false;
+    rig.run(50ms);
+    EXPECT_THAT(rig.network.urls("chkapprove"), SizeIs(2));
+    EXPECT_EQ(rig.pp(), 4000);
+    EXPECT_THAT(rig.network.urls("/gain/"),
+                ElementsAre("http://reward.test/api/reward/gain/?app=kestan2&dl=ferngrove&device_id=device-1",
+                            HasSubstr("&dl=tile%20charm%26&")));
+}
+
+TEST(StartUp, WaitsForAConnection) {
+    Launch rig({.settings = {.addresses = {.probeHost = "probe.test"}}});
+    rig.network.reachable = false;
+    rig.network.answer("/api/invite/point/", R"({"error": 0, "invite_user": 3})");
+    rig.reachTitle();
+    rig.tap("btn_ok");
+    EXPECT_TRUE(rig.sees("Please check a network"));
+    EXPECT_THAT(rig.network.requests, IsEmpty());
+
+    rig.network.reachable = true;
+    rig.tap("btn_ok");
+    rig.run(100ms);
+    EXPECT_TRUE(rig.sees("Thanks Friend. Get 6000 PP"));
+    EXPECT_EQ(rig.pp(), 6000);
+}
+
+TEST(DailyBonus, ThirtyDaysBringEveryPrizeAndThenEnd) {
+    Launch rig({.player = Player::newcomer, .frame = 100ms});
+    rig.db().setConfigRepaire(RepairFlag::declined);
+    rig.db().addHistory("m1911", "m1911_grip06", false, "");
+    for (int day = 1; day <= 31; ++day) {
+        rig.open(Page::top);
+        rig.tap({400, 400});
+        rig.run(5s);
+        ASSERT_EQ(bool(rig.shown("bonus_title")), day <= 30);
+        if (day <= 30) rig.tap("close");
+        rig.run(2s);
+        rig.calendar.now += 48h;
+    }
+    EXPECT_EQ(rig.pp(), 2000 + 2 * 500 + 21 * 100);
+    EXPECT_TRUE(rig.db().selectUnlockGun("m2hb") && rig.db().selectUnlockGun("m134"));
+    EXPECT_THAT(rig.db().getItem(), SizeIs(4));
+    EXPECT_THAT(rig.network.urls("/api/buy/"), SizeIs(3));
+    EXPECT_THAT(rig.network.urls("/api/dailybonus/"), AllOf(SizeIs(30), Contains(EndsWith("&y=2013&m=4&d=5"))));
+}
+
+TEST(DailyBonus, SwipesTurnTheCardsWithinTheThirtyDays) {
+    Launch rig;
+    rig.calendar.now += 24h;
+    rig.reachTitle();
+    rig.tap({400, 400});
+    rig.run(1500ms);
+    const auto swipe = [&](Vec2 by) {
+        rig.drag({300, 240}, Vec2{300, 240} + by);
+        rig.run(700ms);
+        return rig.texts().back();
+    };
+    EXPECT_EQ(swipe({0, 90}), "M4A1 Dat-sight");
+    EXPECT_EQ(swipe({110, 110}), "M4A1 Dat-sight");
+    EXPECT_EQ(swipe({0, 110}), "PP +2000");
+    EXPECT_EQ(swipe({0, 110}), "PP +2000");
+    EXPECT_EQ(swipe({0, -110}), "M4A1 Dat-sight");
+}
+
+TEST(TapCodes, ATitleTakesOneCodeAndTheMonitorOutlivesIt) {
+    Launch rig;
+    rig.reachTitle();
+    rig.tapZones("33123311");
+    EXPECT_FALSE(rig.shown("btn_send"));
+    EXPECT_EQ(rig.game().page, Page::top);
+
+    rig.open(Page::top);
+    rig.tapZones("3231");
+    rig.open(Page::top);
+    EXPECT_THAT(rig.texts(), Contains("Mem: 1536"));
+    rig.tapZones("3231");
+    EXPECT_FALSE(rig.sees("Mem: "));
+}
+
+TEST(PromotionCode, SendsWhatWasSubmittedAndCreditsEvenAfterLeaving) {
+    Launch rig;
+    rig.reachTitle();
+    rig.tapZones("3311");
+    rig.network.answer("/api/promotion/", R"({"error": 1})");
+    rig.send(Typed{"4x2"});
+    rig.tap("btn_send");
+    rig.type("");
+    rig.tap("btn_send");
+    EXPECT_TRUE(rig.sees("該当のコードはありません"));
+
+    rig.network.answer("/api/promotion/", R"({"error": 0})");
+    rig.network.slow = true;
+    rig.send(KeyPress{Key::backspace});
+    rig.type("7");
+    rig.tapAll({"btn_send", "head_back"});
+    rig.run(1s);
+    rig.network.slow = false;
+    rig.run(50ms);
+    EXPECT_THAT(rig.network.urls("promotion"), ElementsAre(EndsWith("?uid=device-1&p_code=42"), EndsWith("=47")));
+    EXPECT_EQ(rig.db().getPoint().point, 2000);
+    EXPECT_THAT(rig.network.urls("/api/point/"), IsEmpty());
+    EXPECT_TRUE(rig.shown("secret_comm_1"));
+    EXPECT_EQ(rig.game().topCount, 1);
+}
+
+}  // namespace
+}  // namespace kestan2
