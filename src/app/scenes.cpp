@@ -2,9 +2,9 @@
 
 #include "screens/gacha.h"
 #include "screens/gunlist.h"
+#include "screens/secret.h"
 #include "screens/shop.h"
 #include "screens/shop_detail.h"
-#include "screens/secret.h"
 #include "screens/top.h"
 #include "ui/game.h"
 

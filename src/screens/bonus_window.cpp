@@ -40,7 +40,8 @@ Node addCard(const Node& parent, int day, const CardLook& look) {
 Tween placeAt(int position, Millis time) {
     const auto distance = static_cast<float>(std::abs(position));
     const float side = position < 0 ? -1 : 1;
-    const Vec2 offset = position == 0 ? Vec2{} : Vec2{distance == 1 ? 50 : 150, side * (130 + 100 * distance)};
+    const Vec2 offset =
+        position == 0 ? Vec2{} : Vec2{distance == 1 ? 50 : 150, side * (130 + 100 * distance)};
     return {.x = screenCentre.x + offset.x,
             .y = screenCentre.y + offset.y,
             .scale = position == 0 ? 1 : 0.8,
@@ -56,7 +57,8 @@ public:
         const Node stack = window.addGroup();
         for (int day = 1; day <= lastDay_; ++day) {
             const Node card = cards_.emplace_back(addCard(stack, day, dayLook));
-            const Node stamp = card.addImage("shared/images/bonus_aprroved.png").setAlpha(0.7).setVisible(day < today);
+            const Node stamp =
+                card.addImage("shared/images/bonus_aprroved.png").setAlpha(0.7).setVisible(day < today);
             if (day == today) stamp_ = stamp;
         }
         arrange(0ms);
@@ -66,7 +68,8 @@ public:
     bool stampStarted() const { return stamp_.visible(); }
 
     void swipe(Vec2 travel) {
-        if (std::abs(travel.x) <= swipeLength && std::abs(travel.y) > swipeLength) browse(travel.y > 0 ? -1 : 1);
+        if (std::abs(travel.x) <= swipeLength && std::abs(travel.y) > swipeLength)
+            browse(travel.y > 0 ? -1 : 1);
     }
 
     void browse(int days) {
@@ -77,7 +80,9 @@ public:
     }
 
 private:
-    Node card(int day) const { return day >= 1 && day <= lastDay_ ? cards_[static_cast<std::size_t>(day - 1)] : Node(); }
+    Node card(int day) const {
+        return day >= 1 && day <= lastDay_ ? cards_[static_cast<std::size_t>(day - 1)] : Node();
+    }
 
     void arrange(Millis time) {
         for (int day = 1; day <= lastDay_; ++day) card(day).to(placeAt(day - centreDay_, time));
@@ -101,8 +106,11 @@ private:
         const auto previewFinish = [this] {
             if (today_ != lastDay_) slideFinishCard(finishShownX);
         };
-        stamp_.show().setScale(5).to(
-            {.scale = 1, .rotation = 1800, .time = 2000ms, .easing = Easing::outQuad, .onComplete = previewFinish});
+        stamp_.show().setScale(5).to({.scale = 1,
+                                      .rotation = 1800,
+                                      .time = 2000ms,
+                                      .easing = Easing::outQuad,
+                                      .onComplete = previewFinish});
     }
 
     void slideFinishCard(float x) {

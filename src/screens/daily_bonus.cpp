@@ -24,8 +24,9 @@ bool grant(Game& game, const BonusRecord& prize) {
         if (item) db.addHistory(item->MatchGunID, item->ItemId, item->AmmoFlag, date);
         if (prize.BonusType == BonusKind::gun) db.setUnlockGun(prize.ItemID);
     };
-    const bool stored = prize.pp > 0 ? pointGetEvent(game, fmt::format("Today Bonus {} PP", prize.pp), prize.pp, record)
-                                     : db.transaction(record);
+    const bool stored =
+        prize.pp > 0 ? pointGetEvent(game, fmt::format("Today Bonus {} PP", prize.pp), prize.pp, record)
+                     : db.transaction(record);
     if (!stored) return false;
 
     game.server.setDailyBonusRequest(today);

@@ -39,7 +39,8 @@ void openRestoreQuestion(Game& game) {
     const Node question = openModal(game.stage.root()).setId(windowId);
     const Node content = openModal(question, {.dimming = 0, .frame = "shared/images/toast.png"});
     addLines(content,
-             {{game.text({"Is the past purchase information succeeded?", "以前のデータを復旧しますか？"}), 16, -20}});
+             {{game.text({"Is the past purchase information succeeded?", "以前のデータを復旧しますか？"}), 16,
+               -20}});
 
     const auto accept = [&game, question, content] { restoreFromServer(game, question, content); };
     const auto decline = [&game, question] {
@@ -54,7 +55,8 @@ void openRestoreQuestion(Game& game) {
 Localised reasonFor(InviteError error) {
     switch (error) {
     case InviteError::serverBusy: return {"Server busy, Please try later", "サーバが混雑しています"};
-    case InviteError::badKey: return {"Invite key error, Please check invite key once again.", "招待IDが無効です"};
+    case InviteError::badKey:
+        return {"Invite key error, Please check invite key once again.", "招待IDが無効です"};
     case InviteError::notInvitable: return {"He cannot be invited.", "招待IDが無効です"};
     case InviteError::alreadyInvited: return {"It is already invited.", "既に招待されています"};
     default: return {};
@@ -81,7 +83,8 @@ public:
         if (!game_.utils.isConnect()) return showInviteOffline(game_);
         const std::string code = keypad_.digits();
         if (code.empty() || std::exchange(*waiting_, true)) return;
-        game_.server.invited(code, game_.scope().guard([*this](std::optional<InviteError> error) { hear(error); }));
+        game_.server.invited(code,
+                             game_.scope().guard([*this](std::optional<InviteError> error) { hear(error); }));
     }
 
 private:
@@ -106,10 +109,13 @@ private:
 
 void settleFirstStart(Game& game) {
     if (game.stage.root().find(windowId)) return;
-    const Node window = openModal(game.stage.root(), {.dimming = 1, .frame = "shared/images/invite_window.png"});
+    const Node window =
+        openModal(game.stage.root(), {.dimming = 1, .frame = "shared/images/invite_window.png"});
     window.setId(windowId);
-    const Localised prompt{"Please input, supposing you have an invitation code.", "招待コードがある場合は入力してください"};
-    addLines(window, {{game.text({"Welcome to KESTAN2", "ようこそ KESTAN2 へ"}), 18, -190}, {game.text(prompt), 18, -160}});
+    const Localised prompt{"Please input, supposing you have an invitation code.",
+                           "招待コードがある場合は入力してください"};
+    addLines(window, {{game.text({"Welcome to KESTAN2", "ようこそ KESTAN2 へ"}), 18, -190},
+                      {game.text(prompt), 18, -160}});
     const Keypad keypad(game, window, {.firstKey = {500, 150}, .firstDigit = {150, 240}});
     window.addRect(Rect::around({400, 400}, {710, 2}), colors::teal);
 
@@ -117,7 +123,8 @@ void settleFirstStart(Game& game) {
         window.remove();
         openRestoreQuestion(game);
     };
-    addButton(game, window, {"btn_yes", "shared/images/btn_ok.png", {330, 430}, CodeSender(game, window, keypad)});
+    addButton(game, window,
+              {"btn_yes", "shared/images/btn_ok.png", {330, 430}, CodeSender(game, window, keypad)});
     addButton(game, window, {"btn_cancel", "shared/images/btn_nothing.png", {470, 430}, noCode});
 }
 

@@ -12,7 +12,8 @@ void toggleMemoryMonitor(Game& game) {
 
     const Node monitor = game.stage.root().addGroup().setId(id);
     const auto show = [monitor](const char* label, std::size_t bytes, double unit, float y) {
-        monitor.addText(fmt::format("{}: {:.14g}", label, static_cast<double>(bytes) / unit), 22, {64, 255, 64})
+        monitor
+            .addText(fmt::format("{}: {:.14g}", label, static_cast<double>(bytes) / unit), 22, {64, 255, 64})
             .setAnchor(anchor::topLeft)
             .moveTo({5, y});
     };

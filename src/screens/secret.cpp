@@ -21,11 +21,15 @@ SecretScene::SecretScene(Game& game, const Node& view)
                .action = [&game] { game.utils.returnFromVisit(); },
                .style = {.sound = std::nullopt}});
 
-    form_.addText(game.text({"Thank you for trial.", "ご試用ありがとうございます。"}), textSize).moveTo({400, 100});
-    form_.addText(game.text({"Please input promotion-code.", "プロモーションコードを入力して下さい。"}), textSize)
+    form_.addText(game.text({"Thank you for trial.", "ご試用ありがとうございます。"}), textSize)
+        .moveTo({400, 100});
+    form_
+        .addText(game.text({"Please input promotion-code.", "プロモーションコードを入力して下さい。"}),
+                 textSize)
         .moveTo({400, 130});
-    addTextField(game.stage, form_,
-                 {.area = {{200, 160}, {400, 75}}, .onSubmit = [this](const std::string& code) { submit(code); }});
+    addTextField(
+        game.stage, form_,
+        {.area = {{200, 160}, {400, 75}}, .onSubmit = [this](const std::string& code) { submit(code); }});
     sendButton_ = addButton(game, form_,
                             {.id = "btn_send",
                              .image = "shared/images/btn_ok.png",

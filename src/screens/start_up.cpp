@@ -16,7 +16,8 @@ namespace {
 constexpr int installPoints = 2000;
 
 void payInstallRewards(Game& game, const RewardEvent& event) {
-    logLine(fmt::format("rewardEventListener code:{} type:{}", static_cast<int>(event.code), event.typeName()));
+    logLine(
+        fmt::format("rewardEventListener code:{} type:{}", static_cast<int>(event.code), event.typeName()));
     if (!event.hasStatuses()) return;
     for (const RewardStatus& status : event.dls) {
         if (!status.approved || status.gain) continue;
@@ -45,8 +46,8 @@ void addChoice(Game& game, const Node& window, const char* id, std::string image
 }
 
 void openVersionWindow(Game& game, const std::string& version) {
-    const Node window = openNotice(
-        game, {"New version was found.(ver." + version + ")", "新しいバージョンが見つかりました。(ver." + version + ")"});
+    const Node window = openNotice(game, {"New version was found.(ver." + version + ")",
+                                          "新しいバージョンが見つかりました。(ver." + version + ")"});
     addChoice(game, window, "btn_ok", game.localImage("btn_update.png"), 330,
               [&game] { game.phone.openUrl(marketLink(game.settings.addresses.store.package)); });
     addChoice(game, window, "btn_cancel", game.localImage("btn_cancel.png"), 470, [&game, window] {

@@ -17,14 +17,18 @@ constexpr std::string_view memoryMonitorCode = "3231";
 void addBackground(const Node& view) {
     constexpr Vec2 home{200, 200};
     constexpr Millis panTime = 200s;
-    const Node picture = view.addImage("shared/images/top_bg.jpg").setSize({1600, 1000}).moveTo(home).setAlpha(0);
+    const Node picture =
+        view.addImage("shared/images/top_bg.jpg").setSize({1600, 1000}).moveTo(home).setAlpha(0);
     picture.to({.alpha = 1, .time = 1000ms, .delay = 500ms});
-    const auto panBack = [picture, home, panTime] { picture.to({.x = home.x, .y = home.y, .time = panTime}); };
+    const auto panBack = [picture, home, panTime] {
+        picture.to({.x = home.x, .y = home.y, .time = panTime});
+    };
     picture.to({.x = 800, .y = 450, .time = panTime, .onComplete = panBack});
 }
 
 void addStartButton(const Game& game, const Node& view) {
-    const Node start = view.addImage(game.localImage("btn_start.png")).setId("start").moveTo({400, 390}).setAlpha(0);
+    const Node start =
+        view.addImage(game.localImage("btn_start.png")).setId("start").moveTo({400, 390}).setAlpha(0);
     const auto blink = [start] { startPulse(start, {.low = 0, .time = 1000ms, .pause = 500ms}); };
     start.to({.alpha = 1, .time = 1000ms, .delay = 2000ms, .onComplete = blink});
 }
@@ -37,8 +41,9 @@ TopScene::TopScene(Game& game, const Node& view) : game_(game) {
 
     addBackground(view);
     makeButton(game, view.addImage("shared/images/top.png").setSize(screenArea.size).moveTo(screenCentre),
-               [&game] { runDailyBonus(game); },
-               {.sound = soundStart, .dims = false, .enabled = [&game] { return !game.utils.isMoveScene(); }});
+               [&game] { runDailyBonus(game); }, {.sound = soundStart, .dims = false, .enabled = [&game] {
+                                                      return !game.utils.isMoveScene();
+                                                  }});
     addStartButton(game, view);
     addZones(view);
 

@@ -81,7 +81,8 @@ TEST_F(Menu, HistoryShowsDatesAsStoredAndUnknownThingsByTheirIds) {
     db().addHistory("lost_gun", "lost_part", false, "2013/04/06 09:00:00");
     tap("menu_history");
     const std::string price = std::to_string(items::getItem("45acp")->Amount) + " KP";
-    EXPECT_THAT(texts(), IsSupersetOf<std::string>({"Ammo", ".45ACP", "2013/04/05 14:03:27", price, "lost_gun", "lost_part"}));
+    EXPECT_THAT(texts(), IsSupersetOf<std::string>(
+                             {"Ammo", ".45ACP", "2013/04/05 14:03:27", price, "lost_gun", "lost_part"}));
     EXPECT_LT(textNode(game().stage.root(), "lost_part").bounds().top(),
               textNode(game().stage.root(), "Ammo").bounds().top());
 }
@@ -99,7 +100,8 @@ TEST_F(Menu, TheAmmunitionPanelShowsTheCountsOfTheGunOnScreen) {
 TEST_F(Menu, SettingsAreStoredAtOnceAndTakeEffectOnClosing) {
     db().setProfile("ACE", "", "JP");
     tap("menu_config");
-    for (const char* id : {"vibrate_off2", "smoke_off2", "sound_off2", "bgm_off2", "lang_jp2", "sn_on1"}) tap(id);
+    for (const char* id : {"vibrate_off2", "smoke_off2", "sound_off2", "bgm_off2", "lang_jp2", "sn_on1"})
+        tap(id);
     const ConfigRow stored = db().getConfig();
     EXPECT_FALSE(stored.vibrate || stored.smoke || stored.sound || stored.bgm);
     EXPECT_FALSE(db().getProfile());
@@ -156,7 +158,8 @@ TEST_F(Menu, RewardsOfferOnlyWhatIsNotInstalled) {
     EXPECT_FALSE(shown("ferngrove"));
     tap("tilecharm");
     EXPECT_THAT(phone.openedUrls, ElementsAre("market://details?id=com.example.tilecharm"));
-    EXPECT_EQ(network.urls().back(), "http://reward.test/api/reward/add/?dl=tilecharm&a=kestan2&device_id=device-1");
+    EXPECT_EQ(network.urls().back(),
+              "http://reward.test/api/reward/add/?dl=tilecharm&a=kestan2&device_id=device-1");
     EXPECT_EQ(db().getPlayPoint().point, 0);
     closePanel();
 

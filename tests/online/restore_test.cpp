@@ -21,9 +21,9 @@ struct Restore : Test {
 TEST_F(Restore, RefusesWhatIsNoCopyAndWritesNothing) {
     db.setPlayPoint(70);
     EXPECT_FALSE(from(R"({"point": 5})", 503));
-    for (const std::string& body :
-         std::vector<std::string>{"", "5", "[]", R"({"play_point": 5})", R"({"point": "many"})", R"({"point": 1e30})",
-                                  R"({"point": 5)", std::string(500'000, '[') + std::string(500'000, ']')}) {
+    for (const std::string& body : std::vector<std::string>{
+             "", "5", "[]", R"({"play_point": 5})", R"({"point": "many"})", R"({"point": 1e30})",
+             R"({"point": 5)", std::string(500'000, '[') + std::string(500'000, ']')}) {
         EXPECT_FALSE(from(body)) << body.substr(0, 40);
     }
     EXPECT_EQ(db.getPlayPoint().point, 70);

@@ -67,7 +67,8 @@ TEST(WebApi, WhatWasPlayedComesBackAfterTheStoreIsDeleted) {
             EXPECT_THAT(request.headers, ElementsAre(Pair("Content-Type", "application/json; charset=utf-8"),
                                                      Pair("ACCEPT-LANGUAGE", "ja")));
         } else if (request.method == HttpRequest::Method::post) {
-            EXPECT_EQ(request.body, R"(api={"device_id":"a b&c","app":"kestan2","dls":["ferngrove","tilecharm"]})");
+            EXPECT_EQ(request.body,
+                      R"(api={"device_id":"a b&c","app":"kestan2","dls":["ferngrove","tilecharm"]})");
         } else {
             EXPECT_EQ(request.url, peer.url() + "/api/reward/approve/?dl=kestan2&device_id=a%20b%26c");
             EXPECT_THAT(request.headers, IsEmpty());
@@ -90,7 +91,8 @@ TEST(WebApi, InvitationsRewardsAndPromotionCodesPayOnce) {
         EXPECT_EQ(guest.db().getPlayPoint().point, 2000);
         for (const char digit : key) guest.tap(std::string(1, digit));
         guest.tap("btn_yes");
-        for (int twice = 0; twice < 2; ++twice) guest.game().server.sendPromotionCode("20130405", 2000, [](bool) {});
+        for (int twice = 0; twice < 2; ++twice)
+            guest.game().server.sendPromotionCode("20130405", 2000, [](bool) {});
         settle(guest);
         guest.restart();
         settle(guest);
@@ -113,7 +115,9 @@ public:
     }
     ~BrokenServer() { io_.stop(); }
 
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()); }
+    std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port());
+    }
 
 private:
     void accept() {
@@ -134,9 +138,10 @@ private:
 TEST(WebApi, ABrokenServerChangesNothing) {
     const std::string ok = "HTTP/1.1 200 OK\r\n";
     const std::string copy = R"({"point": 5, "error": 0, "invite_user": 1})";
-    for (const std::string& bytes : {std::string(), std::string("\xff\xfe rubbish"), ok + "\r\n\xff{]",
-                                     ok + "Content-Length: 99\r\n\r\n" + copy, "HTTP/1.1 500 No\r\n\r\n" + copy,
-                                     ok + "\r\n" + copy + std::string(8 << 20, ' ')}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("\xff\xfe rubbish"), ok + "\r\n\xff{]",
+          ok + "Content-Length: 99\r\n\r\n" + copy, "HTTP/1.1 500 No\r\n\r\n" + copy,
+          ok + "\r\n" + copy + std::string(8 << 20, ' ')}) {
         SCOPED_TRACE(bytes.substr(0, 40));
         const BrokenServer server(bytes);
         Rig rig(playing(server.url(), Player::newcomer));

@@ -87,7 +87,8 @@ TEST(FirstStart, AnInviteCodeCanBeCorrectedAndPaysOnce) {
 }
 
 TEST(FirstStart, TheRestoreQuestionTakesOneAnswerOnly) {
-    for (const auto& [first, request] : {std::pair{"btn_yes", "/api/repair/?"}, {"btn_no", "/api/repair/reset/"}}) {
+    for (const auto& [first, request] :
+         {std::pair{"btn_yes", "/api/repair/?"}, {"btn_no", "/api/repair/reset/"}}) {
         Launch rig({.player = Player::newcomer});
         rig.reachTitle();
         rig.network.slow = true;
@@ -113,8 +114,10 @@ TEST(StartUp, TheVersionAnswerDecidesWhetherTheStepsRun) {
         const char* platform;
         HttpResponse answer;
         bool asks, stepsRun;
-    } cases[] = {{"Android", {false, 200, "150"}, true, true},    {"Win", {false, 200, "soon"}, true, true},
-                 {"Android", {false, 200, "151\n"}, true, false}, {"Android", {false, 500, "1"}, true, false},
+    } cases[] = {{"Android", {false, 200, "150"}, true, true},
+                 {"Win", {false, 200, "soon"}, true, true},
+                 {"Android", {false, 200, "151\n"}, true, false},
+                 {"Android", {false, 500, "1"}, true, false},
                  {"iPhone OS", {false, 200, "151"}, false, true}};
     for (const auto& [platform, answer, asks, stepsRun] : cases) {
         SCOPED_TRACE(platform + (" " + answer.body));
@@ -183,7 +186,8 @@ TEST(DailyBonus, ThirtyDaysBringEveryPrizeAndThenEnd) {
     EXPECT_TRUE(rig.db().selectUnlockGun("m2hb") && rig.db().selectUnlockGun("m134"));
     EXPECT_THAT(rig.db().getItem(), SizeIs(4));
     EXPECT_THAT(rig.network.urls("/api/buy/"), SizeIs(3));
-    EXPECT_THAT(rig.network.urls("/api/dailybonus/"), AllOf(SizeIs(30), Contains(EndsWith("&y=2013&m=4&d=5"))));
+    EXPECT_THAT(rig.network.urls("/api/dailybonus/"),
+                AllOf(SizeIs(30), Contains(EndsWith("&y=2013&m=4&d=5"))));
 }
 
 TEST(DailyBonus, SwipesTurnTheCardsWithinTheThirtyDays) {
@@ -238,7 +242,8 @@ TEST(PromotionCode, SendsWhatWasSubmittedAndCreditsEvenAfterLeaving) {
     rig.run(1s);
     rig.network.slow = false;
     rig.run(50ms);
-    EXPECT_THAT(rig.network.urls("promotion"), ElementsAre(EndsWith("?uid=device-1&p_code=42"), EndsWith("=47")));
+    EXPECT_THAT(rig.network.urls("promotion"),
+                ElementsAre(EndsWith("?uid=device-1&p_code=42"), EndsWith("=47")));
     EXPECT_EQ(rig.db().getPoint().point, 2000);
     EXPECT_THAT(rig.network.urls("/api/point/"), IsEmpty());
     EXPECT_TRUE(rig.shown("secret_comm_1"));

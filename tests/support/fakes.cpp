@@ -38,13 +38,18 @@ std::vector<std::string> FakeNetwork::urls(std::string_view part) const {
 
 void FakeNetwork::close() {
     real.reset();
+    unanswered = 0;
     pending_.clear();
 }
 
 void FakeNetwork::request(const HttpRequest& request, HttpListener listener) {
     requests.push_back(request);
-    if (real) return real->request(request, std::move(listener));
-    pending_.emplace_back(request.url, std::move(listener));
+    if (!real) return void(pending_.emplace_back(request.url, std::move(listener)));
+    ++unanswered;
+    real->request(request, [this, listener = std::move(listener)](const HttpResponse& response) {
+        --unanswered;
+        if (listener) listener(response);
+    });
 }
 
 std::unique_ptr<UdpLink> FakeNetwork::openUdp(const std::string& host, std::uint16_t port) {

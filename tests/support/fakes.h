@@ -53,6 +53,8 @@ public:
     // Holds the answers back while it is set.
     bool slow = false;
     bool reachable = true;
+    // How many requests are under way on the real network.
+    int unanswered = 0;
 
     void answer(const std::string& urlPart, std::string body) {
         answers[urlPart] = {false, 200, std::move(body)};
