@@ -22,12 +22,12 @@ void addRow(const Node& row, const BuyHistoryRow& purchase) {
         row.addText(std::move(text), 12).setAnchor(anchor).setMaxWidth(width).setX(x);
     };
     const ItemRecord* item = items::getItem(purchase.item_id);
-    addCell(gunName(purchase.gun_id), anchor::left, 12, 94);
-    addCell(item ? item->ItemName : purchase.item_id, anchor::left, 110, 155);
-    addCell(purchase.date, anchor::left, 270, 112);
+    addCell(gunName(purchase.gun_id), anchor::left, 12, 118);
+    addCell(item ? item->ItemName : purchase.item_id, anchor::left, 136, 124);
+    addCell(purchase.date, anchor::left, 264, 112);
     if (!item) return;
-    addCell(fmt::format("{} KP", item->Amount), anchor::right, item->Pamount != 0 ? 435 : 487, 48);
-    if (item->Pamount != 0) addCell(fmt::format(" / {} PP", item->Pamount), anchor::right, 487, 52);
+    addCell(fmt::format("{} KP", item->Amount), anchor::right, item->Pamount != 0 ? 428 : 486, 48);
+    if (item->Pamount != 0) addCell(fmt::format(" / {} PP", item->Pamount), anchor::right, 486, 58);
 }
 
 }  // namespace

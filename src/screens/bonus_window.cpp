@@ -133,6 +133,7 @@ private:
 
 void openBonusWindow(Game& game, int day, Action onClosed) {
     const Node window = openModal(game.stage.root(), {.fadeIn = fadeInTime});
+    window.addImage("shared/images/bonus_shade.png").setSize(screenArea.size).moveTo(screenCentre);
     window.addImage("shared/images/bonus_title.png").setId("bonus_title").moveTo({100, 240});
     DayCards& cards = window.own<DayCards>(window, day);
 

@@ -114,8 +114,8 @@ void settleFirstStart(Game& game) {
     window.setId(windowId);
     const Localised prompt{"Please input, supposing you have an invitation code.",
                            "招待コードがある場合は入力してください"};
-    addLines(window, {{game.text({"Welcome to KESTAN2", "ようこそ KESTAN2 へ"}), 18, -190},
-                      {game.text(prompt), 18, -160}});
+    addLines(window, {{game.text({"Welcome to KESTAN2", "ようこそ KESTAN2 へ"}), 18, -177},
+                      {game.text(prompt), 18, -154}});
     const Keypad keypad(game, window, {.firstKey = {500, 150}, .firstDigit = {150, 240}});
     window.addRect(Rect::around({400, 400}, {710, 2}), colors::teal);
 

@@ -47,7 +47,7 @@ TEST_F(Scan, SavesTheThumbnailAndLeavesTheScreenAsItWas) {
 
 class Tutorial : public OverlayTest {
 protected:
-    Tutorial() : OverlayTest({.player = Player::newcomer}) {}
+    Tutorial() : OverlayTest({.player = Player::beginner}) {}
 
     // The second tap must not skip a hint.
     void confirm(int step) {

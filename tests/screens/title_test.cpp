@@ -1,3 +1,4 @@
+#include "catalogue/infos.h"
 #include "support/rig.h"
 
 namespace kestan2 {
@@ -28,8 +29,8 @@ struct Launch : Rig {
     RepairFlag repairFlag() { return db().getConfig().repair_flag; }
 };
 
-RigOptions on(const std::string& platform, Player player = Player::regular) {
-    RigOptions options{.player = player};
+RigOptions on(const std::string& platform) {
+    RigOptions options;
     options.device.platformName = platform;
     return options;
 }
@@ -170,8 +171,8 @@ TEST(StartUp, WaitsForAConnection) {
 }
 
 TEST(DailyBonus, ThirtyDaysBringEveryPrizeAndThenEnd) {
-    Launch rig({.player = Player::newcomer, .frame = 100ms});
-    rig.db().setConfigRepaire(RepairFlag::declined);
+    Launch rig({.player = Player::beginner, .frame = 100ms});
+    rig.db().setConfigInfoId(infos::getNewInfo().InfoId);
     rig.db().addHistory("m1911", "m1911_grip06", false, "");
     for (int day = 1; day <= 31; ++day) {
         rig.open(Page::top);

@@ -25,6 +25,7 @@ bool onScreen(const Node& node) {
 
 Rig::Rig(RigOptions given) : options(std::move(given)) {
     launch();
+    if (options.player != Player::newcomer) db().setConfigRepaire(RepairFlag::declined);
     if (options.player == Player::regular) settleIn();
     db().setConfigLang(options.language);
     game().reloadConfig();
@@ -36,7 +37,6 @@ Rig::~Rig() {
 
 void Rig::settleIn() {
     EXPECT_TRUE(db().transaction([this] {
-        db().setConfigRepaire(RepairFlag::declined);
         db().addPlayDate();
         db().setConfigInfoId(infos::getNewInfo().InfoId);
         db().doneTutorial();

@@ -14,6 +14,8 @@ namespace kestan2 {
 enum class Player {
     // A new installation.
     newcomer,
+    // Has settled the first start, and done nothing else.
+    beginner,
     // Has settled the first start, had today's bonus, read the news and done the tutorial; has no points.
     regular,
 };
