@@ -24,6 +24,13 @@ int count(const Json& object, const char* key) {
     return std::max(0, wire::number(object, key).value_or(0));
 }
 
+// No player has more parts fitted, days or guns than this, and each entry costs a search of the store.
+std::span<const Json> shortList(const Json& copy, const char* key) {
+    constexpr std::size_t longest = 2000;
+    const std::span<const Json> entries = wire::list(copy, key);
+    return entries.first(std::min(entries.size(), longest));
+}
+
 void restorePurchase(Db& db, const Json& entry) {
     const std::string gunId = wire::text(entry, "gun_id");
     const ItemRecord* item = items::getItem(wire::text(entry, "item_id"));
@@ -32,10 +39,16 @@ void restorePurchase(Db& db, const Json& entry) {
     }
 }
 
-void restoreStock(Db& db, const Json& entry) {
-    const std::string itemId = wire::text(entry, "item_id");
-    const auto stock = wire::number(entry, "stock_ammo");
-    if (isId(itemId) && stock) db.setAmmo(itemId, std::max(0, *stock));
+// The last count of each ammunition holds.
+void restoreStocks(Db& db, std::span<const Json> entries) {
+    std::map<std::string, int> stocks;
+    for (const Json& entry : entries) {
+        const auto stock = wire::number(entry, "stock_ammo");
+        if (stock) stocks[wire::text(entry, "item_id")] = std::max(0, *stock);
+    }
+    for (const auto& [itemId, stock] : stocks) {
+        if (items::getItem(itemId)) db.setAmmo(itemId, stock);
+    }
 }
 
 void restorePart(Db& db, const Json& entry) {
@@ -74,12 +87,12 @@ bool restore(Db& db, const HttpResponse& answer) {
 
     return db.transaction([&] {
         for (const Json& entry : wire::list(copy, "buy")) restorePurchase(db, entry);
-        for (const Json& entry : wire::list(copy, "ammo")) restoreStock(db, entry);
-        for (const Json& entry : wire::list(copy, "custom")) restorePart(db, entry);
+        restoreStocks(db, wire::list(copy, "ammo"));
+        for (const Json& entry : shortList(copy, "custom")) restorePart(db, entry);
         db.setPoint(count(copy, "point"));
         db.setPlayPoint(count(copy, "play_point"));
-        for (const Json& entry : wire::list(copy, "daily_bonus")) restoreDay(db, entry);
-        for (const Json& entry : wire::list(copy, "unlock_gun")) restoreUnlock(db, entry);
+        for (const Json& entry : shortList(copy, "daily_bonus")) restoreDay(db, entry);
+        for (const Json& entry : shortList(copy, "unlock_gun")) restoreUnlock(db, entry);
         unlockBonusGuns(db);
         if (const auto issue = copy.find("issue"); issue != copy.end() && issue->is_object()) {
             db.setAllIssue(count(*issue, "win"), count(*issue, "lose"), count(*issue, "dis"),

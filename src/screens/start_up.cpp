@@ -42,7 +42,7 @@ Node openNotice(Game& game, const Localised& words) {
 }
 
 void addChoice(Game& game, const Node& window, const char* id, std::string image, float x, Action action) {
-    addButton(game, window, {id, std::move(image), {x, 260}, std::move(action), {.actsOn = ActsOn::release}});
+    addButton(game, window, {id, std::move(image), {x, 260}, std::move(action), {.actsOn = ActsOn::lift}});
 }
 
 void openVersionWindow(Game& game, const std::string& version) {

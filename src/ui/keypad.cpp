@@ -18,7 +18,7 @@ Keypad::Keypad(Game& game, const Node& parent, const Layout& layout)
                    .image = "shared/images/keys/iv_" + id + ".png",
                    .at = layout.firstKey + cell * keySpacing,
                    .action = std::move(action),
-                   .style = {.actsOn = ActsOn::release}});
+                   .style = {.actsOn = ActsOn::lift}});
     };
     for (int digit = 0; digit <= 9; ++digit) {
         const std::string id = std::to_string(digit);

@@ -101,9 +101,11 @@ TEST(FirstStart, TheRestoreQuestionTakesOneAnswerOnly) {
 TEST(FirstStart, IsAskedAgainAfterAFailedRestore) {
     Launch rig({.player = Player::newcomer});
     rig.reachTitle();
-    rig.network.answer("/api/repair/", "<html>Sign in to this hotspot</html>");
+    rig.network.answer("/api/repair/", R"({"point": 5, "play_point": 6})");
+    rig.refuseWrites("UPDATE ON play_point");
     rig.tapAll({"btn_cancel", "btn_yes"});
     EXPECT_TRUE(rig.sees("Repair failed."));
+    EXPECT_EQ(rig.db().getPoint().point, 0);
     rig.run(5400ms);
     EXPECT_FALSE(rig.shown("bg"));
     rig.open(Page::top);
@@ -189,6 +191,17 @@ TEST(DailyBonus, ThirtyDaysBringEveryPrizeAndThenEnd) {
     EXPECT_THAT(rig.network.urls("/api/buy/"), SizeIs(3));
     EXPECT_THAT(rig.network.urls("/api/dailybonus/"),
                 AllOf(SizeIs(30), Contains(EndsWith("&y=2013&m=4&d=5"))));
+}
+
+TEST(DailyBonus, ADayWhosePrizeCannotBeStoredIsNotUsedUp) {
+    Launch rig({.player = Player::beginner});
+    rig.reachTitle();
+    rig.refuseWrites("UPDATE ON play_point");
+    rig.tap({400, 400});
+    rig.run(1s);
+    EXPECT_EQ(rig.game().page, Page::gunlist);
+    EXPECT_EQ(rig.db().getPlayDateCount(), 0);
+    EXPECT_THAT(rig.network.urls("/set/"), IsEmpty());
 }
 
 TEST(DailyBonus, SwipesTurnTheCardsWithinTheThirtyDays) {
