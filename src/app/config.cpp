@@ -61,6 +61,7 @@ void addAddresses(CLI::App& cli, Addresses& addresses) {
     addUrl(cli, "--update-api", addresses.updateApiBase, "The update API");
     addHost(cli, "--probe-host", addresses.probeHost, addresses.probePort,
             "Host that tells whether the network is up");
+    addHost(cli, "--lobby", addresses.lobbyHost, addresses.lobbyPort, "The lobby server's default address");
 }
 
 void addStoreIds(CLI::App& cli, StoreIds& store) {

@@ -42,6 +42,8 @@ public:
     virtual void send(std::string_view datagram) = 0;
     // The oldest datagram that has arrived, if any. Never waits.
     virtual std::optional<std::string> receive() = 0;
+    // Why the last `receive` gave nothing, when the socket failed. A silent or absent peer is no failure.
+    virtual std::optional<std::string> receiveError() const = 0;
 };
 
 // A TCP connection of which no call waits. Destroying it closes it.

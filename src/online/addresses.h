@@ -30,6 +30,9 @@ struct Addresses {
     std::string probeHost;
     std::uint16_t probePort = 80;
     StoreIds store;
+    // The lobby server's default address, which also serves when an invitation names no group node.
+    std::string lobbyHost;
+    std::uint16_t lobbyPort = 5003;
 };
 
 }  // namespace kestan2

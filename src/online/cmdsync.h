@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +55,8 @@ public:
     // Asks the game web API for a lobby server, then logs in there or only asks for the number of users. It
     // supersedes an earlier call. A failed selection is reported to nobody; a login that is not confirmed in
     // 15 s is reported as refused. The country is URL-coded, or empty.
-    void connect(MatchCallback callback, bool countOnly, std::string_view country, const IssueRow& record = {});
+    void connect(MatchCallback callback, bool countOnly, std::string_view country,
+                 const IssueRow& record = {});
     // Ends everything, a pending selection and the time-outs included: no callback is called afterwards.
     void disconnect();
     // The same, but the servers are told before it returns.
@@ -108,8 +108,8 @@ private:
     void onSelection(const HttpResponse& response, const MatchCallback& callback, bool countOnly,
                      const IssueRow& record);
     bool open(Link& link, const std::string& host, std::uint16_t port, MatchCallback callback);
-    void send(const Link& link, std::string_view word, std::initializer_list<std::string> fields = {});
-    void post(const Link& link, std::string datagram);
+    void send(const Link& link, std::string_view word, const std::vector<std::string>& fields = {});
+    void poll();
     void receive(Link& link);
     void fail(Link& link, const std::string& error);
     void close(Link& link);

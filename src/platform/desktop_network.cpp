@@ -110,18 +110,26 @@ public:
     std::optional<std::string> receive() override {
         advance();
         std::size_t length = 0;
-        if (!attempt([&](auto& error) { length = socket_.receive(asio::buffer(inbox_), 0, error); }))
-            return std::nullopt;
+        receiveError_ =
+            attempt([&](auto& error) { length = socket_.receive(asio::buffer(inbox_), 0, error); });
+        if (receiveError_) return std::nullopt;
         return inbox_.substr(0, length);
+    }
+
+    std::optional<std::string> receiveError() const override {
+        const bool isSilence = !socket_.is_open() || receiveError_ == asio::error::would_block ||
+                               receiveError_ == asio::error::connection_refused;
+        if (!receiveError_ || isSilence) return std::nullopt;
+        return receiveError_.message();
     }
 
 private:
     // The refusal of an earlier datagram is reported by the next call, in place of that call's own work.
-    static bool attempt(const auto& operation) {
+    static asio::error_code attempt(const auto& operation) {
         asio::error_code error;
         operation(error);
         if (error == asio::error::connection_refused) operation(error);
-        return !error;
+        return error;
     }
 
     void transmit(std::string_view datagram) {
@@ -132,6 +140,7 @@ private:
     asio::io_context io_;
     udp::socket socket_{io_};
     std::deque<std::string> queued_;
+    asio::error_code receiveError_;
     std::string inbox_ = std::string(largestDatagram, '\0');
 };
 

@@ -11,11 +11,15 @@ Game::Game(const Machine& machine, Settings settings, SceneFactory createScene)
       db(directories.documents, calendar, {.deviceLanguage = languageFromCode(device.language)}),
       server(network, db, this->settings.addresses.gameApiBase, device.id),
       rewards(network, this->settings.addresses, device.id),
+      cmdsync(network, clock, this->settings.addresses, device.id),
       sound(audio, directories.resources, device),
       stage(clock, graphics, [this](std::string_view asset) { return locate(asset); }),
       scenes(stage.root().addGroup().setId("scenes")),
       utils(*this, std::move(createScene)) {
     reloadConfig();
+    systemEvents.listen(scope(), [this](SystemEvent event) {
+        if (event != SystemEvent::focusLost) cmdsync.forceDisconnect();
+    });
 }
 
 // Scenes and windows use the other members up to their end.

@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/stage.h"
 #include "online/rewards.h"
+#include "online/cmdsync.h"
 #include "online/server.h"
 #include "store/db.h"
 #include "ui/settings.h"
@@ -59,6 +60,7 @@ struct Game : Machine {
     Db db;
     Server server;
     Rewards rewards;
+    Cmdsync cmdsync;
     Sound sound;
     Stage stage;
     SceneManager scenes;
