@@ -3,6 +3,29 @@
 namespace kestan2 {
 namespace {
 
+class FakeUdpLink : public UdpLink {
+public:
+    explicit FakeUdpLink(std::shared_ptr<FakePeer> peer) : peer_(std::move(peer)) {}
+    ~FakeUdpLink() override { peer_->isOpen = false; }
+
+    void send(std::string_view datagram) override { peer_->sent.emplace_back(datagram); }
+
+    std::optional<std::string> receive() override {
+        if (peer_->inbox.empty()) return std::nullopt;
+        std::string datagram = std::move(peer_->inbox.front());
+        peer_->inbox.pop_front();
+        return datagram;
+    }
+
+    std::optional<std::string> receiveError() const override { return peer_->receiveError; }
+
+private:
+    std::shared_ptr<FakePeer> peer_;
+};
+
+}  // namespace
+namespace {
+
 struct FakeClip : Clip {
     explicit FakeClip(std::filesystem::path file) : file(std::move(file)) {}
     std::filesystem::path file;
@@ -53,7 +76,9 @@ void FakeNetwork::request(const HttpRequest& request, HttpListener listener) {
 }
 
 std::unique_ptr<UdpLink> FakeNetwork::openUdp(const std::string& host, std::uint16_t port) {
-    return real ? real->openUdp(host, port) : nullptr;
+    if (real) return real->openUdp(host, port);
+    return std::make_unique<FakeUdpLink>(
+        peers.emplace_back(std::make_shared<FakePeer>(FakePeer{host, port})));
 }
 
 std::unique_ptr<TcpLink> FakeNetwork::openTcp(const std::string& host, std::uint16_t port) {

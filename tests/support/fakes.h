@@ -42,6 +42,17 @@ public:
     void update(Millis) override {}
 };
 
+// The far end of a UDP link, played by a test.
+struct FakePeer {
+    std::string host;
+    std::uint16_t port = 0;
+    // What the game has sent, and what it has yet to read.
+    std::vector<std::string> sent;
+    std::deque<std::string> inbox;
+    std::optional<std::string> receiveError;
+    bool isOpen = true;
+};
+
 // Records every request. It hands the traffic on to a real network when it has one, and otherwise answers
 // from `answers`.
 class FakeNetwork : public Network {
@@ -55,6 +66,8 @@ public:
     bool reachable = true;
     // How many requests are under way on the real network.
     int unanswered = 0;
+    // One for each UDP link opened so far without a real network.
+    std::vector<std::shared_ptr<FakePeer>> peers;
 
     void answer(const std::string& urlPart, std::string body) {
         answers[urlPart] = {false, 200, std::move(body)};
