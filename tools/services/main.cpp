@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
+#include <random>
 
 #include "services/services.h"
 
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--promotion-code", options.game.promotionCodes, "The valid promotion codes")
         ->capture_default_str();
+    cli.add_option("--round-seconds", options.match.roundSeconds, "The length of an online round")
+        ->check(CLI::Range(1, 600))
+        ->capture_default_str();
+    options.match.seed = std::random_device()();
     CLI11_PARSE(cli, argc, argv);
 
     // Blocked before any thread starts, so that they reach only the wait below.
@@ -25,6 +30,8 @@ int main(int argc, char** argv) {
     try {
         const kestan2::services::Services services(options);
         std::cout << services.url() << std::endl;
+        std::cerr << "Start the game with: --game-api " << services.url() << " --reward-api "
+                  << services.url() << '\n';
         int received = 0;
         sigwait(&endings, &received);
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/game_api.h"
+#include "services/match_servers.h"
 #include "services/web_server.h"
 
 namespace kestan2::services {
@@ -9,6 +10,7 @@ struct Options {
     // 0 takes a free port.
     std::uint16_t port = 0;
     GameApiOptions game;
+    MatchOptions match;
 };
 
 // Stands in for the servers that the game talks to, on the loopback interface, for as long as it lives. It is
@@ -22,6 +24,7 @@ public:
     std::string url() const { return web_.url(); }
 
 private:
+    MatchServers match_;
     WebServer web_;
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/millis.h"
+
+namespace kestan2::services {
+
+// All times are real time.
+struct MatchOptions {
+    int roundSeconds = 120;
+    // From the second READY to the round's first second. The game's own countdown takes 6.4 s.
+    Millis leadIn = 7s;
+    // One to three targets rise at the round's first second, and again after every so many.
+    int targetSeconds = 5;
+    std::uint64_t seed = 1;
+};
+
+}  // namespace kestan2::services
