@@ -118,6 +118,7 @@ TEST_F(NetworkTest, UdpQueuesDuringTheLookUpAndHearsOnlyItsPeer) {
     ASSERT_TRUE(pollUntil([&] { return (datagram = link->receive()).has_value(); }));
     EXPECT_EQ(datagram, large);
     EXPECT_FALSE(link->receive());
+    EXPECT_FALSE(link->receiveError());
 }
 
 TEST_F(NetworkTest, UdpLosesNothingToAnEarlierRefusal) {
@@ -125,6 +126,9 @@ TEST_F(NetworkTest, UdpLosesNothingToAnEarlierRefusal) {
     const udp::endpoint address = peer.local_endpoint();
     peer.close();
     const auto link = network->openUdp("127.0.0.1", address.port());
+    link->send("refused");
+    EXPECT_FALSE(link->receive());
+    EXPECT_FALSE(link->receiveError());
     link->send("lost");
     peer = udp::socket(io, address);
     link->send("found");
