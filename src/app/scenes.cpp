@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "guns/armoury.h"
+#include "mechanics/gun_scene.h"
 #include "screens/gacha.h"
 #include "screens/gunlist.h"
 #include "screens/secret.h"
@@ -20,7 +22,7 @@ std::unique_ptr<Scene> createScene(Game& game, Page page, Node view, const Scene
 
     case Page::gunlist: return std::make_unique<GunlistScene>(game, view, params);
 
-    case Page::gunmain: break;
+    case Page::gunmain: return std::make_unique<mechanics::GunScene>(game, view, armoury::definitionOf(params.gun_id));
 
     case Page::shop: return std::make_unique<ShopScene>(game, view, params);
 

@@ -360,8 +360,8 @@ Node Node::setHitArea(const Rect& area) const {
     return change([=](NodeData& node) { node.hitArea = area; });
 }
 
-Node Node::hitOnInk() const {
-    return change([](NodeData& node) { node.hitsOnInk = true; });
+Node Node::hitOnInk(float reach) const {
+    return change([=](NodeData& node) { node.inkReach = reach; });
 }
 
 Scope Node::scope() const {

@@ -71,7 +71,7 @@ public:
     // --- Making children. Each comes on top of its siblings, centred on (0, 0) unless it says otherwise.
 
     Node addGroup() const;
-    // `path` is relative to the assets, or absolute. A missing picture is reported and gives an empty image.
+    // `path` is relative to the assets, absolute, or empty. A missing picture is reported and shows nothing.
     Node addImage(std::string_view path) const;
     Node addText(std::string text, float size, Color color = colors::teal) const;
     // Stands at the centre of `area`.
@@ -172,8 +172,8 @@ public:
     // Replaces the bounds of the content by `area` of the node's own space. It works on an empty group, which
     // makes an invisible zone.
     Node setHitArea(const Rect& area) const;
-    // Counts only touches on or near what the image draws, and grows a small image to a fingertip.
-    Node hitOnInk() const;
+    // Counts only touches within `reach` of what the image draws, and grows a small image to a fingertip.
+    Node hitOnInk(float reach) const;
 
     // --- Time.
 

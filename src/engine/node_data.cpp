@@ -4,7 +4,6 @@ namespace kestan2 {
 namespace {
 
 constexpr float fingertip = 32;
-constexpr float inkTolerance = 5;
 
 }  // namespace
 
@@ -25,11 +24,11 @@ bool NodeData::isHit(Vec2 local) const {
     const Rect area = contentArea();
     if (area.empty()) return false;
     const auto* image = std::get_if<ImageContent>(&content);
-    if (!hitsOnInk || !image || !image->picture) return area.contains(local);
+    if (!inkReach || !image || !image->picture) return area.contains(local);
 
     // The smaller the image, the further it reaches beyond its ink.
-    const Vec2 reach{std::max(inkTolerance, (fingertip - size.x) / 2),
-                     std::max(inkTolerance, (fingertip - size.y) / 2)};
+    const Vec2 reach{std::max(*inkReach, (fingertip - size.x) / 2),
+                     std::max(*inkReach, (fingertip - size.y) / 2)};
     const Rect near = Rect::around(local, reach * 2).intersected(area);
     return !near.empty() && image->picture->hasInk({near.topLeft - area.topLeft, near.size});
 }

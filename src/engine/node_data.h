@@ -63,7 +63,7 @@ struct NodeData : std::enable_shared_from_this<NodeData> {
     std::shared_ptr<TouchListener> touchListener;
     std::function<void(float)> wheelListener;
     std::optional<Rect> hitArea;
-    bool hitsOnInk = false;
+    std::optional<float> inkReach;
 
     std::vector<std::shared_ptr<void>> owned;
 

@@ -1,0 +1,41 @@
+#include "guns/armoury.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "mechanics/gun_definition.h"
+
+namespace kestan2::armoury {
+
+using mechanics::GunDefinition;
+
+// Each is in the file of its gun's id.
+GunDefinition m1911();
+GunDefinition m9();
+GunDefinition m93r();
+GunDefinition px4();
+GunDefinition g17();
+GunDefinition g18c();
+GunDefinition g26();
+GunDefinition fiveSeven();
+GunDefinition hipower();
+GunDefinition usp();
+GunDefinition ppk();
+GunDefinition deserteagle();
+GunDefinition derringer();
+GunDefinition m4a1();
+GunDefinition m16a4();
+GunDefinition hk416();
+GunDefinition scarl();
+GunDefinition acr();
+
+const GunDefinition& definitionOf(std::string_view gunId) {
+    static const std::vector<GunDefinition> definitions{
+        m1911(), m9(),  m93r(),        px4(),       g17(),  g18c(),  g26(),   fiveSeven(), hipower(),
+        usp(),   ppk(), deserteagle(), derringer(), m4a1(), m16a4(), hk416(), scarl(),     acr()};
+    const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);
+    if (found == definitions.end()) throw std::logic_error("No gun is defined as " + std::string(gunId));
+    return *found;
+}
+
+}  // namespace kestan2::armoury

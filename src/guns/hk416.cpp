@@ -1,0 +1,71 @@
+#include "guns/rifles.h"
+
+namespace kestan2::armoury {
+
+// Piston carbine with a tall rail. Its trigger slides, and its front sight folds rearward.
+GunDefinition hk416() {
+    return {
+        .id = "hk416",
+        .pivot = {600, 400},
+        .gravity = 127.4f,
+        .parts = {"shadow",         "background_fire",
+                  "trigger",        "magazine",
+                  "magazine_ammo",  "barrel",
+                  "muzzle",         "slide",
+                  "stockpipe",      "reciever_lower",
+                  "reciever_upper", "deltaring",
+                  "safety",         "grip",
+                  "magazinecatch",  "slidestop",
+                  "slidestop_on",   "stock",
+                  "stock_on",       "handguard",
+                  "frontsight_arm", "frontsight",
+                  "gl_ammo",        "gl_ammo_none",
+                  "gl_barret",      "gl_barrel",
+                  "gl_trigger",     "gl",
+                  "undermodule",    "module_upper_a",
+                  "module_upper_c", "module_lower_a",
+                  "module_upper_b", "flashlight",
+                  "module_lower_b", "bipod_foot",
+                  "bipod",          "bipod_spring"},
+        .mechanisms =
+            {
+                chargingHandle(44),
+                BoltRun{.pulled = 1, .cocksAt = 44},
+                selectorLever({523, 221}),
+                BoxMagazine{.releasedBy = {"magazine", "magazine_ammo"}, .legs = rifleMagazine(14)},
+                lowEjector(),
+                rifleMuzzle({.bore = {43, 185}, .smokeX = 120, .suppressorX = -110}),
+                TickRecoil{},
+                Rails{.modules = {{.slot = "module_upper_b",
+                                   .home = {418, 123},
+                                   .bounds = {{numbered("hk416_module_upper_b", {1}), 296, 526},
+                                              {numbered("hk416_module_upper_b", {2}), 295, 482},
+                                              {numbered("hk416_module_upper_b", {3}), 277, 451},
+                                              {numbered("hk416_module_upper_b", {4}), 291, 481}}},
+                                  {.slot = "module_upper_c",
+                                   .home = {508, 123},
+                                   .bounds = {{numbered("hk416_module_upper_c", {1}), 290, 531}}},
+                                  {.slot = "module_lower_a",
+                                   .home = {320, 259},
+                                   .bounds = {{numbered("hk416_module_lower_a", {1}), 224, 360},
+                                              {numbered("hk416_module_lower_a", {2}), 250, 341}}},
+                                  {.slot = "module_lower_b",
+                                   .home = {280, 197},
+                                   .bounds = {{numbered("hk416_module_lower_b", {1, 2}), 220, 366}},
+                                   .carries = {"flashlight"}}}},
+                railLight(numbered("hk416_module_lower_b", {1, 2})),
+                TelescopicStock{},
+                foldingSight("frontsight_arm", {228, 156}, 90),
+                FoldingPart{{bipodFoot, bipodSpring}},
+                slimLauncher({.muzzle = {104, 236}, .seat = {252, 236}}, {360, 232},
+                             {{"hk416_gl01", "hk416_gl02"}, 50}),
+                rifleHelp({.lever = {520, 223},
+                           .handle = {558, 170},
+                           .boltCatch = {470, 197},
+                           .magazine = {440, 300},
+                           .trigger = {501, 247}}),
+            },
+    };
+}
+
+}  // namespace kestan2::armoury

@@ -1,0 +1,61 @@
+#include "guns/rifles.h"
+
+namespace kestan2::armoury {
+
+// Carbine with a telescopic stock and rails all round.
+GunDefinition m4a1() {
+    return {
+        .id = "m4a1",
+        .pivot = {600, 400},
+        .gravity = 127.4f,
+        .parts = {"shadow",         "background_fire", "trigger",        "magazine",
+                  "magazine_ammo",  "barrel",          "frontsight",     "frontsight_arm",
+                  "muzzle",         "slide",           "deltaring",      "reciever_lower",
+                  "reciever_upper", "safety",          "grip",           "magazinecatch",
+                  "slidestop",      "slidestop_on",    "stockpipe",      "stock",
+                  "stock_on",       "handguard",       "gl_ammo",        "gl_ammo_none",
+                  "gl_barret",      "gl_barrel",       "gl_trigger",     "gl",
+                  "undermodule",    "module_upper_a",  "module_upper_c", "module_lower_a",
+                  "module_upper_b", "flashlight",      "module_lower_b", "bipod_foot",
+                  "bipod",          "bipod_spring"},
+        .mechanisms =
+            {
+                chargingHandle(50),
+                BoltRun{.blade = {Vec2{510, 225}}, .cocksAt = 50},
+                selectorLever({545, 217}),
+                BoxMagazine{.releasedBy = {"magazine", "magazine_ammo"}, .legs = rifleMagazine(15)},
+                lowEjector(),
+                rifleMuzzle({.bore = {23, 185}, .smokeX = 120, .suppressorX = -110}),
+                TickRecoil{},
+                Rails{.modules = {{.slot = "module_upper_b",
+                                   .home = {508, 128},
+                                   .bounds = {{numbered("m4a1_module_upper_b", {1, 2}), 322, 550},
+                                              {numbered("m4a1_module_upper_b", {3, 4}), 390, 500},
+                                              {numbered("m4a1_module_upper_b", {5, 6, 7}), 322, 516}}},
+                                  {.slot = "module_upper_c",
+                                   .home = {508, 128},
+                                   .bounds = {{numbered("m4a1_module_upper_c", {1, 2}), 305, 570}}},
+                                  {.slot = "module_lower_a",
+                                   .home = {320, 249},
+                                   .bounds = {{numbered("m4a1_module_lower_a", {1, 2}), 278, 380},
+                                              {numbered("m4a1_module_lower_a", {4, 5}), 318, 350}}},
+                                  {.slot = "module_lower_b",
+                                   .home = {280, 190},
+                                   .bounds = {{numbered("m4a1_module_lower_b", {1, 2}), 278, 380}},
+                                   .carries = {"flashlight"}}}},
+                railLight(numbered("m4a1_module_lower_b", {1, 2})),
+                TelescopicStock{.fixedItems = {"m4a1_stock03"}},
+                foldingSight("frontsight_arm", {220, 160}, -90),
+                FoldingPart{{bipodFoot, bipodSpring}},
+                slimLauncher({.muzzle = {126, 232}, .seat = {274, 232}}, {382, 228},
+                             {{"m4a1_gl01", "m4a1_gl02"}, 50}),
+                rifleHelp({.lever = {545, 218},
+                           .handle = {580, 165},
+                           .boltCatch = {487, 200},
+                           .magazine = {450, 280},
+                           .trigger = {515, 246}}),
+            },
+    };
+}
+
+}  // namespace kestan2::armoury

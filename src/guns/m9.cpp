@@ -1,0 +1,58 @@
+#include "guns/pistols.h"
+
+namespace kestan2::armoury {
+
+// Open-slide service pistol, with a safety on the slide that drops the hammer.
+GunDefinition m9() {
+    return {
+        .id = "m9",
+        .offset = {0, 10},
+        .parts = {"shadow", "background_fire", "flashlight", "trigger", "magazine", "magazine_ammo", "barrel",
+                  "muzzle", "muzzle_lightup", "gasport", "hammer", "slide", "safety", "reciever", "grip",
+                  "magazinecatch", "slidestop", "undermodule"},
+        .variants = {longBarrel,
+                     {"undermodule",
+                      "_rail",
+                      {{"undermodule"}, {"reciever", {"m9_reciever02", "m9_reciever03"}}}}},
+        .mechanisms =
+            {
+                Slide{.carries = {"slide", "safety"},
+                      .travel = 123,
+                      .ejectsAt = 85,
+                      .pullSounds = pullSounds(-5, 75),
+                      .stiffBand = {5, 35},
+                      .shortStrokeBelow = 65,
+                      .returnsIn = 60ms,
+                      .shotThrowsTo = 102,
+                      .heldOpenAt = 120,
+                      .stop = {.pivot = {410, 150}, .angle = -5}},
+                Barrel{},
+                DoubleAction{.hammer = {.pivot = {600, 150}, .cockedAt = 60, .halfFrom = 20},
+                             .trigger = {.pivot = {402, 170},
+                                         .restAtHalfCock = -15,
+                                         .restAtFullCock = -30,
+                                         .blockedAt = -35,
+                                         .breaksAt = -40,
+                                         .end = -45}},
+                Lever{.pivot = {574, 103},
+                      .positions = {{.safety = SafetyMode::unlock}, {-45, SafetyMode::lock}},
+                      .advancedBy = Gesture::down,
+                      .turnsIn = 60ms,
+                      .decocksAfter = 60ms},
+                BoxMagazine{.legs = pistolMagazine({.dropsTo = {130, 500}, .entersAt = {5, 19}})},
+                Ejector{.port = {440, 102}},
+                Muzzle{.reports = pistolReports({.bore = {90, 106}, .suppressorEnd = Vec2{-222, 106}})},
+                Recoil{},
+                pistolLight({200, 210}),
+                Help{{{When::onSafe, Vec2{552, 126}, Gesture::up},
+                      {When::halfCocked, Vec2{638, 102}, Gesture::down},
+                      {When::uncocked, Vec2{620, 90}, Gesture::down},
+                      {When::chamberEmpty, Vec2{490, 114}, Gesture::right},
+                      {When::heldOpen, Vec2{474, 143}, Gesture::down},
+                      {When::empty, Vec2{478, 238}},
+                      {When::ready, Vec2{410, 205}}}},
+            },
+    };
+}
+
+}  // namespace kestan2::armoury

@@ -1,0 +1,64 @@
+#include "guns/pistols.h"
+#include "ui/particle_presets.h"
+
+namespace kestan2::armoury {
+
+// Machine pistol with a fore grip. One lever on the frame is its safety, the other picks bursts of three.
+GunDefinition m93r() {
+    return {
+        .id = "m93r",
+        .offset = {30, 0},
+        .parts = {"shadow", "background_fire", "flashlight", "trigger", "magazine", "magazine_ammo", "barrel",
+                  "muzzle", "muzzle_lightup", "gasport", "hammer", "slide", "reciever", "grip", "selector",
+                  "safety", "magazinecatch", "slidestop", "undermodule"},
+        .mechanisms =
+            {
+                Slide{.travel = 123,
+                      .ejectsAt = 85,
+                      .pullSounds = pullSounds(-5, 75),
+                      .stiffBand = {5, 35},
+                      .shortStrokeBelow = 65,
+                      .returnsIn = 60ms,
+                      .shotThrowsTo = 102,
+                      .cycleTime = 35ms,
+                      .cycleSound = Slide::CycleSound::inSingleFire,
+                      .heldOpenAt = 120,
+                      .stop = {.pivot = {410, 150}, .angle = -5}},
+                Barrel{},
+                DoubleAction{.hammer = {.pivot = {600, 150}, .cockedAt = 60, .halfFrom = 20},
+                             .trigger = {.pivot = {402, 170},
+                                         .restAtHalfCock = -15,
+                                         .restAtFullCock = -30,
+                                         .blockedAt = -35,
+                                         .breaksAt = -40,
+                                         .end = -45}},
+                Lever{.pivot = {624, 165},
+                      .positions = {{.safety = SafetyMode::unlock}, {20, SafetyMode::lock}},
+                      .turnsIn = 50ms,
+                      .clicksAt = Lever::Moment::end},
+                Lever{.part = "selector",
+                      .pivot = {566, 151},
+                      .positions = {{.selector = SelectorMode::single},
+                                    {.angle = -28, .selector = SelectorMode::burst}},
+                      .advancedBy = Gesture::down,
+                      .turnsIn = 60ms,
+                      .clicksAt = Lever::Moment::end},
+                BoxMagazine{.legs = pistolMagazine({.dropsTo = {130, 500}, .entersAt = {5, 19}})},
+                Ejector{.port = {470, 92}},
+                Muzzle{.reports = pistolReports({.bore = {70, 96},
+                                                 .suppressorEnd = Vec2{-166, 96},
+                                                 .flame = &Globals::Properties2t})},
+                Recoil{.kick = {18, 3}, .riseAddsUp = true},
+                pistolLight({160, 190}),
+                Help{{{When::onSafe, Vec2{603, 152}, Gesture::down},
+                      {When::halfCocked, Vec2{638, 102}, Gesture::down},
+                      {When::uncocked, Vec2{620, 90}, Gesture::down},
+                      {When::chamberEmpty, Vec2{540, 110}, Gesture::right},
+                      {When::heldOpen, Vec2{474, 143}, Gesture::down},
+                      {When::empty, Vec2{478, 238}},
+                      {When::ready, Vec2{410, 205}}}},
+            },
+    };
+}
+
+}  // namespace kestan2::armoury

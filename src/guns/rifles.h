@@ -1,0 +1,69 @@
+#pragma once
+
+#include "mechanics/gun_definition.h"
+
+// What the rifles with a grenade launcher have in common, with room for each one's own numbers.
+namespace kestan2::armoury {
+
+using namespace mechanics;
+
+// A catch that a tap releases, and that holds the bolt whenever there is no round to feed.
+inline const SlideStop boltCatch{
+    .releasedBy = Gesture::tap, .catchesOnPull = false, .catchesWithoutMagazine = true};
+
+// A handle that stays put while the gun fires. It cocks at the end of its travel.
+Slide chargingHandle(float travel);
+
+// It starts at full automatic, and taps walk it through single to safe and back.
+Lever selectorLever(Vec2 pivot, float full = 180, float single = 90, float safe = 0);
+
+// The new magazine pauses this far below its seat.
+std::vector<BoxMagazine::Leg> rifleMagazine(float entersAt);
+
+// The port is on the far side. Cases either just clear it or are flung high.
+Ejector lowEjector();
+Ejector highEjector();
+
+struct RifleMuzzle {
+    Vec2 bore;
+    // The blast carries the smoke forward from here.
+    float smokeX = 0;
+    float suppressorX = 0;
+};
+
+Muzzle rifleMuzzle(const RifleMuzzle& places);
+
+// The light of the lower rail, which is either of these items.
+Light railLight(Names items);
+
+FoldingPart foldingSight(std::string part, Vec2 pivot, float angle);
+inline const FoldingPart::Limb bipodFoot{
+    .part = "bipod_foot", .pivot = {247, 238}, .restAngle = 3, .turnedAngle = -85, .turnedLength = 0.9f};
+inline const FoldingPart::Limb bipodSpring{
+    .part = "bipod_spring", .pivot = {260, 228}, .restAngle = -4, .turnedAngle = -75, .packedAngle = -15};
+
+struct LauncherPlaces {
+    Vec2 muzzle;
+    Vec2 seat;
+    Vec2 breech{280, 250};
+};
+
+// The slim launcher with a trigger of its own ahead of the magazine. `size` is 1 for the usual one.
+Launcher slimLauncher(const LauncherPlaces& places, Vec2 triggerPivot, Launcher::LongBarrel longBarrel,
+                      float size = 1);
+// The long-stroke launcher whose trigger reaches back round the magazine.
+Launcher longStrokeLauncher(const LauncherPlaces& places);
+
+// The rails of the two modular rifles, whose items are numbered alike.
+Rails modularRails(const std::string& gunId);
+
+struct RifleControls {
+    Vec2 lever, handle, boltCatch, magazine, trigger;
+};
+
+Help rifleHelp(const RifleControls& at);
+
+// "m4a1_stock01" and "m4a1_stock02" from "m4a1_stock" and {1, 2}.
+Names numbered(const std::string& stem, std::initializer_list<int> numbers);
+
+}  // namespace kestan2::armoury

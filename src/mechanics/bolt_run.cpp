@@ -1,0 +1,68 @@
+#include "mechanics/bolt_run.h"
+
+namespace kestan2::mechanics {
+namespace {
+
+class BoltRunWork : public Mechanism {
+public:
+    BoltRunWork(Gun& gun, const BoltRun& bolt)
+        : gun_(gun),
+          state_(gun.state),
+          bolt_(bolt),
+          trigger_(gun.parts["trigger"]),
+          blow_(gun.cue("hammer_atack")) {
+        gun.onTouch(trigger_.widenReach(), [this](const Touch& touch) {
+            gun_.is_trigger_hold = !touch.isOver();
+            if (touch.phase == Phase::began) pressTrigger();
+            if (touch.isOver()) gun_.triggerReleased.dispatch();
+        });
+        gun.slideMoved.listen(gun.steps, [this](const SlideMove& move) {
+            if (move.offset >= bolt_.cocksAt) state_._cockMode = CockMode::full;
+        });
+    }
+
+    void pose() override {
+        if (gun_.is_trigger_hold) bolt_.blade.pose(trigger_, bolt_.pulled, gun_);
+    }
+
+private:
+    // A pull during a run only keeps the chain of shots going; it starts no second one.
+    void pressTrigger() {
+        if (!state_.triggerLive() || run_.running()) return;
+        state_._cockMode = CockMode::down;
+        runBolt();
+    }
+
+    // As a tween it arrives after the action's return, which takes the same time, has ended.
+    void runBolt() {
+        run_ =
+            gun_.steps.animate([](float) {}, {.time = bolt_.cycleTime, .onComplete = [this] { fireShot(); }});
+    }
+
+    void fireShot() {
+        if (!state_._is_slide_return) return;
+        if (!state_._is_ammo_loaded) {
+            state_._cockMode = CockMode::down;
+            return blow_();
+        }
+        state_._cockMode = CockMode::full;
+        gun_.discharge();
+        if (gun_.is_trigger_hold && state_._selectorMode == SelectorMode::full && state_._is_slide_return)
+            runBolt();
+    }
+
+    Gun& gun_;
+    GunState& state_;
+    const BoltRun& bolt_;
+    Part& trigger_;
+    Cue blow_;
+    Step run_;
+};
+
+}  // namespace
+
+void install(Gun& gun, const BoltRun& bolt) {
+    gun.add<BoltRunWork>(bolt);
+}
+
+}  // namespace kestan2::mechanics

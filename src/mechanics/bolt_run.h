@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mechanics/lockwork.h"
+
+namespace kestan2::mechanics {
+
+// A long gun's firing: the trigger starts a run of the bolt, which fires when it arrives. With the selector
+// at full, each shot starts the next run for as long as the trigger is held.
+struct BoltRun {
+    TriggerBlade blade;
+    float pulled = -6;
+    // The time of one run, and so the period of automatic fire.
+    Millis cycleTime = 50ms;
+    // The charging handle cocks the gun once it is this far back. A shorter pull may still chamber a round.
+    float cocksAt = 0;
+};
+
+void install(Gun& gun, const BoltRun& bolt);
+
+}  // namespace kestan2::mechanics

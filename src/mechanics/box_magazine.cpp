@@ -1,0 +1,82 @@
+#include "mechanics/box_magazine.h"
+
+namespace kestan2::mechanics {
+namespace {
+
+class BoxMagazineWork : public Mechanism {
+public:
+    BoxMagazineWork(Gun& gun, const BoxMagazine& magazine)
+        : gun_(gun),
+          state_(gun.state),
+          magazine_(magazine),
+          empty_(gun.parts["magazine"]),
+          loaded_(gun.parts["magazine_ammo"]),
+          catch_(gun.parts["magazinecatch"]) {
+        for (const auto& leg : magazine.legs) cues_.push_back(gun.cue(leg.sound));
+        for (Part& part : gun.parts.all(magazine.releasedBy)) {
+            gun.onTouch(part, [this](const Touch& touch) {
+                if (touch.phase == Phase::began && gun_.magazine_seated) release();
+                if (touch.isOver()) catchPressed_ = false;
+            });
+        }
+        gun.rebuilt.listen(gun.steps, [this] {
+            if (gun_.magazine_seated) gun_.magazineLooksLoaded = state_._magazine_ammo_num > 0;
+        });
+    }
+
+    void pose() override {
+        empty_.shift(offset_).show(!gun_.magazineLooksLoaded);
+        loaded_.shift(offset_).show(gun_.magazineLooksLoaded);
+        if (!catchPressed_) return;
+        const BoxMagazine::Press& press = magazine_.press;
+        catch_.stretch({press.width, 1}, catch_.ink().centre()).shift(press.shift).fade(press.alpha);
+    }
+
+private:
+    // The rounds in it are not lost: the stock counts them, and the next magazine is filled from the stock.
+    void release() {
+        if (!magazine_.keepsItsLook) gun_.magazineLooksLoaded = state_._magazine_ammo_num > 0;
+        catchPressed_ = true;
+        gun_.magazine_seated = false;
+        state_._magazine_ammo_num = 0;
+        move_.cancel();
+        runLeg(0);
+    }
+
+    void runLeg(std::size_t index) {
+        if (index == magazine_.legs.size()) return;
+        const BoxMagazine::Leg& leg = magazine_.legs[index];
+        cues_[index]();
+        if (leg.mark == BoxMagazine::Mark::newMagazine) gun_.magazineLooksLoaded = state_.StockAmmo > 0;
+        if (leg.mark == BoxMagazine::Mark::seated) seat();
+        move_ =
+            gun_.steps.animate(offset_, leg.to, {leg.time, leg.easing, [this, index] { runLeg(index + 1); }});
+    }
+
+    void seat() {
+        const int available = state_.StockAmmo - (state_._is_ammo_loaded ? 1 : 0);
+        state_._magazine_ammo_num = std::min(state_._gun_info.DefaultMagazineNum, available);
+        gun_.magazine_seated = true;
+        catchPressed_ = false;
+    }
+
+    Gun& gun_;
+    GunState& state_;
+    const BoxMagazine& magazine_;
+    Part& empty_;
+    Part& loaded_;
+    Part& catch_;
+    std::vector<Cue> cues_;
+
+    Vec2 offset_;
+    bool catchPressed_ = false;
+    Step move_;
+};
+
+}  // namespace
+
+void install(Gun& gun, const BoxMagazine& magazine) {
+    gun.add<BoxMagazineWork>(magazine);
+}
+
+}  // namespace kestan2::mechanics

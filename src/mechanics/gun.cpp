@@ -1,0 +1,119 @@
+#include "mechanics/gun.h"
+
+#include <fmt/core.h>
+
+#include "mechanics/gun_definition.h"
+#include "overlay/info_gun.h"
+
+namespace kestan2::mechanics {
+
+Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen& screen, InfoGun& overlay)
+    : game(game),
+      definition(definition),
+      state(state),
+      screen(screen),
+      overlay(overlay),
+      steps(screen.view.scope()),
+      physics(steps, {0, definition.gravity}),
+      underlay(screen.Gun.addGroup()),
+      parts(screen.Gun, definition.parts) {
+    screen.hiddenInCapture.push_back(underlay);
+    screen.hiddenInCapture.push_back(parts["shadow"].node());
+    for (const auto& mechanism : definition.mechanisms) {
+        std::visit([this](const auto& each) { install(*this, each); }, mechanism);
+    }
+    buildGunParts();
+}
+
+void Gun::buildGunParts() {
+    fitted = overlay.default_customList();
+    parts.dress(game.stage, definition.id, fitted, definition.variants);
+    rebuilt.dispatch();
+    pose();
+}
+
+void Gun::pose() {
+    for (const auto& mechanism : mechanisms_) mechanism->pose();
+    parts.showPoses();
+
+    const Vec2 pivot = definition.pivot;
+    const float rise = stance.rise * rearward();
+    const Transform whole =
+        Transform::placing(tilt.about + Vec2{0, -tilt.lift}, tilt.about, tilt.angle, {1, 1}) *
+        Transform::placing(pivot + Vec2{stance.back * rearward(), 0}, pivot, rise, {1, 1});
+    screen.Gun.moveTo(whole.shift + definition.offset).setRotation(tilt.angle + rise);
+}
+
+Cue Gun::cue(std::string_view stem) const {
+    return stem.empty() ? Cue() : Cue(game.sound, game.sound.loadLocalSound(definition.id, stem));
+}
+
+std::string Gun::picturePath(std::string_view file) const {
+    return fmt::format("guns_images/{}/{}", definition.id, file);
+}
+
+void Gun::onTouch(const Node& node, TouchHandler handler) {
+    node.onTouch(
+        [this, handler = std::move(handler)](const Touch& touch) { return onGunTouch(touch, handler); });
+}
+
+void Gun::onTouch(Part& part, TouchHandler handler, std::function<bool()> active) {
+    part.controls.push_back({std::move(handler), std::move(active)});
+    part.node().onTouch([this, &part](const Touch& touch) {
+        if (touch.phase == Phase::began && !finger_) {
+            const auto control =
+                std::ranges::find_if(part.controls, [](const Control& each) { return each.active(); });
+            if (control == part.controls.end()) return false;
+            worked_ = control->handler;
+        }
+        return onGunTouch(touch, worked_);
+    });
+}
+
+void Gun::onTouch(const Rect& zone, TouchHandler handler) {
+    onTouch(underlay.addGroup().setHitArea(zone), std::move(handler));
+}
+
+bool Gun::onGunTouch(Touch touch, const TouchHandler& handler) {
+    const bool free = overlay.takesTouches() && !overlay.is_customing() && !game.is_share;
+    if (touch.phase == Phase::began) {
+        if (!free || finger_) return overlay.takesTouches();
+        finger_ = touch.id;
+    }
+    if (finger_ != touch.id) return true;
+
+    // Another finger has opened a window over the gun.
+    if (!free) touch.phase = Phase::cancelled;
+    if (touch.isOver()) finger_.reset();
+    handler(touch);
+    return true;
+}
+
+float Gun::rearward() const {
+    return definition.facing == Facing::left ? 1 : -1;
+}
+
+void Gun::discharge() {
+    if (game.config.vibrate) game.phone.vibrate();
+    --state.StockAmmo;
+    state._is_ammo_loaded = false;
+    fired.dispatch();
+    cycled.dispatch();
+}
+
+void Gun::moveStance(std::vector<StanceLeg> legs, std::function<void(std::size_t)> arrived) {
+    stanceRun_.step.cancel();
+    stanceRun_ = {std::move(legs), std::move(arrived)};
+    runStanceLeg(0);
+}
+
+void Gun::runStanceLeg(std::size_t index) {
+    if (index == stanceRun_.legs.size()) return;
+    const StanceLeg& leg = stanceRun_.legs[index];
+    stanceRun_.step = steps.animate(stance, leg.to, {leg.time, leg.easing, [this, index] {
+                                                         if (stanceRun_.arrived) stanceRun_.arrived(index);
+                                                         runStanceLeg(index + 1);
+                                                     }});
+}
+
+}  // namespace kestan2::mechanics

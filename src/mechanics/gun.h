@@ -1,0 +1,202 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/physics.h"
+#include "engine/signal.h"
+#include "mechanics/parts.h"
+#include "overlay/gun_screen.h"
+#include "ui/game.h"
+
+namespace kestan2 {
+class InfoGun;
+}
+
+namespace kestan2::mechanics {
+
+struct GunDefinition;
+
+// One working piece of a gun. It keeps its own state, and its pictures follow from that alone.
+class Mechanism {
+public:
+    Mechanism() = default;
+    Mechanism(const Mechanism&) = delete;
+    Mechanism& operator=(const Mechanism&) = delete;
+    virtual ~Mechanism() = default;
+
+    // Called once a frame.
+    virtual void pose() {}
+};
+
+// One of the gun's sounds, loaded ahead. Calling it plays it; an empty one is silent.
+class Cue {
+public:
+    Cue() = default;
+    Cue(Sound& sound, ClipRef clip) : sound_(&sound), clip_(std::move(clip)) {}
+
+    void operator()() const {
+        if (clip_) sound_->playLocalSound(clip_);
+    }
+
+private:
+    Sound* sound_ = nullptr;
+    ClipRef clip_;
+};
+
+// One move event of a pull on the slide.
+struct SlideMove {
+    enum class Kind {
+        // The slide follows the finger, which has gone further back, or has not.
+        back,
+        forth,
+        // A held-open slide inches off its stop.
+        creep,
+        // It was already beyond its travel.
+        beyond,
+    };
+
+    Kind kind;
+    // How far behind its home the slide is now.
+    float offset;
+};
+
+// The slide has been let go, by the hand, the slide stop or a shot.
+struct SlideReturn {
+    // Otherwise it is held open.
+    bool goesHome;
+    float from;
+    Millis time;
+};
+
+// The whole gun's place in the hand: how far it has been driven rearward, and how far its muzzle has risen.
+struct Stance {
+    float back = 0;
+    float rise = 0;
+
+    friend Stance operator+(Stance a, Stance b) { return {a.back + b.back, a.rise + b.rise}; }
+    friend Stance operator-(Stance a, Stance b) { return {a.back - b.back, a.rise - b.rise}; }
+    friend Stance operator*(Stance a, float factor) { return {a.back * factor, a.rise * factor}; }
+};
+
+struct StanceLeg {
+    Stance to;
+    Millis time;
+    Easing easing = Easing::inOutQuad;
+};
+
+// The gun of one visit: its parts, its mechanisms, and what they share. Mechanisms do not know each other;
+// they meet in the flags and signals here.
+class Gun {
+public:
+    Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen& screen, InfoGun& overlay);
+
+    // --- For the scene.
+
+    // Shows what is fitted now.
+    void buildGunParts();
+    void pose();
+
+    // --- For setting a mechanism up.
+
+    template <typename Work, typename Definition>
+    void add(const Definition& definition) {
+        mechanisms_.push_back(std::make_unique<Work>(*this, definition));
+    }
+    Cue cue(std::string_view stem) const;
+    std::string picturePath(std::string_view file) const;
+
+    // The gun follows one finger at a time, and none while the overlay covers it. A handler that has heard
+    // `began` always hears `ended` or `cancelled`.
+    void onTouch(const Node& node, TouchHandler handler);
+    void onTouch(
+        Part& part, TouchHandler handler, std::function<bool()> active = [] { return true; });
+    // An unseen area that takes touches, for a control that works even when nothing is drawn for it.
+    void onTouch(const Rect& zone, TouchHandler handler);
+
+    // --- For working.
+
+    // +1 when the muzzle points left, so that rearward is to the right; else -1.
+    float rearward() const;
+    bool isFitted(const Fitted& condition) const { return condition.holds(fitted); }
+    bool slideAtRest() const { return slide_ready && state._is_slide_return; }
+
+    // Fires the chambered round. Every way of firing ends here.
+    void discharge();
+    // Takes the stance through the legs, in place of any that are under way. `arrived` hears each leg's
+    // index.
+    void moveStance(std::vector<StanceLeg> legs, std::function<void(std::size_t)> arrived = {});
+
+    Game& game;
+    const GunDefinition& definition;
+    GunState& state;
+    GunScreen& screen;
+    InfoGun& overlay;
+    const Scope steps;
+    const Physics physics;
+    // Under all the parts, and moving with them.
+    const Node underlay;
+    Parts parts;
+    CustomList fitted;
+
+    Stance stance;
+    // The gun is tipped or shaken in the hand, on top of its stance.
+    struct {
+        float angle = 0;
+        Vec2 about;
+        float lift = 0;
+    } tilt;
+    // From the usual bore to that of the barrel that fires next.
+    Vec2 boreShift;
+
+    // No return of the slide is running.
+    bool slide_ready = true;
+    // From a shot until the slide has come to rest.
+    bool in_fire_cycle = false;
+    bool magazine_seated = true;
+    bool magazineLooksLoaded = false;
+    bool slideHeld = false;
+    bool is_trigger_hold = false;
+    // The gun is kicking too hard for the trigger to be pulled.
+    bool recoil_running = false;
+    // A break-open gun's latch is not home, or its barrels are open.
+    bool unlatched = false;
+    bool breechOpen = false;
+    // The rail modules follow a drag, and do nothing else.
+    bool modulesMovable = false;
+
+    Signal<SlideMove> slideMoved;
+    Signal<SlideReturn> slideReturning;
+    // The slide has come to rest, at home or held open.
+    Signal<> slideStopped;
+    // A live round is pulled out by hand, at this many units for each move event.
+    Signal<float> roundPulledOut;
+    Signal<> hammerCocked;
+    Signal<> hammerFell;
+    Signal<> decockAsked;
+    Signal<> safetyTakenOff;
+    Signal<> triggerReleased;
+    // A shot: first all that it does at once, then the cycling of the action.
+    Signal<> fired;
+    Signal<> cycled;
+    // Something other than a shot lights up the backdrop.
+    Signal<> flashed;
+    Signal<> rebuilt;
+    Signal<> leaving;
+
+private:
+    bool onGunTouch(Touch touch, const TouchHandler& handler);
+    void runStanceLeg(std::size_t index);
+
+    std::vector<std::unique_ptr<Mechanism>> mechanisms_;
+    std::optional<int> finger_;
+    // The control that the finger came down on.
+    TouchHandler worked_;
+    struct {
+        std::vector<StanceLeg> legs;
+        std::function<void(std::size_t)> arrived;
+        Step step;
+    } stanceRun_;
+};
+
+}  // namespace kestan2::mechanics

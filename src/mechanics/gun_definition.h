@@ -1,0 +1,55 @@
+#pragma once
+
+#include <variant>
+
+#include "mechanics/barrel.h"
+#include "mechanics/bolt_run.h"
+#include "mechanics/box_magazine.h"
+#include "mechanics/break_open.h"
+#include "mechanics/double_action.h"
+#include "mechanics/dragged_hammer.h"
+#include "mechanics/ejector.h"
+#include "mechanics/feed_cartridge.h"
+#include "mechanics/help.h"
+#include "mechanics/launcher.h"
+#include "mechanics/lever.h"
+#include "mechanics/light.h"
+#include "mechanics/muzzle.h"
+#include "mechanics/rails.h"
+#include "mechanics/recoil.h"
+#include "mechanics/single_action.h"
+#include "mechanics/slide.h"
+#include "mechanics/stepped_parts.h"
+
+namespace kestan2::mechanics {
+
+// Where the muzzle points.
+enum class Facing { left, right };
+
+// Each of these has an `install` beside it that puts it to work on a gun.
+using MechanismDefinition =
+    std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
+                 BreakOpen, FeedCartridge, Ejector, Muzzle, PortSmoke, Recoil, TickRecoil, Light, Rails,
+                 TelescopicStock, FoldingPart, Launcher, Help>;
+
+// A muzzle part needs a threaded barrel.
+inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};
+
+// All that makes one gun differ from another on its screen. Points are in the coordinates of its drawing,
+// angles are clockwise, and a distance along the gun counts rearward.
+struct GunDefinition {
+    std::string id;
+    Facing facing = Facing::left;
+    // The point that recoil turns the gun about.
+    Vec2 pivot{580, 280};
+    // From the drawing to the screen.
+    Vec2 offset;
+    // In m/s², for whatever is thrown out.
+    float gravity = 107.8f;
+    // From the bottom up.
+    Names parts;
+    std::vector<Variant> variants{longBarrel};
+    std::vector<MechanismDefinition> mechanisms;
+};
+
+}  // namespace kestan2::mechanics

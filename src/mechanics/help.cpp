@@ -1,0 +1,41 @@
+#include "mechanics/help.h"
+
+#include "mechanics/gun_definition.h"
+#include "overlay/info_gun.h"
+
+namespace kestan2::mechanics {
+namespace {
+
+bool holds(When when, const Gun& gun) {
+    const GunState& state = gun.state;
+    const bool chambered = state._is_ammo_loaded;
+    const bool canChamber = !chambered && state._magazine_ammo_num > 0;
+    switch (when) {
+    case When::halfCocked: return chambered && state._cockMode == CockMode::half;
+    case When::uncocked: return chambered && !state.cocked();
+    case When::unlatched: return chambered && gun.unlatched;
+    case When::onSafe: return state.locked() && state._is_slide_return && (chambered || canChamber);
+    case When::chamberEmpty: return canChamber && state._is_slide_return;
+    case When::heldOpen: return canChamber && !state._is_slide_return;
+    case When::empty: return !chambered && !canChamber;
+    case When::ready: return state.readyToFire();
+    }
+    return false;
+}
+
+void pollHelpLine(Gun& gun, const Help& help) {
+    // A hammer in mid-pull is no reason to send the player to it.
+    if (gun.is_trigger_hold && gun.state._is_ammo_loaded) return;
+    const auto row =
+        std::ranges::find_if(help.rows, [&](const Help::Row& each) { return holds(each.when, gun); });
+    if (!gun.overlay.helpMode() || row == help.rows.end()) return gun.overlay.guideTo(std::nullopt);
+    if (row->at) gun.overlay.guideTo(HelpTarget{*row->at + gun.definition.offset, row->gesture});
+}
+
+}  // namespace
+
+void install(Gun& gun, const Help& help) {
+    gun.steps.every(help.poll, [&] { pollHelpLine(gun, help); });
+}
+
+}  // namespace kestan2::mechanics

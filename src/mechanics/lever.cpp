@@ -1,0 +1,123 @@
+#include "mechanics/lever.h"
+
+namespace kestan2::mechanics {
+namespace {
+
+constexpr Millis strokeTime = 100ms;
+
+class LeverWork : public Mechanism {
+public:
+    LeverWork(Gun& gun, const Lever& lever)
+        : gun_(gun),
+          state_(gun.state),
+          lever_(lever),
+          part_(gun.parts[lever.part]),
+          click_(gun.cue(lever.clicksAt == Lever::Moment::never ? "" : "clicking")),
+          angle_(lever.positions.front().angle) {
+        publish();
+        gun.onTouch(part_, [this](const Touch& touch) { onTouch(touch); });
+        if (lever.decocksAfter) {
+            gun.slideReturning.listen(gun.steps, [this](const SlideReturn& slide) {
+                if (slide.goesHome && state_.locked()) gun_.decockAsked.dispatch();
+            });
+        }
+    }
+
+    void pose() override { part_.turn(angle_, lever_.pivot); }
+
+private:
+    const Lever::Position& at(int index) const { return lever_.positions[static_cast<std::size_t>(index)]; }
+    bool exists(int index) const { return index >= 0 && index < std::ssize(lever_.positions); }
+
+    bool free() const {
+        switch (lever_.needs) {
+        case Lever::Needs::nothing: return true;
+        case Lever::Needs::slideReady: return gun_.slide_ready;
+        case Lever::Needs::slideForward: return state_._is_slide_return;
+        case Lever::Needs::slideAtRest: return gun_.slideAtRest();
+        }
+        return true;
+    }
+
+    void onTouch(const Touch& touch) {
+        if (touch.phase == Phase::began) spent_ = stroked_ = false;
+        if (turn_.running() || spent_ || !free()) return;
+
+        if (lever_.advancedBy == Gesture::tap) {
+            if (touch.phase == Phase::began) walk();
+        } else if (touch.phase == Phase::moved && touch.at.y != touch.start.y) {
+            const Gesture drag = touch.at.y < touch.start.y ? Gesture::up : Gesture::down;
+            push(drag == lever_.advancedBy ? 1 : -1);
+        }
+    }
+
+    void walk() {
+        if (!exists(position_ + heading_)) heading_ = -heading_;
+        turnTo(position_ + heading_);
+    }
+
+    void push(int direction) {
+        if (exists(position_ + direction)) {
+            spent_ = lever_.oncePerTouch;
+            turnTo(position_ + direction);
+        } else if (direction < 0 && lever_.decockStroke && !std::exchange(stroked_, true)) {
+            stroke();
+        }
+    }
+
+    void turnTo(int index) {
+        const bool locks = at(index).safety == SafetyMode::lock;
+        if (lever_.clicksAt == Lever::Moment::start) click_();
+        if (locks && lever_.locksOnlyWhenCocked && !(state_.cocked() && state_._is_slide_return)) return;
+
+        position_ = index;
+        if (lever_.actsAt == Lever::Moment::start) publish();
+        turn_ = gun_.steps.animate(angle_, at(index).angle,
+                                   {lever_.turnsIn, Easing::inQuad, [this] { arrive(); }});
+        if (locks && lever_.decocksAfter)
+            gun_.steps.after(*lever_.decocksAfter, [this] { gun_.decockAsked.dispatch(); });
+    }
+
+    void arrive() {
+        if (lever_.clicksAt == Lever::Moment::end) click_();
+        publish();
+    }
+
+    void publish() {
+        const bool wasLocked = state_.locked();
+        state_._safetyMode = at(position_).safety.value_or(state_._safetyMode);
+        state_._selectorMode = at(position_).selector.value_or(state_._selectorMode);
+        if (wasLocked && !state_.locked()) gun_.safetyTakenOff.dispatch();
+    }
+
+    void stroke() {
+        const auto springBack = [this] {
+            gun_.decockAsked.dispatch();
+            turn_ = gun_.steps.animate(angle_, at(position_).angle, {strokeTime, Easing::inQuad});
+        };
+        turn_ = gun_.steps.animate(angle_, *lever_.decockStroke, {strokeTime, Easing::outQuad, springBack});
+    }
+
+    Gun& gun_;
+    GunState& state_;
+    const Lever& lever_;
+    Part& part_;
+    Cue click_;
+
+    float angle_;
+    int position_ = 0;
+    // The way that the next tap takes it.
+    int heading_ = 1;
+    // What the present touch has already done.
+    bool spent_ = false;
+    bool stroked_ = false;
+    Step turn_;
+};
+
+}  // namespace
+
+void install(Gun& gun, const Lever& lever) {
+    gun.add<LeverWork>(lever);
+}
+
+}  // namespace kestan2::mechanics

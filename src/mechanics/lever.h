@@ -1,0 +1,39 @@
+#pragma once
+
+#include "mechanics/gun.h"
+
+namespace kestan2::mechanics {
+
+// A safety, a fire selector, or both in one. It starts at its first position.
+struct Lever {
+    // What a position leaves out, it leaves as it is.
+    struct Position {
+        float angle = 0;
+        std::optional<SafetyMode> safety;
+        std::optional<SelectorMode> selector;
+    };
+    enum class Moment { never, start, end };
+    enum class Needs { nothing, slideReady, slideForward, slideAtRest };
+
+    std::string part = "safety";
+    Vec2 pivot;
+    std::vector<Position> positions;
+    // A drag `up` or `down` leads to the next position and the opposite drag back. A `tap` walks from end to
+    // end and back.
+    Gesture advancedBy = Gesture::up;
+    Millis turnsIn = 30ms;
+    Moment clicksAt = Moment::never;
+    Moment actsAt = Moment::end;
+    Needs needs = Needs::nothing;
+    bool oncePerTouch = false;
+    // It goes to safe only with the hammer fully cocked and the slide forward.
+    bool locksOnlyWhenCocked = false;
+    // Going to safe drops the hammer after this long, and so does a slide that closes on safe.
+    std::optional<Millis> decocksAfter;
+    // Dragged backwards from its first position, it swings to this angle, drops the hammer and springs back.
+    std::optional<float> decockStroke;
+};
+
+void install(Gun& gun, const Lever& lever);
+
+}  // namespace kestan2::mechanics

@@ -1,0 +1,83 @@
+#include "mechanics/rails.h"
+
+#include "overlay/info_gun.h"
+
+namespace kestan2::mechanics {
+namespace {
+
+constexpr Color movableTint{255, 0, 255};
+
+class RailsWork : public Mechanism {
+public:
+    RailsWork(Gun& gun, const Rails& rails) : gun_(gun) {
+        for (const Rails::Module& module : rails.modules) {
+            modules_.push_back({module, gun.parts[module.slot], gun.parts.all(module.carries)});
+        }
+        for (Module& module : modules_) {
+            gun.onTouch(
+                gun.parts[module.definition.slot],
+                [this, &module](const Touch& touch) { drag(module, touch); },
+                [this, &module] { return gun_.modulesMovable && gun_.isFitted({module.definition.slot}); });
+        }
+        gun.steps.every(rails.poll, [this] { pollCustomMove(); });
+        gun.leaving.listen(gun.steps, [this] { pollCustomMove(); });
+        gun.rebuilt.listen(gun.steps, [this] { takeStoredPlaces(); });
+    }
+
+    void pose() override {
+        for (const Module& module : modules_) {
+            const Vec2 step = module.place - module.definition.home;
+            module.part.ride(step).tint(gun_.modulesMovable ? movableTint : colors::white);
+            for (Part& part : module.carried) part.ride({step.x, 0});
+        }
+    }
+
+private:
+    struct Module {
+        const Rails::Module& definition;
+        Part& part;
+        PartList carried;
+        Vec2 place;
+    };
+
+    void takeStoredPlaces() {
+        for (Module& module : modules_) {
+            module.place = module.definition.home;
+            const auto entry = gun_.fitted.find(module.definition.slot);
+            if (entry == gun_.fitted.end()) continue;
+            if (entry->second.cx > 0) module.place.x = static_cast<float>(entry->second.cx);
+            if (entry->second.cy > 0) module.place.y = static_cast<float>(entry->second.cy);
+        }
+    }
+
+    void pollCustomMove() {
+        const bool wasMovable = std::exchange(gun_.modulesMovable, gun_.overlay.isCustomMove());
+        if (!wasMovable || gun_.modulesMovable) return;
+        for (const Module& module : modules_) {
+            if (gun_.isFitted({module.definition.slot}))
+                gun_.overlay.setModulePlace(module.definition.slot, module.place);
+        }
+    }
+
+    // The module goes by the finger's steps, so it leaves a bound as soon as the finger turns back.
+    void drag(Module& module, const Touch& touch) {
+        const float step = touch.at.x - std::exchange(lastX_, touch.at.x);
+        if (touch.phase != Phase::moved || !gun_.modulesMovable) return;
+        for (const Rails::Bounds& bounds : module.definition.bounds) {
+            if (!gun_.isFitted({module.definition.slot, bounds.items})) continue;
+            module.place.x = std::clamp(module.place.x + step, bounds.least, bounds.most);
+        }
+    }
+
+    Gun& gun_;
+    std::vector<Module> modules_;
+    float lastX_ = 0;
+};
+
+}  // namespace
+
+void install(Gun& gun, const Rails& rails) {
+    gun.add<RailsWork>(rails);
+}
+
+}  // namespace kestan2::mechanics

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "mechanics/gun.h"
+
+namespace kestan2::mechanics {
+
+// The sights, grips and lights that the player can slide along their rails while the overlay's move mode is
+// on. Their places are stored when it is switched off.
+struct Rails {
+    // Where these items can stand. An item without bounds stays where it is.
+    struct Bounds {
+        Names items;
+        float least = 0;
+        float most = 0;
+    };
+
+    struct Module {
+        std::string slot;
+        // Its place as drawn.
+        Vec2 home;
+        std::vector<Bounds> bounds;
+        Names carries;
+    };
+
+    std::vector<Module> modules;
+    Millis poll = 500ms;
+};
+
+void install(Gun& gun, const Rails& rails);
+
+}  // namespace kestan2::mechanics

@@ -1,0 +1,211 @@
+#include "mechanics/slide.h"
+
+#include <limits>
+
+namespace kestan2::mechanics {
+namespace {
+
+constexpr float creepStep = 2;
+// In units for each move event.
+constexpr float fastPull = 2;
+constexpr Millis catchTime = 20ms;
+constexpr Millis stillFinger = 60ms;
+constexpr Millis strainPeriod = 16ms;
+
+class SlideWork : public Mechanism {
+public:
+    SlideWork(Gun& gun, const Slide& slide)
+        : gun_(gun),
+          state_(gun.state),
+          slide_(slide),
+          carried_(gun.parts.all(slide.carries)),
+          carriedByHand_(gun.parts.all(slide.carriesByHand)),
+          stop_(gun.parts["slidestop"]),
+          stopOn_(gun.parts.has("slidestop_on") ? &gun.parts["slidestop_on"] : nullptr),
+          push_(gun.cue("slide_push1")),
+          shortPush_(gun.cue(slide.shortStrokeBelow ? "slide_push2" : "")) {
+        for (const auto& sound : slide.pullSounds) pullCues_.push_back(gun.cue(sound.stem));
+
+        gun.onTouch(gun.parts["slide"], [this](const Touch& touch) { onSlideTouch(touch); });
+        const auto onStop = [this](const Touch& touch) { onStopTouch(touch); };
+        gun.onTouch(stop_, onStop);
+        if (stopOn_) gun.onTouch(*stopOn_, onStop);
+        gun.cycled.listen(gun.steps, [this] { cycle(); });
+    }
+
+    void pose() override {
+        for (Part& part : carried_) part.ride({offset_ * gun_.rearward(), 0});
+        for (Part& part : carriedByHand_) part.ride({gun_.in_fire_cycle ? 0 : offset_ * gun_.rearward(), 0});
+        if (stopOn_) {
+            stop_.show(!stopRaised_);
+            stopOn_->show(stopRaised_);
+        } else if (stopRaised_) {
+            stop_.turn(slide_.stop.angle, slide_.stop.pivot);
+        }
+    }
+
+private:
+    // One pull, from the finger coming down to its lifting.
+    struct Stroke {
+        int slide_count = 0;
+        float lastDistance = 0;
+        bool lagging = false;
+        std::size_t soundsPlayed = 0;
+    };
+
+    bool heldOpen() const { return !state_._is_slide_return; }
+    float restingOffset() const { return heldOpen() ? slide_.heldOpenAt.value_or(0) : 0; }
+    bool followerLiftsStop() const {
+        return state_._magazine_ammo_num == 0 && (gun_.magazine_seated || slide_.stop.catchesWithoutMagazine);
+    }
+
+    void onSlideTouch(const Touch& touch) {
+        gun_.slideHeld = !touch.isOver();
+        strain_.cancel();
+        if (touch.phase == Phase::began) stroke_ = {};
+        if (!gun_.slide_ready) return;
+
+        if (touch.phase == Phase::moved) {
+            const float distance = (touch.at.x - touch.start.x) * gun_.rearward();
+            if (distance > 0) pull(distance);
+            stroke_.lastDistance = distance;
+            strainAfter(stillFinger);
+        } else if (touch.isOver()) {
+            const bool tapped = touch.phase == Phase::ended && slide_.tapFreesIt && heldOpen();
+            if (offset_ != restingOffset() || tapped) closeslide(slide_.returnsIn);
+        }
+    }
+
+    // A finger that is held against the spring trembles, and so works the slide on through its stiff band.
+    // A mouse lies still, so the slide does that by itself.
+    void strainAfter(Millis wait) {
+        if (!stroke_.lagging || offset_ >= stroke_.lastDistance) return;
+        strain_ = gun_.steps.after(wait, [this] {
+            const float distance = std::exchange(stroke_.lastDistance, 0);
+            pull(distance);
+            stroke_.lastDistance = distance;
+            strainAfter(strainPeriod);
+        });
+    }
+
+    void pull(float distance) {
+        if (heldOpen() && slide_.pullFreesIt) slidereturn_force_ = true;
+        if (state_.locked() && slide_.travelOnSafe) {
+            if (offset_ < *slide_.travelOnSafe) offset_ += creepStep;
+            return;
+        }
+
+        const float speed =
+            stroke_.slide_count > 0 ? distance / stroke_.slide_count : std::numeric_limits<float>::infinity();
+        const SlideMove::Kind kind = follow(distance, speed);
+        gun_.slideMoved.dispatch({kind, offset_});
+        while (stroke_.soundsPlayed < pullCues_.size() &&
+               offset_ > slide_.pullSounds[stroke_.soundsPlayed].past) {
+            pullCues_[stroke_.soundsPlayed++]();
+        }
+        if (offset_ > slide_.ejectsAt) passEjector(speed);
+    }
+
+    SlideMove::Kind follow(float distance, float speed) {
+        if (offset_ > slide_.followsUntil.value_or(slide_.travel)) return SlideMove::Kind::beyond;
+        ++stroke_.slide_count;
+        if (heldOpen() && slide_.creeps) {
+            offset_ += creepStep;
+            return SlideMove::Kind::creep;
+        }
+
+        const Slide::StiffBand& band = slide_.stiffBand;
+        stroke_.lagging = offset_ > band.from && offset_ < band.to && speed > fastPull;
+        offset_ = std::min(stroke_.lagging ? offset_ + band.step : restingOffset() + distance, slide_.travel);
+        if (stopRaised_ && slide_.stop.catchesOnPull) offset_ = slide_.travel;
+        return distance > stroke_.lastDistance ? SlideMove::Kind::back : SlideMove::Kind::forth;
+    }
+
+    void passEjector(float speed) {
+        if (slide_cycled_ && slide_.stop.catchesOnPull && followerLiftsStop()) stopRaised_ = true;
+        slide_cycled_ = true;
+        if (std::exchange(state_._is_ammo_loaded, false)) gun_.roundPulledOut.dispatch(speed);
+    }
+
+    void onStopTouch(const Touch& touch) {
+        const bool asked = slide_.stop.releasedBy == Gesture::tap
+                               ? touch.phase == Phase::began
+                               : touch.phase == Phase::moved && touch.at.y > touch.start.y;
+        if (!asked || !gun_.slide_ready || !heldOpen()) return;
+        slidereturn_force_ = true;
+        closeslide(slide_.cycleTime.value_or(slide_.returnsIn));
+    }
+
+    void cycle() {
+        gun_.in_fire_cycle = true;
+        offset_ = slide_.shotThrowsTo;
+        slide_cycled_ = true;
+        closeslide(slide_.cycleTime.value_or(slide_.returnsIn));
+    }
+
+    // The state changes at once; only the picture takes its time.
+    void closeslide(Millis time) {
+        const bool forced = std::exchange(slidereturn_force_, false);
+        const bool staysCaught = heldOpen() && !slide_.pullFreesIt && state_._magazine_ammo_num > 0;
+        const bool goesHome = forced || !slide_cycled_ || !(followerLiftsStop() || staysCaught);
+        const bool catches = !goesHome && slide_.heldOpenAt;
+        if (!catches) soundReturn(forced);
+
+        state_._is_slide_return = goesHome;
+        stopRaised_ = !goesHome;
+        if (goesHome && std::exchange(slide_cycled_, false) && state_._magazine_ammo_num > 0) {
+            --state_._magazine_ammo_num;
+            state_._is_ammo_loaded = true;
+        }
+        moveToRest(catches ? catchTime : time);
+        gun_.slideReturning.dispatch({goesHome, offset_, time});
+    }
+
+    void soundReturn(bool forced) const {
+        using enum Slide::CycleSound;
+        const bool heardInCycle =
+            slide_.cycleSound == always ||
+            (slide_.cycleSound == inSingleFire && state_._selectorMode == SelectorMode::single);
+        if (gun_.in_fire_cycle && !heardInCycle) return;
+        const bool isShort = !forced && slide_.shortStrokeBelow && offset_ < *slide_.shortStrokeBelow;
+        isShort ? shortPush_() : push_();
+    }
+
+    void moveToRest(Millis time) {
+        gun_.slide_ready = false;
+        strain_.cancel();
+        return_.cancel();
+        return_ = gun_.steps.animate(offset_, restingOffset(), {time, Easing::inExpo, [this] {
+                                                                    gun_.slide_ready = true;
+                                                                    gun_.in_fire_cycle = false;
+                                                                    gun_.slideStopped.dispatch();
+                                                                }});
+    }
+
+    Gun& gun_;
+    GunState& state_;
+    const Slide& slide_;
+    PartList carried_, carriedByHand_;
+    Part& stop_;
+    Part* stopOn_;
+    Cue push_, shortPush_;
+    std::vector<Cue> pullCues_;
+
+    float offset_ = 0;
+    // It has been past the eject point since it was last home, so it will pick up a round on its way there.
+    bool slide_cycled_ = false;
+    // The next return goes home whatever the magazine holds.
+    bool slidereturn_force_ = false;
+    bool stopRaised_ = false;
+    Stroke stroke_;
+    Step strain_;
+    Step return_;
+};
+
+}  // namespace
+
+void install(Gun& gun, const Slide& slide) {
+    gun.add<SlideWork>(slide);
+}
+
+}  // namespace kestan2::mechanics

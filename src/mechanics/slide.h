@@ -1,0 +1,68 @@
+#pragma once
+
+#include "mechanics/gun.h"
+
+namespace kestan2::mechanics {
+
+// What holds the action open after the last round, and lets it go again.
+struct SlideStop {
+    // `tap` or `down`.
+    Gesture releasedBy = Gesture::down;
+    // It turns about this point as it catches. One that has a "slidestop_on" image shows that instead.
+    Vec2 pivot;
+    float angle = -2;
+    // It catches already during a pull on an empty magazine, and pins the slide at the rear.
+    bool catchesOnPull = true;
+    bool catchesWithoutMagazine = false;
+};
+
+// A pistol's slide or a long gun's charging handle. Places are distances behind its home.
+struct Slide {
+    struct PullSound {
+        float past;
+        std::string stem;
+    };
+    // A fast pull crosses it slowly, behind the finger, as it works against the mainspring.
+    struct StiffBand {
+        float from = 0;
+        float to = 0;
+        float step = 2.6f;
+    };
+    // When the return after a shot is heard.
+    enum class CycleSound { always, inSingleFire, never };
+
+    // The images that move with it.
+    Names carries{"slide"};
+    // Those that do so only under the hand, and stay behind in a shot.
+    Names carriesByHand;
+    float travel = 0;
+    // It sticks once it is beyond this, short of its travel.
+    std::optional<float> followsUntil;
+    float ejectsAt = 0;
+    std::vector<PullSound> pullSounds;
+    StiffBand stiffBand;
+    // With the safety on, it only budges while it is short of this.
+    std::optional<float> travelOnSafe;
+    // A return from short of this has a softer sound.
+    std::optional<float> shortStrokeBelow;
+    Millis returnsIn = 30ms;
+
+    // Where a shot throws it; 0 for a handle that stays put.
+    float shotThrowsTo = 0;
+    // Its return after a shot or from the slide stop, where that is not `returnsIn`.
+    std::optional<Millis> cycleTime;
+    CycleSound cycleSound = CycleSound::always;
+
+    // Where it rests while the action is held open. Without this it goes home all the same.
+    std::optional<float> heldOpenAt;
+    // Held open, it inches back under a pull instead of following the finger.
+    bool creeps = true;
+    bool pullFreesIt = true;
+    // Touching it while it is held open lets it go, if there is a round to feed or no magazine.
+    bool tapFreesIt = false;
+    SlideStop stop;
+};
+
+void install(Gun& gun, const Slide& slide);
+
+}  // namespace kestan2::mechanics

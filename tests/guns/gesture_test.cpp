@@ -1,0 +1,135 @@
+#include <fmt/core.h>
+
+#include "engine/text.h"
+#include "support/shooter.h"
+
+// What is each gun's own, as scripts of gestures.
+namespace kestan2 {
+namespace {
+
+struct Script {
+    const char* name;
+    const char* gun;
+    // Steps, parted by ", ".
+    const char* gestures;
+    // What `describe` says afterwards.
+    const char* outcome;
+    // The sounds of the last step, those of falling brass apart. Not checked when null.
+    const char* lastHeard = nullptr;
+};
+
+void play(Rig& rig, Shooter& shooter, const std::string& step) {
+    const auto words = split(step, " ");
+    const std::string& verb = words[0];
+    if (verb == "rack") return shooter.rack();
+    if (verb == "flick") return shooter.drag("slide", {200, 0}, 2);
+    if (verb == "fire") return shooter.fire();
+    if (verb == "reload") return shooter.changeMagazine();
+    if (verb == "wait") return rig.run(Millis(std::stoi(words.at(1))));
+    if (verb == "tap") return shooter.tap(words.at(1));
+    if (verb == "hold") return shooter.hold(words.at(1), Millis(std::stoi(words.at(2))));
+    if (verb == "up") return shooter.drag(words.at(1), {0, -24});
+    if (verb == "down") return shooter.drag(words.at(1), {0, 24});
+    if (verb == "left") return shooter.drag(words.at(1), {-24, 0});
+    if (verb == "pull") return shooter.drag("slide", {std::stoi(words.at(1)), 0}, std::stoi(words.at(2)));
+    ASSERT_EQ(verb, "empty");
+    for (int pull = 0; pull < 40 && shooter.state()._is_ammo_loaded; ++pull) shooter.hold("trigger", 2s);
+}
+
+// Such as "2 shots, 1+4, cocked, safe, open": rounds in the chamber and in the magazine, then what is not at
+// rest.
+std::string describe(const Shooter& shooter) {
+    const GunState& state = shooter.state();
+    std::string words =
+        fmt::format("{} shots, {:d}+{}", shooter.shots(), state._is_ammo_loaded, state._magazine_ammo_num);
+    if (state._cockMode != CockMode::down) words += state.cocked() ? ", cocked" : ", half";
+    if (state.locked()) words += ", safe";
+    if (state._selectorMode == SelectorMode::full) words += ", auto";
+    if (state._selectorMode == SelectorMode::burst) words += ", burst";
+    if (!state._is_slide_return) words += ", open";
+    return words;
+}
+
+// clang-format off
+const Script scripts[] = {
+    {"RackingCocksAndChambers", "g17", "rack", "0 shots, 1+16, cocked", "slide_pull1 slide_pull2 slide_push1"},
+    {"AFlickChambersWithoutCocking", "g17", "flick, fire", "0 shots, 1+16", "locked"},
+    {"AShortStrokeFeedsNothing", "g17", "pull 40 20", "0 shots, 0+17, cocked", "slide_pull1 slide_push2"},
+    {"AnEmptyChamberOnlyClicks", "g17", "pull 40 20, fire", "0 shots, 0+17", "hammer_atack"},
+    {"RackingAgainThrowsTheRoundOut", "g26", "rack, rack", "0 shots, 1+8, cocked", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"TheLastRoundHoldsTheSlideOpen", "g26", "rack, empty, fire", "10 shots, 0+0, cocked, open", "locked"},
+    {"APullFreesTheSlide", "g26", "rack, empty, reload, pull 20 4", "10 shots, 1+9, cocked"},
+    {"NothingHoldsTheSlideWithTheMagazineOut", "g17", "rack, tap magazinecatch, fire", "1 shots, 0+0, cocked"},
+
+    {"TheSafetyBlocksTheTriggerButNotTheSlide", "57", "up safety, rack, fire", "0 shots, 1+19, cocked, safe", "locked"},
+    {"AnUncockedTriggerIsSlack", "57", "fire", "0 shots, 0+20", ""},
+    {"APullDoesNotFreeTheSlide", "57", "rack, empty, reload, pull 20 4", "20 shots, 0+20, cocked, open"},
+
+    {"SingleFireNeedsAPullForEachShot", "g18c", "rack, hold trigger 600", "1 shots, 1+15, cocked"},
+    {"AutomaticFireStopsOnRelease", "g18c", "rack, down selector, hold trigger 128", "3 shots, 1+13, cocked, auto", "fire fire fire"},
+    {"AutomaticFireStopsOnTheLastRound", "g18c", "rack, down selector, hold trigger 2000, up selector", "17 shots, 0+0, cocked, auto, open"},
+
+    {"HalfCockRefusesTheTriggerAndTheSafety", "m1911", "tap hammer, up safety, fire", "0 shots, 0+7, half", "locked"},
+    {"AHastyStrokeLeavesHalfCock", "m1911", "pull 300 3", "0 shots, 1+6, half"},
+    {"TheThumbFinishesTheCocking", "hipower", "pull 300 3, tap hammer, fire", "1 shots, 1+11, cocked"},
+    {"LoweringTheHammerNeverFires", "m1911", "rack, tap hammer", "0 shots, 1+6", "hammer_cock"},
+    {"CockedAndLockedBlocksEverything", "m1911", "rack, up safety, fire, tap hammer, rack", "0 shots, 1+6, cocked, safe", "slide_push2"},
+    {"ATapFreesTheSlideOverANewMagazine", "m1911", "rack, empty, tap slide, reload, tap slide", "7 shots, 1+6, cocked"},
+
+    {"OnSafeTheTriggerIsSlackAndTheSlideFree", "deserteagle", "down safety, rack, fire", "0 shots, 1+6, cocked, safe", ""},
+
+    {"TheBarrelsFireInTurn", "derringer", "left hammer, fire, left hammer, fire, left hammer, fire", "2 shots, 0+0", "hammer_atack"},
+    {"LoweringAndCockingSkipsABarrel", "derringer", "left hammer, fire, left hammer, tap hammer, left hammer, fire", "1 shots, 1+1", "hammer_atack"},
+    {"TheTriggerWaitsForTheReloadEvenWithTheLatchHome", "derringer", "left hammer, down magazinecatch, wait 1000, down magazinecatch, fire, wait 4000, fire", "1 shots, 1+1"},
+    {"TheOpenLatchBlocksTheTrigger", "derringer", "down magazinecatch, wait 5500, left hammer, fire", "0 shots, 1+2, cocked", "locked"},
+
+    {"AQuickTapFiresNothing", "px4", "rack, down safety, up safety, hold trigger 100", "0 shots, 1+16, half", "clicking"},
+    {"ALongPullFiresDoubleAction", "px4", "rack, down safety, up safety, hold trigger 200", "1 shots, 1+15, cocked"},
+    {"AShortPullFiresSingleAction", "px4", "rack, hold trigger 48", "1 shots, 1+15, cocked"},
+    {"DecockingNeverFires", "m9", "rack, down safety", "0 shots, 1+14, safe", "hammer_atack"},
+    {"ASlideClosingOnSafeDropsTheHammer", "px4", "down safety, rack, fire", "0 shots, 1+16, safe", ""},
+    {"ADecockWithNothingToDropLapses", "px4", "down safety, up safety, hold hammer 300", "0 shots, 0+17, cocked", ""},
+    {"TheTriggerSnapsForwardOffSafe", "ppk", "rack, down safety, up safety", "0 shots, 1+6", "hammer_atack"},
+    {"ItStaysCockedOnSafe", "usp", "up safety, rack, fire", "0 shots, 1+11, cocked, safe"},
+    {"ALongDragUnlocksAndThenDecocks", "usp", "rack, up safety, down safety", "0 shots, 1+11", "hammer_atack"},
+    {"ABurstIsThreeShots", "m93r", "rack, down selector, hold trigger 48, hold trigger 900", "6 shots, 1+13, cocked, burst"},
+    {"TheSafetyBlocksABurst", "m93r", "rack, down selector, up safety, fire", "0 shots, 1+19, cocked, safe, burst"},
+
+    {"TheLeverWalksToSingle", "m4a1", "rack, tap safety, hold trigger 600", "1 shots, 1+28, cocked"},
+    {"TheLeverWalksToSafe", "m16a4", "rack, tap safety, tap safety, fire", "0 shots, 1+29, cocked, safe", ""},
+    {"TheLeverWalksBack", "acr", "tap safety, tap safety, tap safety, tap safety", "0 shots, 0+30, auto"},
+    {"AShortPullChambersWithoutCocking", "hk416", "pull 30 10, fire", "0 shots, 1+29, auto", ""},
+    {"TheCatchChambersFromTheNewMagazine", "m4a1", "rack, empty, reload, tap slidestop_on", "30 shots, 1+29, cocked, auto"},
+    {"TheCatchOverAnEmptyMagazineLeadsToADryFire", "scarl", "rack, empty, tap slidestop_on, fire", "30 shots, 0+0, auto", "hammer_atack"},
+    {"APullDoesNotFreeTheBolt", "acr", "rack, empty, reload, rack", "30 shots, 0+30, cocked, auto, open"},
+    {"APullFreesTheBolt", "scarl", "rack, empty, reload, rack", "30 shots, 1+29, cocked, auto"},
+};
+// clang-format on
+
+struct Gestures : testing::TestWithParam<Script> {};
+
+TEST_P(Gestures, LeadToTheirOutcome) {
+    const Script& script = GetParam();
+    Rig rig;
+    Shooter shooter(rig, script.gun);
+    std::string heard;
+    for (const std::string& step : split(script.gestures, ", ")) {
+        play(rig, shooter, step);
+        heard.clear();
+        for (const std::string& sound : rig.heard()) {
+            if (!sound.starts_with("case")) heard += (heard.empty() ? "" : " ") + sound;
+        }
+    }
+
+    EXPECT_EQ(describe(shooter), script.outcome);
+    EXPECT_EQ(heard, script.lastHeard ? script.lastHeard : heard);
+    const GunRecord& gun = shooter.state()._gun_info;
+    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - shooter.shots());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
+    return fmt::format("{}_{}", script.param.gun, script.param.name);
+});
+
+}  // namespace
+}  // namespace kestan2

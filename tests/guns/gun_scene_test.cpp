@@ -1,0 +1,312 @@
+#include "catalogue/items.h"
+#include "support/shooter.h"
+
+namespace kestan2 {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+std::vector<Millis> timesOf(const Rig& rig, std::string_view stem) {
+    std::vector<Millis> times;
+    for (const auto& sound : rig.audio.played) {
+        if (sound.file.stem() == stem) times.push_back(sound.at);
+    }
+    return times;
+}
+
+// Fits a bought part through the parts window, and waits for the new scan.
+void applyPart(Rig& rig, const std::string& itemId) {
+    rig.tap("menu_customize");
+    rig.run(500ms);
+    rig.tap(itemId);
+    rig.tap("custom_update");
+    rig.run(3500ms);
+}
+
+TEST(Shot, FlashesKicksVibratesAndThrowsACaseThatRings) {
+    Rig rig;
+    Shooter shooter(rig, "g17");
+    shooter.rack();
+    const Node gun = rig.shown("Gun");
+    const Vec2 rest = gun.position();
+    rig.heard();
+
+    rig.press(shooter.spotOn("trigger"));
+    rig.run(48ms);
+    EXPECT_THAT(rig.heard(), testing::UnorderedElementsAre("hammer_atack", "fire", "extract", "slide_push1"));
+    EXPECT_TRUE(rig.shown("background_fire"));
+    EXPECT_GT(gun.rotation(), 4);
+    EXPECT_TRUE(rig.shown("barrett1"));
+    EXPECT_EQ(rig.phone.vibrations, 1);
+
+    rig.release();
+    rig.run(1s);
+    EXPECT_THAT(rig.heard(), ElementsAre(testing::StartsWith("case")));
+    EXPECT_FALSE(rig.shown("barrett1"));
+    EXPECT_EQ(gun.position(), rest);
+}
+
+TEST(Shot, ThroughASuppressorHasNoFlash) {
+    Rig rig;
+    rig.db().setConfigVibrate(false);
+    Shooter shooter(rig, "g17", {"g17_muzzle01"});
+    shooter.rack();
+    rig.press(shooter.spotOn("trigger"));
+    rig.run(32ms);
+
+    EXPECT_THAT(rig.heard(), Contains("fire_silence"));
+    EXPECT_FALSE(rig.shown("background_fire"));
+    EXPECT_TRUE(rig.seesImage("barrel_long.png"));
+    EXPECT_EQ(rig.phone.vibrations, 0);
+}
+
+TEST(AutomaticFire, KeepsItsPeriodAtAnyFrameRateAndASecondPullStartsNoSecondChain) {
+    for (const auto& [gun, period] : {std::pair{"m4a1", 50ms}, {"scarl", 60ms}, {"g18c", 45ms}}) {
+        for (const Millis frame : {7ms, 16ms, 41ms}) {
+            Rig rig({.frame = frame});
+            Shooter shooter(rig, gun);
+            shooter.rack();
+            if (shooter.part("selector")) shooter.drag("selector", {0, 24});
+            const Vec2 trigger = shooter.spotOn("trigger");
+            rig.press(trigger);
+            rig.run(300ms);
+            rig.app().handle(Touch{Phase::ended, trigger});
+            rig.press(shooter.spotOn(rig.shown("trigger") ? "trigger" : "trigger_on"));
+            rig.run(300ms);
+
+            const auto shots = timesOf(rig, "fire");
+            ASSERT_GE(shots.size(), 10U);
+            for (std::size_t shot = 1; shot < shots.size(); ++shot) {
+                EXPECT_EQ((shots[shot] - shots[shot - 1]).count(), period.count())
+                    << gun << " at " << frame.count();
+            }
+        }
+    }
+}
+
+TEST(Touches, ACancelledOneLetsGoAndStartsNoTapAction) {
+    Rig rig;
+    Shooter rifle(rig, "m4a1");
+    rifle.rack();
+    rig.press(rifle.spotOn("trigger"));
+    rig.run(100ms);
+    rig.send(SystemEvent::focusLost);
+    rig.run(1s);
+    EXPECT_EQ(rifle.shots(), 3);
+
+    Shooter pistol(rig, "m1911");
+    rig.press(pistol.spotOn("hammer"));
+    rig.send(SystemEvent::focusLost);
+    rig.run(200ms);
+    EXPECT_EQ(pistol.state()._cockMode, CockMode::down);
+
+    const Vec2 slide = pistol.spotOn("slide");
+    rig.pull(slide, slide + Vec2{200, 0}, 50);
+    rig.send(SystemEvent::focusLost);
+    rig.run(200ms);
+    EXPECT_TRUE(pistol.state().readyToFire());
+    EXPECT_EQ(pistol.part("slide").x(), 0);
+}
+
+TEST(Touches, OnTheSlideDuringItsReturnAreMeasuredFromWhereTheyBegan) {
+    Rig rig;
+    Shooter shooter(rig, "m1911");
+    const Vec2 slide = shooter.spotOn("slide");
+    rig.drag(slide - Vec2{100, 0}, slide - Vec2{70, 0});
+    rig.press(slide);
+    rig.run(200ms);
+    rig.move(slide + Vec2{10, 0});
+    EXPECT_EQ(shooter.part("slide").x(), 10);
+}
+
+TEST(Touches, HeldStillAgainstTheSpringWorkTheSlideThroughItsStiffBand) {
+    Rig rig;
+    Shooter shooter(rig, "m1911");
+    const Vec2 slide = shooter.spotOn("slide");
+    rig.pull(slide, slide + Vec2{140, 0}, 8);
+    EXPECT_LT(shooter.part("slide").x(), 75);
+    rig.run(300ms);
+    rig.release();
+    EXPECT_TRUE(shooter.state().readyToFire());
+}
+
+TEST(Touches, OfASecondFingerAreIgnored) {
+    Rig rig;
+    Shooter shooter(rig, "g17");
+    shooter.rack();
+    const Vec2 trigger = shooter.spotOn("trigger");
+    rig.press(shooter.spotOn("slide"));
+    rig.press(trigger, 1);
+    rig.run(100ms);
+    EXPECT_EQ(shooter.shots(), 0);
+}
+
+TEST(Stock, TheGunNeverHoldsMoreThanIsOwned) {
+    Rig rig;
+    rig.db().setAmmo("919parabellum", 5);
+    Shooter shooter(rig, "g17");
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 5);
+    shooter.rack();
+    shooter.changeMagazine();
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 4);
+
+    for (int pull = 0; pull < 6; ++pull) shooter.fire();
+    shooter.changeMagazine();
+    EXPECT_EQ(shooter.state().StockAmmo, 0);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 0);
+    EXPECT_TRUE(rig.shown("magazine"));
+}
+
+TEST(Stock, IsSavedAndSentOnLeavingAndAnUnlimitedOneStaysSo) {
+    Rig rig;
+    rig.db().addHistory("", "45acp_unlimited", true, rig.db().dateText());
+    Shooter shooter(rig, "m1911", {"m1911_grip01"});
+    shooter.rack();
+    shooter.fire();
+    rig.tap("menu_return");
+    rig.run(1s);
+
+    EXPECT_EQ(rig.db().getStockAmmo("45acp"), unlimitedStock);
+    EXPECT_THAT(rig.network.urls("/ammo/"),
+                ElementsAre(testing::EndsWith("item_id=45acp&stock_ammo=9989999")));
+    EXPECT_THAT(rig.network.urls("/custom/"),
+                ElementsAre(testing::EndsWith("item_id=m1911_grip01&category=grip")));
+}
+
+TEST(Visit, LeftAtAnyMomentLeavesNothingBehindForTheNext) {
+    Rig rig;
+    for (const Millis moment : {0ms, 30ms, 400ms, 1500ms}) {
+        Shooter shooter(rig, "m4a1");
+        shooter.rack();
+        rig.tap(shooter.spotOn("gl_trigger"));
+        rig.tap(shooter.spotOn("magazine_ammo"));
+        rig.tap(shooter.spotOn("trigger"));
+        rig.run(moment);
+        rig.open(Page::gunmain, {.gun_id = "derringer"});
+        rig.run(moment);
+    }
+    Shooter shooter(rig, "g17");
+    EXPECT_EQ(shooter.state()._selectorMode, SelectorMode::single);
+    EXPECT_FALSE(shooter.state().StockAmmoGl);
+    EXPECT_EQ(rig.db().getStockAmmo("55645nato"), items::getItem("55645nato")->InitBoxNum - 4);
+    EXPECT_THAT(rig.heard(), testing::IsEmpty());
+}
+
+TEST(Rebuild, DrawsTheGunInTheStateThatItIsIn) {
+    Rig rig;
+    rig.db().addHistory("m1911", "m1911_hammer01", false, rig.db().dateText());
+    Shooter shooter(rig, "m1911");
+    shooter.rack();
+    shooter.drag("safety", {0, -24});
+    applyPart(rig, "m1911_hammer01");
+
+    EXPECT_THAT(shooter.part("hammer").imagePath(), testing::EndsWith("m1911_hammer01.png"));
+    EXPECT_EQ(shooter.part("hammer").rotation(), 70);
+    EXPECT_EQ(shooter.part("safety").rotation(), 12);
+    shooter.drag("safety", {0, 24});
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 1);
+}
+
+TEST(Decock, AShotDuringItEndsIt) {
+    Rig rig;
+    Shooter shooter(rig, "deserteagle");
+    shooter.rack();
+    const Vec2 trigger = shooter.spotOn("trigger");
+    rig.tap(shooter.spotOn("hammer"));
+    rig.tap(trigger);
+    rig.run(100ms);
+    // The gun is still kicking.
+    rig.tap(shooter.spotOn("trigger"));
+    rig.run(1s);
+    EXPECT_EQ(shooter.shots(), 1);
+    EXPECT_TRUE(shooter.state().readyToFire());
+}
+
+TEST(Light, SwitchesWithATapEvenWithoutAnItemAndADragNarrowsIt) {
+    Rig rig;
+    Shooter shooter(rig, "g17");
+    rig.tap({245, 220});
+    rig.drag({245, 220}, {245, 260});
+    EXPECT_THAT(rig.heard(), ElementsAre("flashlight"));
+    EXPECT_EQ(rig.shown("flashlight").scale().y, 0.5f);
+    rig.tap({245, 220});
+    rig.run(100ms);
+    EXPECT_FALSE(rig.shown("flashlight"));
+}
+
+TEST(Launcher, FiresOnSafeReloadsAndSavesItsOwnStock) {
+    for (const char* gun : {"m4a1", "m16a4", "hk416", "acr", "scarl"}) {
+        SCOPED_TRACE(gun);
+        Rig rig;
+        rig.db().setAmmo("40gl", 2);
+        Shooter shooter(rig, gun, {std::string(gun) + "_module_lower_a01"});
+        const auto cycle = [&] {
+            shooter.drag("gl_barrel", {-140, 0}, 20);
+            rig.run(2s);
+            shooter.drag("gl_barrel", {140, 0}, 20);
+        };
+        shooter.tap("safety");
+        shooter.tap("safety");
+
+        // The unfired grenade that is thrown out first costs nothing.
+        cycle();
+        shooter.tap("gl_trigger");
+        shooter.tap("gl_trigger");
+        EXPECT_EQ(rig.heard().back(), "locked");
+        cycle();
+        shooter.tap("gl_trigger");
+        cycle();
+        shooter.tap("gl_trigger");
+        EXPECT_EQ(timesOf(rig, "gl_fire").size(), 2U);
+
+        rig.restart();
+        EXPECT_EQ(rig.db().getStockAmmo("40gl"), 0);
+        EXPECT_THAT(rig.network.urls("40gl"), testing::IsEmpty());
+    }
+}
+
+TEST(Rails, AMovedSightStaysWithinItsBoundsAndIsStoredOnlyWhenConfirmed) {
+    Rig rig;
+    const auto moveSight = [&](float by) {
+        Shooter shooter(rig, "m4a1");
+        rig.tap("move_off");
+        rig.run(500ms);
+        shooter.drag("module_upper_b", {by, 10});
+    };
+    fitItem(rig.db(), "m4a1_module_upper_b03");
+    moveSight(-300);
+    rig.app().handle(Touch{Phase::began, rig.shown("move_on").bounds().centre()});
+    rig.restart();
+    moveSight(60);
+    rig.restart();
+
+    const Shooter shooter(rig, "m4a1");
+    EXPECT_EQ(shooter.part("module_upper_b").position(), Vec2(390 - 508, 0));
+    EXPECT_EQ(shooter.part("module_upper_b").color(), colors::white);
+}
+
+TEST(SteppedParts, TheStockGoesRoundUnlessItIsFixedAndASightFoldsOnceForTwoQuickTaps) {
+    Rig rig;
+    Shooter scar(rig, "scarl");
+    for (const float length : {13, 26, 39, 52, 65, 0}) {
+        scar.tap("stock");
+        EXPECT_EQ(scar.part("stock").x(), length);
+    }
+    const Vec2 sight = scar.spotOn("frontsight_arm");
+    rig.tap(sight);
+    rig.tap(sight);
+    rig.run(1s);
+    EXPECT_EQ(scar.part("frontsight_arm").rotation(), -90);
+    scar.tap("frontsight_arm");
+    EXPECT_EQ(scar.part("frontsight_arm").rotation(), 0);
+
+    Shooter m16(rig, "m16a4");
+    m16.tap("stock");
+    EXPECT_THAT(rig.heard(), Not(Contains("stock")));
+}
+
+}  // namespace
+}  // namespace kestan2
