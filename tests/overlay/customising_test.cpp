@@ -58,6 +58,18 @@ TEST_F(Customising, ApplyingStoresPartsWithTheirPiecesAndRebuildsOnce) {
     EXPECT_EQ(playPoints(), 3 + 3);
 }
 
+TEST_F(Customising, AFittedPartShowsOnTheRealGunAndInItsThumbnail) {
+    const auto thumbnailBytes = [&] { return file_size(rig.game().utils.savedThumbnail("g17")); };
+    rig.open(Page::gunmain, {.gun_id = "g17"});
+    waitOutRescan();
+    const auto bare = thumbnailBytes();
+
+    tapAll({"menu_customize", "g17_muzzle01", "custom_update"});
+    waitOutRescan();
+    EXPECT_TRUE(rig.seesImage("items/g17_muzzle01.png"));
+    EXPECT_NE(thumbnailBytes(), bare);
+}
+
 TEST_F(Customising, ClosingKeepsTheGunAsItWasAndApplyingResetsModulePlaces) {
     tapAll({"menu_customize", "g17_slide01", "custom_update"});
     waitOutRescan();
