@@ -47,6 +47,9 @@ struct Vertex {
 // The seam through which everything is drawn. Coordinates are those of the content area.
 class Graphics {
 public:
+    // In pixels. A larger file counts as no picture.
+    static constexpr int largestSide = 8192;
+
     virtual ~Graphics() = default;
 
     // A PNG or JPEG file; null when it is missing or is no picture. A file that has been written anew since

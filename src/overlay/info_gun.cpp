@@ -4,6 +4,7 @@
 #include "overlay/capture.h"
 #include "overlay/daily_award.h"
 #include "overlay/developer_grid.h"
+#include "overlay/dormant.h"
 #include "overlay/footer_hud.h"
 #include "overlay/help_guide.h"
 #include "overlay/intro_scan.h"
@@ -61,6 +62,9 @@ struct InfoGun::Parts {
 
 InfoGun::InfoGun(Game& game, GunScreen& screen) : parts_(std::make_unique<Parts>(game, screen)) {
     addZoomBar(game, screen, parts_->gate);
+    addZoomInButton(game, screen, parts_->gate);
+    addConfirmationToast(game, screen);
+    addMemoryReadout(game, screen);
     if (game.settings.flags.main_creating_gun) addDeveloperGrid(game, screen.view, parts_->gate);
 }
 

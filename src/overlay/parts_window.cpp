@@ -63,7 +63,8 @@ void PartsWindow::open() {
     refreshUpdateButton();
     shield_.hide();
     window_.setAlpha(1).show();
-    for (const Node& group : {screen_.Memory_slot, screen_.Memory, window_}) group.toFront();
+    for (const Node& group : {screen_.Memory_slot, screen_.Memory, window_, screen_.Custom_toast})
+        group.toFront();
 }
 
 void PartsWindow::filterAgain() {

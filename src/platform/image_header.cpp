@@ -5,10 +5,11 @@
 #include <fstream>
 #include <string>
 
+#include "engine/graphics.h"
+
 namespace kestan2::platform {
 namespace {
 
-constexpr int longestSide = 8192;
 constexpr double inchesPerMetre = 39.37;
 constexpr double centimetresPerInch = 2.54;
 
@@ -105,7 +106,7 @@ std::optional<ImageHeader> readImageHeader(const std::filesystem::path& file) {
     Reader in(file);
     const std::string magic = in.text(2);
     const auto header = magic == "\x89P" ? readPng(in) : magic == "\xff\xd8" ? readJpeg(in) : std::nullopt;
-    const auto isSane = [](int side) { return side > 0 && side <= longestSide; };
+    const auto isSane = [](int side) { return side > 0 && side <= Graphics::largestSide; };
     return header && isSane(header->width) && isSane(header->height) ? header : std::nullopt;
 }
 

@@ -101,5 +101,21 @@ TEST_F(Buttons, SpecPanelKeepsItsPlaceAndSurvivesQuickToggling) {
     EXPECT_FALSE(rig.sees("Effective-Range"));
 }
 
+TEST_F(OverlayTest, TheDormantPiecesAreHiddenAndWorkOnceShown) {
+    visit("g17");
+    const GunScreen& screen = scene().screen;
+    for (const char* id : {"zoom_in", "Custom_toast", "sys_info"}) {
+        EXPECT_FALSE(rig.shown(id));
+        screen.view.find(id).show();
+    }
+    screen.GunBox.setScale(0.7f);
+
+    rig.tap("custom_toast_no");
+    rig.tap("zoom_in");
+    rig.run(300ms);
+    EXPECT_EQ(screen.GunBox.scale().x, 1);
+    EXPECT_TRUE(rig.sees("used mem:"));
+}
+
 }  // namespace
 }  // namespace kestan2
