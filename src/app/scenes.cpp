@@ -8,6 +8,8 @@
 #include "screens/shop.h"
 #include "screens/shop_detail.h"
 #include "screens/top.h"
+#include "range/range_scene.h"
+#include "screens/screen_name.h"
 #include "ui/game.h"
 
 namespace kestan2 {
@@ -30,9 +32,9 @@ std::unique_ptr<Scene> createScene(Game& game, Page page, Node view, const Scene
 
     case Page::gacha: return std::make_unique<GachaScene>(game, view, params);
 
-    case Page::screen_name: break;
+    case Page::screen_name: return std::make_unique<ScreenNameScene>(game, view, params);
 
-    case Page::range: break;
+    case Page::range: return createRange(game, view, params);
     }
     return nullptr;
 }

@@ -30,7 +30,7 @@ public:
 
     virtual void initLeaderboard(const std::string& provider) = 0;
     // False when the score did not reach a leaderboard.
-    virtual bool postScore(const std::string& category, long long score) = 0;
+    virtual bool postScore(const std::string& category, double score) = 0;
 };
 
 }  // namespace kestan2

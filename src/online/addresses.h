@@ -33,6 +33,8 @@ struct Addresses {
     // The lobby server's default address, which also serves when an invitation names no group node.
     std::string lobbyHost;
     std::uint16_t lobbyPort = 5003;
+    // The app's reverse-domain identifier, with which every leaderboard category begins.
+    std::string leaderboardIdPrefix = "org.example.kestan2";
 };
 
 }  // namespace kestan2

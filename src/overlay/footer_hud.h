@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "overlay/gun_screen.h"
+#include "ui/round_icon_row.h"
 
 namespace kestan2 {
 
@@ -14,20 +13,12 @@ public:
     FooterHud(const Game& game, const GunScreen& screen);
 
 private:
-    // One place for a round, in its three looks.
-    struct RoundIcon {
-        Node full, ready, none;
-    };
-
-    // Gives the x after the last icon.
-    float addRoundIcons(const Node& parent);
     void refresh() const;
-    void refreshRoundIcons() const;
 
     const Game& game_;
     const GunState& state_;
     Node lampOff_, lampOn_, count_, mode_;
-    std::vector<RoundIcon> icons_;
+    RoundIconRow icons_;
 };
 
 }  // namespace kestan2

@@ -49,7 +49,7 @@ public:
     }
 
     void initLeaderboard(const std::string&) override {}
-    bool postScore(const std::string&, long long) override { return false; }
+    bool postScore(const std::string&, double) override { return false; }
 };
 
 }  // namespace

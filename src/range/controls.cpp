@@ -15,28 +15,25 @@ Node addControl(const Visit& visit, const std::string& id, const std::string& lo
         .moveTo({columnX, y});
 }
 
-// Hands on the events of the first finger alone, for as long as it is down.
-TouchListener oneFinger(std::function<void(const Touch&)> listener) {
-    return [listener = std::move(listener), finger = std::optional<int>()](const Touch& touch) mutable {
-        if (touch.phase == Phase::began && !finger) finger = touch.id;
-        if (finger != touch.id) return true;
-        if (touch.isOver()) finger.reset();
-        listener(touch);
-        return true;
-    };
-}
-
 // The fire button slides down its track with the finger, and fires as it passes the break.
 struct FireButton {
     Weapon& weapon;
     Node button;
+    std::optional<int> finger;
     float triggerY = 0;
     Step spring;
 
-    void operator()(const Touch& touch) {
+    bool operator()(const Touch& touch) {
+        if (touch.phase == Phase::began && !finger) finger = touch.id;
+        if (finger == touch.id) follow(touch);
+        return true;
+    }
+
+    void follow(const Touch& touch) {
         const float travel = touch.at.y - std::exchange(triggerY, touch.at.y);
         spring.cancel();
         if (touch.isOver()) {
+            finger.reset();
             weapon.releaseTrigger();
             spring = button.to({.y = triggerRest, .time = 50ms, .easing = Easing::inQuad});
         } else if (touch.phase == Phase::moved && !weapon.isGunDown()) {
@@ -52,7 +49,7 @@ void addTrigger(const Visit& visit, Weapon& weapon) {
     if (!device.isAndroid() && !device.isiPhone()) addControl(visit, "fireKey", "trigger_key", 202);
 
     const Node button = addControl(visit, "fireBtn", "trigger", triggerRest);
-    button.onTouch(oneFinger(FireButton{weapon, button}));
+    button.onTouch(FireButton{weapon, button});
     // Long enough to carry the button over the heavy part of its travel from anywhere.
     useKeyAsFinger(visit.game.stage, Key::space, button, {0, 80});
 
@@ -77,12 +74,12 @@ void addSelector(const Visit& visit, Weapon& weapon) {
     }
 
     const Node lever = addControl(visit, "switch", "md_switch", pivotY + 21).setPivot({0, -21});
-    lever.setRotation(leverAngle(weapon.fireMode())).onTouch([&weapon, lever](const Touch& touch) {
-        if (!touch.isOver()) return true;
+    lever.setRotation(leverAngle(weapon.fireMode()));
+    const auto turn = [&weapon, lever] {
         weapon.turnSelector();
         lever.to({.rotation = leverAngle(weapon.fireMode()), .time = 130ms, .easing = Easing::inOutQuad});
-        return true;
-    });
+    };
+    makeButton(visit.game, lever, turn, {.actsOn = ActsOn::lift, .sound = std::nullopt, .dims = false});
 }
 
 void addReloadButton(const Visit& visit, Weapon& weapon) {
@@ -93,11 +90,8 @@ void addReloadButton(const Visit& visit, Weapon& weapon) {
 
 void addDropButton(const Visit& visit, Weapon& weapon) {
     const Node button = addControl(visit, "dropOffGunBtn", "drop", 432);
-    button.onTouch(oneFinger([&weapon, button](const Touch& touch) {
-        button.setAlpha(touch.isOver() ? 1 : 0.5f);
-        if (touch.phase == Phase::began) weapon.lowerGun();
-        if (touch.isOver()) weapon.raiseGun();
-    }));
+    const auto hold = [&weapon](bool held) { held ? weapon.lowerGun() : weapon.raiseGun(); };
+    makeButton(visit.game, button, {}, {.sound = std::nullopt, .onHeld = hold});
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace {
 
 // The part of the scene around the buildings, which is painted a second time, finer, for the optics.
 constexpr Rect detailArea{{40, 60}, {660, 340}};
+// At its very edge the soft shadows are cut off, so that is left out.
+constexpr Vec2 detailFringe{8, 8};
 
 void puff(const Emitter& emitter, Vec2 at, float scale) {
     emitter.moveTo(at);
@@ -27,7 +29,8 @@ Field::Field(const Visit& visit)
         .setSize(fieldSize)
         .moveTo(screenCentre);
     if (visit.loadout.zoomScale >= 2) {
-        world.addImage("shared/images/shooting_range_detail.jpg")
+        world.addGroup().setClip(Rect::around(detailArea.centre(), detailArea.size - detailFringe * 2))
+            .addImage("shared/images/shooting_range_detail.jpg")
             .setSize(detailArea.size)
             .moveTo(detailArea.centre());
     }

@@ -16,8 +16,9 @@ constexpr Millis fallTime = 1200ms;
 Target::Target(const Node& parent, const TargetPlace& place) : place_(place) {
     const bool isSmall = place.distance == Distance::far;
     const std::string size = isSmall ? "small" : "large";
+    // The pictures are four times the size, to stay sharp through an optic.
     const auto add = [](const Node& group, const std::string& look) {
-        return group.addImage(sharedImage("shooting_target_" + look)).setAnchor(anchor::bottom);
+        return group.addImage(sharedImage("shooting_target_" + look)).setAnchor(anchor::bottom).setScale(0.25f);
     };
 
     board_ = parent.addGroup().setId("target").moveTo(place.foot);

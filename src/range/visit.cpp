@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ui/button.h"
 #include "ui/game.h"
 #include "ui/pp_event.h"
 
@@ -44,6 +45,10 @@ void Visit::gotoGunDetail() const {
 
 std::string sharedImage(std::string_view stem) {
     return fmt::format("shared/images/{}.png", stem);
+}
+
+Node addCancelButton(const Visit& visit, const Node& window, std::string id, Vec2 at, Action action) {
+    return addButton(visit.game, window, {.id = std::move(id), .image = visit.game.localImage("btn_cancel.png"), .at = at, .action = std::move(action), .style = {.actsOn = ActsOn::release}});
 }
 
 }  // namespace kestan2::range

@@ -52,7 +52,12 @@ private:
     std::vector<Action> owed_;
 };
 
+// The lit shade of teal, for what is read at a glance.
+inline constexpr Color figures{95, 212, 212};
+
 // The path of a picture that is the same in both languages.
 std::string sharedImage(std::string_view stem);
+
+Node addCancelButton(const Visit& visit, const Node& window, std::string id, Vec2 at, Action action);
 
 }  // namespace kestan2::range

@@ -92,14 +92,14 @@ struct FakePhone : Phone {
     std::vector<std::string> openedUrls;
     bool awake = false;
     std::string leaderboardProvider;
-    std::vector<std::pair<std::string, long long>> postedScores;
+    std::vector<std::pair<std::string, double>> postedScores;
 
     void vibrate() override { ++vibrations; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void keepAwake(bool on) override { awake = on; }
     std::size_t memoryInUse() const override { return 1536 * 1024; }
     void initLeaderboard(const std::string& provider) override { leaderboardProvider = provider; }
-    bool postScore(const std::string& category, long long score) override {
+    bool postScore(const std::string& category, double score) override {
         postedScores.emplace_back(category, score);
         return true;
     }

@@ -1,0 +1,62 @@
+#include "range/range_scene.h"
+
+#include "menu/menu.h"
+#include "range/offline_round.h"
+#include "range/start_window.h"
+#include "ui/game.h"
+
+namespace kestan2 {
+namespace range {
+namespace {
+
+class RangeScene : public Scene {
+public:
+    RangeScene(Game& game, const Node& view, const GunRecord& gun)
+        : game_(game),
+          visit_(game, view, gun),
+          round_(visit_),
+          startWindow_(visit_, [this] { startPractice(); }, {}) {
+        createMenu(game, visit_.layers.baseGroup, {.page = Page::gunmain, .gun_id = gun.GunId});
+    }
+
+    void enterScene() override {
+        game_.playMusic(Music::profile);
+        game_.phone.keepAwake(true);
+    }
+
+    void exitScene() override {
+        game_.phone.keepAwake(false);
+        game_.sound.stopAudio(Music::profile);
+        game_.sound.stopAudio(Music::range);
+        visit_.settle();
+
+        const int stockNum = round_.weapon.ammunition().stockNum;
+        game_.db.setAmmo(visit_.gun.ItemId, stockNum);
+        game_.server.setAmmoRequest(visit_.gun.ItemId, stockNum);
+        game_.server.setIssueRequest(game_.db.getIssue());
+        game_.sound.releaseEventSound();
+    }
+
+private:
+    void startPractice() {
+        startWindow_.close();
+        practice_.emplace(visit_, round_);
+    }
+
+    Game& game_;
+    Visit visit_;
+    Round round_;
+    StartWindow startWindow_;
+    std::optional<OfflineRound> practice_;
+};
+
+}  // namespace
+}  // namespace range
+
+std::unique_ptr<Scene> createRange(Game& game, const Node& view, const SceneParams& params) {
+    const GunRecord* gun = guns::getGun(params.gun_id);
+    game.sound.startEventSound();
+    return std::make_unique<range::RangeScene>(game, view, gun ? *gun : guns::fallbackGun());
+}
+
+}  // namespace kestan2

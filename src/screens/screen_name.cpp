@@ -1,0 +1,98 @@
+#include "screens/screen_name.h"
+
+#include <cctype>
+
+#include "ui/button.h"
+#include "ui/game.h"
+#include "ui/modal.h"
+
+namespace kestan2 {
+namespace {
+
+constexpr std::size_t shortestName = 3, longestName = 15;
+constexpr std::string_view keyRows[] = {"1234567890-", "QWERTYUIOP@", "ASDFGHJKL+*", "ZXCVBNM._"};
+constexpr float keySpacing = 61;
+
+std::string keyImage(char character) {
+    constexpr std::string_view signs = "-@+*._";
+    constexpr const char* signNames[] = {"minus", "at", "plus", "ast", "dot", "us"};
+    const std::size_t sign = signs.find(character);
+    const std::string name =
+        sign != signs.npos ? signNames[sign] : std::string(1, static_cast<char>(std::tolower(character)));
+    return "shared/images/keys/fk_" + name + ".png";
+}
+
+}  // namespace
+
+ScreenNameScene::ScreenNameScene(Game& game, const Node& view, SceneParams params)
+    : game_(game), view_(view), params_(std::move(params)) {
+    game.playMusic(Music::profile);
+    view.addRect(screenArea, colors::black).setId("bg").blockTouches();
+    view.addImage("shared/images/profile_window.png").setId("profile_window").moveTo(screenCentre);
+
+    const Localised lines[] = {
+        {"Please input your screen name", "ニックネームを入力してください"},
+        {"If screen name is set up, it can participate in an on-line game or ranking.",
+         "設定するとオンライン対戦、ランキングに参加できます。"},
+        {"Screen name  is reset by config. ", "ニックネームはコンフィグでリセット出来ます。"}};
+    float y = 30;
+    for (const Localised& line : lines) view.addText(game.text(line), 18).moveTo({DspW / 2, y += 20});
+
+    typedChars_ = view.addGroup();
+    addKeyboard();
+
+    view.addLine({40, DspH - 80}, {DspW - 40, DspH - 80}, 2, colors::teal);
+    addKey("btn_ok", game.localImage("btn_ok.png"), {DspW / 2 - 70, DspH - 48}, [this] { confirm(); });
+    addKey("btn_skip", game.localImage("btn_skip.png"), {DspW / 2 + 70, DspH - 48}, [this] { gotoRange(); });
+}
+
+void ScreenNameScene::exitScene() {
+    game_.sound.stopAudio(Music::profile);
+}
+
+void ScreenNameScene::addKeyboard() {
+    Vec2 rowStart{76, DspH / 2 - 35}, at;
+    for (const std::string_view row : keyRows) {
+        at = std::exchange(rowStart, rowStart + Vec2{10, 52}) - Vec2{keySpacing, 0};
+        for (const char character : row) {
+            at.x += keySpacing;
+            addKey({character}, keyImage(character), at, [this, character] { type(character); });
+        }
+    }
+    addKey("del", "shared/images/keys/fk_del.png", at + Vec2{111, 0}, [this] { erase(); });
+}
+
+void ScreenNameScene::addKey(const std::string& id, const std::string& image, Vec2 at, Action action) {
+    addButton(game_, view_, {id, image, at, std::move(action), {.actsOn = ActsOn::lift}});
+}
+
+void ScreenNameScene::type(char character) {
+    const std::size_t typedCount = typedChars_.children().size();
+    if (typedCount == longestName) return;
+    typedChars_.addText({character}, 38).setMaxWidth(33).moveTo({200 + 33 * typedCount, 140});
+}
+
+void ScreenNameScene::erase() {
+    if (const auto typed = typedChars_.children(); !typed.empty()) typed.back().remove();
+}
+
+void ScreenNameScene::confirm() {
+    std::string nickname;
+    for (const Node& character : typedChars_.children()) nickname += character.text();
+    if (nickname.size() < shortestName) {
+        const Localised rule{"Please input within 3 or more characters and 15 characters. ",
+                             "3文字以上、15文字以内で入力してください。"};
+        showToast(game_, {.lines = {{game_.text(rule), 16}},
+                          .shownFor = 4000ms,
+                          .frame = "shared/images/toast_mini.png"});
+        return;
+    }
+    game_.db.setProfile(nickname, "", "");
+    gotoRange();
+}
+
+void ScreenNameScene::gotoRange() const {
+    game_.utils.moveScene(Page::range, {.effect = Effect::fade, .params = params_}, Caption::shown);
+}
+
+}  // namespace kestan2
