@@ -2,14 +2,14 @@
 
 #include "guns/armoury.h"
 #include "mechanics/gun_scene.h"
+#include "range/range_scene.h"
 #include "screens/gacha.h"
 #include "screens/gunlist.h"
+#include "screens/screen_name.h"
 #include "screens/secret.h"
 #include "screens/shop.h"
 #include "screens/shop_detail.h"
 #include "screens/top.h"
-#include "range/range_scene.h"
-#include "screens/screen_name.h"
 #include "ui/game.h"
 
 namespace kestan2 {
@@ -24,7 +24,8 @@ std::unique_ptr<Scene> createScene(Game& game, Page page, Node view, const Scene
 
     case Page::gunlist: return std::make_unique<GunlistScene>(game, view, params);
 
-    case Page::gunmain: return std::make_unique<mechanics::GunScene>(game, view, armoury::definitionOf(params.gun_id));
+    case Page::gunmain:
+        return std::make_unique<mechanics::GunScene>(game, view, armoury::definitionOf(params.gun_id));
 
     case Page::shop: return std::make_unique<ShopScene>(game, view, params);
 

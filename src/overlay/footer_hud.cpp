@@ -27,7 +27,8 @@ std::string countText(const GunState& state) {
     if (gun.stockCaption == StockCaption::none) return "";
     if (gun.stockCaption == StockCaption::alwaysUnlimited) return stockText(heldUnlimitedStock);
     if (!gun.listsGrenades) return stockText(state.StockAmmo);
-    return fmt::format("{} (40mmHE {})", stockText(state.StockAmmo), stockText(state.StockAmmoGl.value_or(0)));
+    return fmt::format("{} (40mmHE {})", stockText(state.StockAmmo),
+                       stockText(state.StockAmmoGl.value_or(0)));
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ FooterHud::FooterHud(const Game& game, const GunScreen& screen) : game_(game), s
     lampOn_ = info.addImage("shared/images/info_fire_true.png").setId("info_fire_true").moveTo({45, 464});
     const IconRow row = items::getItem(state_._gun_info.ItemId)->footerIcons;
     icons_ = RoundIconRow(info, state_._gun_info, {20, DspH - row.offset}, row.spacing);
-    count_ = info.addText("", 14).setId("info_ammo_num").setAnchor(anchor::topLeft).moveTo({icons_.end(), 402});
+    count_ =
+        info.addText("", 14).setId("info_ammo_num").setAnchor(anchor::topLeft).moveTo({icons_.end(), 402});
     mode_ = info.addText("", 16).setId("info_gunmode").setAnchor(anchor::left).moveTo({85, 465});
     info.addText(guns::title(state_._gun_info), 20)
         .setId("info_gunname")

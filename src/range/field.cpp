@@ -29,7 +29,8 @@ Field::Field(const Visit& visit)
         .setSize(fieldSize)
         .moveTo(screenCentre);
     if (visit.loadout.zoomScale >= 2) {
-        world.addGroup().setClip(Rect::around(detailArea.centre(), detailArea.size - detailFringe * 2))
+        world.addGroup()
+            .setClip(Rect::around(detailArea.centre(), detailArea.size - detailFringe * 2))
             .addImage("shared/images/shooting_range_detail.jpg")
             .setSize(detailArea.size)
             .moveTo(detailArea.centre());

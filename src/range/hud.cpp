@@ -13,7 +13,7 @@ constexpr float columnTop = 44;
 constexpr float windY = 200;
 constexpr float scoreShiftY = 20, windShiftY = 100;
 // Against the sunlit scene the figures need smoked glass behind them.
-constexpr Color glass{2, 10, 11, 200};
+constexpr Color glass{2, 10, 11, 222};
 
 Vec2 plateSize(float windAt) {
     return {88, windAt + 22 - columnTop};
@@ -27,7 +27,8 @@ void fadeIn(const Node& caption) {
 
 Hud::Hud(const Visit& visit, const Weapon& weapon)
     : visit_(visit), weapon_(weapon), layer_(visit.layers.group_footer_info) {
-    plate_ = layer_.addRect({{}, plateSize(windY)}, glass).setAnchor(anchor::top).moveTo({columnX, columnTop});
+    plate_ =
+        layer_.addRect({{}, plateSize(windY)}, glass).setAnchor(anchor::top).moveTo({columnX, columnTop});
     plate_.setStroke(1, colors::teal.faded(0.7f));
     layer_.addImage(sharedImage("shooting_bt_available")).moveTo({columnX, columnTop + 13});
     clock_ = layer_.addText("", 35, figures).setId("timeUpNum.l").setAlpha(0.8f).moveTo({columnX, 87});
@@ -72,7 +73,10 @@ void Hud::addGunLine() const {
     pose({});
     visit_.scope.eachFrame(pose);
 
-    layer_.addText(guns::title(gun), 20, figures).setId("info_gunname").setAnchor(anchor::left).moveTo({13, 464});
+    layer_.addText(guns::title(gun), 20, figures)
+        .setId("info_gunname")
+        .setAnchor(anchor::left)
+        .moveTo({13, 464});
     layer_.addRect({{13, 475}, {DspW - 158, 2}}, colors::teal).setId("info_gunnameline");
 }
 

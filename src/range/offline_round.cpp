@@ -10,7 +10,8 @@ OfflineRound::OfflineRound(Visit& visit, Round& round) : visit_(visit), round_(r
         round.afterFlight(hit, [&round, hit] { round.onTargetHit(hit, Side::myself); });
     });
     reTargetFunc_ = visit.scope.every(5s, [this] { spawnTargets(); });
-    visit.scope.every(1s, [this] { execTimeUpTimer(); }, roundTime);
+    visit.scope.every(
+        1s, [this] { execTimeUpTimer(); }, roundTime);
     round.startRound();
 }
 

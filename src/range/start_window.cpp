@@ -31,12 +31,14 @@ StartWindow::StartWindow(const Visit& visit, Action onSingle, Action onOnline)
         line.from({.alpha = 0, .time = 1000ms, .onComplete = [line] { startPulse(line, {.low = 0.6f}); }});
     }
     addLines(window_,
-             {{game.text({"Select Shooting-range mode.", "シューティングレンジモードを選択してください"}), 16, -70}});
+             {{game.text({"Select Shooting-range mode.", "シューティングレンジモードを選択してください"}), 16,
+               -70}});
 
     const ButtonStyle style{.actsOn = ActsOn::release};
     const Vec2 middle{DspW / 2, 252}, apart{124, 0};
-    addButton(game, window_,
-              {"start_online_no", sharedImage("btn_range_single"), middle - apart, std::move(onSingle), style});
+    addButton(
+        game, window_,
+        {"start_online_no", sharedImage("btn_range_single"), middle - apart, std::move(onSingle), style});
     const Node online = addButton(
         game, window_,
         {"start_online_yes", sharedImage("btn_range_online"), middle + apart, std::move(onOnline), style});

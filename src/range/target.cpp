@@ -18,7 +18,9 @@ Target::Target(const Node& parent, const TargetPlace& place) : place_(place) {
     const std::string size = isSmall ? "small" : "large";
     // The pictures are four times the size, to stay sharp through an optic.
     const auto add = [](const Node& group, const std::string& look) {
-        return group.addImage(sharedImage("shooting_target_" + look)).setAnchor(anchor::bottom).setScale(0.25f);
+        return group.addImage(sharedImage("shooting_target_" + look))
+            .setAnchor(anchor::bottom)
+            .setScale(0.25f);
     };
 
     board_ = parent.addGroup().setId("target").moveTo(place.foot);
@@ -52,7 +54,8 @@ void Target::knockDown() {
 
 void Target::showMarker(Side side) const {
     const Node marker = side == Side::myself ? targetGet_ : targetLose_;
-    marker.to({.alpha = 1, .time = 500ms, .onComplete = [marker] { marker.to({.alpha = 0, .time = 500ms}); }});
+    marker.to(
+        {.alpha = 1, .time = 500ms, .onComplete = [marker] { marker.to({.alpha = 0, .time = 500ms}); }});
 }
 
 void Target::run() {

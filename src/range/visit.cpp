@@ -48,7 +48,12 @@ std::string sharedImage(std::string_view stem) {
 }
 
 Node addCancelButton(const Visit& visit, const Node& window, std::string id, Vec2 at, Action action) {
-    return addButton(visit.game, window, {.id = std::move(id), .image = visit.game.localImage("btn_cancel.png"), .at = at, .action = std::move(action), .style = {.actsOn = ActsOn::release}});
+    return addButton(visit.game, window,
+                     {.id = std::move(id),
+                      .image = visit.game.localImage("btn_cancel.png"),
+                      .at = at,
+                      .action = std::move(action),
+                      .style = {.actsOn = ActsOn::release}});
 }
 
 }  // namespace kestan2::range

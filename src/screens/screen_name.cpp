@@ -82,9 +82,9 @@ void ScreenNameScene::confirm() {
     if (nickname.size() < shortestName) {
         const Localised rule{"Please input within 3 or more characters and 15 characters. ",
                              "3文字以上、15文字以内で入力してください。"};
-        showToast(game_, {.lines = {{game_.text(rule), 16}},
-                          .shownFor = 4000ms,
-                          .frame = "shared/images/toast_mini.png"});
+        showToast(
+            game_,
+            {.lines = {{game_.text(rule), 16}}, .shownFor = 4000ms, .frame = "shared/images/toast_mini.png"});
         return;
     }
     game_.db.setProfile(nickname, "", "");

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/random.h"
 #include "range/rules/loadout.h"
-#include "engine/geometry.h"
 
 // How the gun moves in the hands. The view is the offset, on the screen, of the world behind the reticle.
 namespace kestan2::range {

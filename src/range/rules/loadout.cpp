@@ -24,8 +24,8 @@ Loadout loadoutOf(const GunRecord& gun, const std::vector<std::string>& fittedIt
     const std::string ownSight = hasFixedOptic ? "reticle" : "reticle2";
     const double ownZoom = hasFixedOptic ? gun.fixedOpticZoom : 1;
     return {.gun = gun,
-            .reticle = "guns_images/" + gun.GunId + "/" +
-                       (optic ? "items/" + optic->ItemId + "_reticle" : ownSight),
+            .reticle =
+                "guns_images/" + gun.GunId + "/" + (optic ? "items/" + optic->ItemId + "_reticle" : ownSight),
             .zoomScale = static_cast<float>((optic ? optic->ZoomPer : ownZoom) * magnifier),
             .isSilencer = isSilencer,
             .isBipod = static_cast<float>(gun.fixedBipod > 0 ? gun.fixedBipod : bipod)};
