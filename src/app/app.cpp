@@ -6,7 +6,10 @@ namespace kestan2 {
 
 App::App(const Machine& machine, Settings settings) : game_(machine, std::move(settings), createScene) {
     if (!game_.db.getUdid()) game_.db.setUdid(game_.device.id);
-    game_.utils.moveScene(Page::top);
+    game_.phone.hideStatusBar();
+    const bool needsExpansion = game_.settings.flags.main_get_external_updata && game_.device.isAndroid() &&
+                                !game_.db.getUpdater(verID);
+    needsExpansion ? game_.utils.showScene(Page::main) : game_.utils.moveScene(Page::top);
 }
 
 void App::handle(const Input& input) {

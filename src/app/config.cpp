@@ -44,7 +44,7 @@ void addHost(CLI::App& cli, const std::string& name, std::string& host, std::uin
     cli.add_option_function<std::string>(name, read, help)->type_name("HOST[:PORT]");
 }
 
-void addUrl(CLI::App& cli, const std::string& name, std::string& url, const std::string& help) {
+CLI::Option* addUrl(CLI::App& cli, const std::string& name, std::string& url, const std::string& help) {
     const auto read = [name, &url](const std::string& given) {
         if (!given.empty() && !given.starts_with("http://") && !given.starts_with("https://")) {
             throw CLI::ValidationError(
@@ -52,7 +52,7 @@ void addUrl(CLI::App& cli, const std::string& name, std::string& url, const std:
         }
         url = given.substr(0, given.find_last_not_of('/') + 1);
     };
-    cli.add_option_function<std::string>(name, read, help)->type_name("URL");
+    return cli.add_option_function<std::string>(name, read, help)->type_name("URL");
 }
 
 void addAddresses(CLI::App& cli, Addresses& addresses) {
@@ -75,6 +75,21 @@ void addStoreIds(CLI::App& cli, StoreIds& store) {
     add("--store-id", store.appId, "The game's id in the iPhone's store");
 }
 
+// No control leads to sharing, so the help leaves these out.
+void addSharing(CLI::App& cli, Addresses& addresses) {
+    Microblog& microblog = addresses.microblog;
+    for (CLI::Option* option : {cli.add_option("--microblog-key", microblog.consumer_key),
+                                cli.add_option("--microblog-secret", microblog.consumer_secret),
+                                addUrl(cli, "--microblog-callback", microblog.webURL, ""),
+                                addUrl(cli, "--microblog-request-token", microblog.requestTokenUrl, ""),
+                                addUrl(cli, "--microblog-authorize", microblog.authorizeUrl, ""),
+                                addUrl(cli, "--microblog-access-token", microblog.accessTokenUrl, ""),
+                                addUrl(cli, "--microblog-developer-page", microblog.developerPage, ""),
+                                cli.add_option("--social-app-id", addresses.socialAppId)}) {
+        option->group("");
+    }
+}
+
 }  // namespace
 
 std::variant<Config, EarlyExit> readConfig(int argc, const char* const* argv) {
@@ -93,6 +108,7 @@ std::variant<Config, EarlyExit> readConfig(int argc, const char* const* argv) {
     cli.add_flag("--fullscreen", config.window.fullscreen, "Fill the screen");
     addAddresses(cli, config.settings.addresses);
     addStoreIds(cli, config.settings.addresses.store);
+    addSharing(cli, config.settings.addresses);
 
     try {
         cli.parse(argc, argv);

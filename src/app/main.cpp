@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "platform/desktop.h"
 #include "platform/desktop_network.h"
+#include "platform/native_module.h"
 #include "platform/openal_audio.h"
 
 namespace kestan2 {
@@ -47,11 +48,12 @@ void play(Config config) {
     const auto audio = openAudio();
     const auto network = openNetwork();
     const auto phone = openPhone();
+    const auto nativeModule = openNativeModule(*audio, directories.resources, device);
     const auto calendar = openCalendar();
 
-    App app(
-        {window.graphics(), *audio, *network, *phone, *calendar, directories, device, std::random_device()()},
-        config.settings);
+    App app({window.graphics(), *audio, *network, *phone, *nativeModule, *calendar, directories, device,
+             std::random_device()()},
+            config.settings);
     runFrames(app, window);
 }
 

@@ -3,6 +3,7 @@
 #include "guns/armoury.h"
 #include "mechanics/gun_scene.h"
 #include "range/range_scene.h"
+#include "screens/download_screen.h"
 #include "screens/gacha.h"
 #include "screens/gunlist.h"
 #include "screens/screen_name.h"
@@ -16,7 +17,7 @@ namespace kestan2 {
 
 std::unique_ptr<Scene> createScene(Game& game, Page page, Node view, const SceneParams& params) {
     switch (page) {
-    case Page::main: break;
+    case Page::main: return std::make_unique<DownloadScene>(game, view);
 
     case Page::top: return std::make_unique<TopScene>(game, view);
 

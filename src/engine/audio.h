@@ -23,6 +23,8 @@ struct Playback {
     float volume = 1;
     bool loops = false;
     Millis fadeIn{0};
+    // Asks for the machine's low-latency player of short sounds. On a desktop the one mixer is that as well.
+    bool asEventSound = false;
 };
 
 class Audio {

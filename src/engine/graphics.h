@@ -64,10 +64,10 @@ public:
     // Confines drawing to `area`, until the next call.
     virtual void clip(std::optional<Rect> area) = 0;
 
-    // Writes what `paint` draws within `region`, over black, as a JPEG of `pixels` in size. The file is
-    // replaced whole or not at all; false when it could not be written.
-    virtual bool saveJpeg(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
-                          const std::function<void()>& paint) = 0;
+    // Writes what `paint` draws within `region`, over black, `pixels` in size: a PNG when the name ends in
+    // ".png", else a JPEG. The file is replaced whole or not at all; false when it could not be written.
+    virtual bool savePicture(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
+                             const std::function<void()>& paint) = 0;
 
     virtual std::size_t textureBytesInUse() const = 0;
 };

@@ -105,10 +105,10 @@ void Stage::draw() const {
     drawTree(graphics_, *root_, {});
 }
 
-bool Stage::saveJpeg(const Node& node, const Rect& region, Vec2 pixels,
-                     const std::filesystem::path& file) const {
+bool Stage::savePicture(const Node& node, const Rect& region, Vec2 pixels,
+                        const std::filesystem::path& file) const {
     const NodeData* data = node.data();
-    return data && graphics_.saveJpeg(file, region, pixels, [&] { drawTree(graphics_, *data, {}); });
+    return data && graphics_.savePicture(file, region, pixels, [&] { drawTree(graphics_, *data, {}); });
 }
 
 void Stage::endFrame() {

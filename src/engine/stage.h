@@ -46,7 +46,8 @@ public:
 
     void draw() const;
     // Saves `region` of the space that `node` stands in, with only that node drawn.
-    bool saveJpeg(const Node& node, const Rect& region, Vec2 pixels, const std::filesystem::path& file) const;
+    bool savePicture(const Node& node, const Rect& region, Vec2 pixels,
+                     const std::filesystem::path& file) const;
 
     // Destroys what has been removed. Until then a listener may go on using what its own node owned.
     void endFrame();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace kestan2 {
@@ -30,6 +31,18 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     }
     if (from < text.size()) pieces.emplace_back(text.substr(from));
     return pieces;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+bool hasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
 }
 
 std::string percentEncode(std::string_view text, std::string_view kept) {

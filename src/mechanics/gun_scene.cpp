@@ -3,6 +3,7 @@
 #include "catalogue/items.h"
 #include "mechanics/gun_definition.h"
 #include "menu/menu.h"
+#include "overlay/capture.h"
 
 namespace kestan2::mechanics {
 namespace {
@@ -29,7 +30,8 @@ GunScene::GunScene(Game& game, const Node& view, const GunDefinition& definition
       screen_(view, state_),
       overlay_(game, screen_),
       gun_(game, definition, state_, screen_, overlay_) {
-    createMenu(game, screen_.Header, {.page = Page::gunlist, .gun_id = definition.id}, &state_);
+    createMenu(game, screen_.Header, {.page = Page::gunlist, .gun_id = definition.id}, &state_,
+               shareSubject());
     addBackground();
 
     const Scope steps = view.scope();
@@ -46,6 +48,14 @@ void GunScene::exitScene() {
     gun_.leaving.dispatch();
     saveOnExit();
     game_.sound.releaseEventSound();
+}
+
+ShareSubject GunScene::shareSubject() {
+    const auto capture = [this](const std::filesystem::path& file) {
+        return saveGunPicture(game_, screen_, overlay_.default_customList(), screenArea.size * 2, file);
+    };
+    return {screen_.view.scope(), state_._gun_info.GunId, [this] { return overlay_.is_customing(); },
+            capture};
 }
 
 // Dragging the backdrop pans the whole gun box.

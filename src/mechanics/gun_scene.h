@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "mechanics/gun.h"
+#include "menu/share_dialog.h"
 #include "overlay/info_gun.h"
 
 namespace kestan2::mechanics {
@@ -17,6 +18,7 @@ public:
     const GunState& state() const { return state_; }
 
 private:
+    ShareSubject shareSubject();
     void addBackground();
     void playOtherFire();
     void sweepScan();

@@ -22,6 +22,28 @@ void goBack(Game& game, const SceneParams& returnTo) {
         slowToBuild ? Caption::shown : Caption::hidden);
 }
 
+// By the id of the icon.
+using Handlers = std::map<std::string, Action>;
+
+Handlers makeHandlers(Game& game, SceneParams returnTo, const GunState* gun, const ShareSubject& subject) {
+    const auto openAmmo = [&game, gun] {
+        if (gun) saveStocks(game.db, *gun);
+        createAmmo(game);
+    };
+    const auto openGacha = [&game] {
+        game.utils.moveScene(Page::gacha, {.effect = Effect::fade, .params = {.page = game.page}});
+    };
+    return {{"menu_kp", [&game] { createKp(game); }},
+            {"menu_info", [&game] { createInfo(game); }},
+            {"menu_ammo", openAmmo},
+            {"menu_history", [&game] { createHistory(game); }},
+            {"menu_config", [&game] { createConfig(game); }},
+            {"menu_return", [&game, returnTo = std::move(returnTo)] { goBack(game, returnTo); }},
+            // No icon carries these two.
+            {"menu_share", [&game, subject] { createShare(game, subject); }},
+            {"menu_gacha", openGacha}};
+}
+
 }  // namespace
 
 void MenuBar::blinkMenuKp() const {
@@ -31,32 +53,25 @@ void MenuBar::blinkMenuKp() const {
     kpIcon_.to({.alpha = 0, .time = 300ms, .easing = Easing::outExpo, .onComplete = comeBack});
 }
 
-MenuBar createMenu(Game& game, const Node& group, SceneParams returnTo, const GunState* gun) {
+MenuBar createMenu(Game& game, const Node& group, SceneParams returnTo, const GunState* gun,
+                   const ShareSubject& subject) {
     game.reloadConfig();
+    const Handlers& handlers = group.own<Handlers>(makeHandlers(game, std::move(returnTo), gun, subject));
 
     Vec2 place{DspW - 330, 35};
-    const auto addIcon = [&](const std::string& name, Action action, Millis dimsFor = 300ms) {
+    const auto addIcon = [&](const std::string& name, Millis dimsFor = 300ms) {
         // A panel lies on the stage, so one opened on the way out would cover the next screen.
         const auto atRest = [&game] { return !game.utils.isMoveScene(); };
         place.x += 50;
-        return addButton(game, group,
-                         {.id = "menu_" + name,
-                          .image = "shared/images/ic_" + name + ".png",
-                          .at = place,
-                          .action = std::move(action),
-                          .style = {.dimsFor = dimsFor, .enabled = atRest}});
+        const Node icon =
+            group.addImage("shared/images/ic_" + name + ".png").setId("menu_" + name).moveTo(place);
+        return makeButton(game, icon, [&handlers, icon] { handlers.at(icon.id())(); },
+                          {.dimsFor = dimsFor, .enabled = atRest});
     };
 
-    const Node kpIcon = addIcon("kp", [&game] { createKp(game); });
-    addIcon("info", [&game] { createInfo(game); });
-    addIcon("ammo", [&game, gun] {
-        if (gun) saveStocks(game.db, *gun);
-        createAmmo(game);
-    });
-    addIcon("history", [&game] { createHistory(game); });
-    addIcon("config", [&game] { createConfig(game); });
-    addIcon(
-        "return", [&game, returnTo] { goBack(game, returnTo); }, 500ms);
+    const Node kpIcon = addIcon("kp");
+    for (const char* name : {"info", "ammo", "history", "config"}) addIcon(name);
+    addIcon("return", 500ms);
     return MenuBar(kpIcon);
 }
 

@@ -20,6 +20,19 @@ inline std::string marketLink(const std::string& package) {
     return "market://details?id=" + package;
 }
 
+// The game's key at the microblog service, and the service's pages.
+struct Microblog {
+    std::string consumer_key;
+    std::string consumer_secret;
+    // Where the service sends the player after the sign-in.
+    std::string webURL;
+    std::string requestTokenUrl;
+    std::string authorizeUrl;
+    std::string accessTokenUrl;
+    // Where a key is to be had.
+    std::string developerPage;
+};
+
 // Where the game's servers are, and what it is called there. With all of it empty the game plays offline.
 struct Addresses {
     // Scheme and host, to which the request paths are appended.
@@ -30,6 +43,9 @@ struct Addresses {
     std::string probeHost;
     std::uint16_t probePort = 80;
     StoreIds store;
+    Microblog microblog;
+    // The game's id at the social network.
+    std::string socialAppId;
     // The lobby server's default address, which also serves when an invitation names no group node.
     std::string lobbyHost;
     std::uint16_t lobbyPort = 5003;

@@ -39,8 +39,7 @@ std::string text(const Json& object, const char* key) {
     if (value.is_number_integer()) return value.dump();
     if (!value.is_string()) return {};
     const auto& line = value.get_ref<const std::string&>();
-    const bool fits =
-        line.size() <= longestText && std::ranges::none_of(line, [](unsigned char c) { return c < ' '; });
+    const bool fits = line.size() <= longestText && !hasControlCharacter(line);
     return fits ? line : "";
 }
 

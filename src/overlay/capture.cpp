@@ -37,20 +37,26 @@ Node setUpStudio(const GunScreen& screen, bool suppressed) {
 
 }  // namespace
 
-void saveThumbnail(Game& game, const GunScreen& screen, const CustomList& fitted) {
+bool saveGunPicture(Game& game, const GunScreen& screen, const CustomList& fitted, Vec2 pixels,
+                    const std::filesystem::path& file) {
     const std::vector<Node> boxed = screen.GunBox.children();
     std::vector<Node> leftOut = screen.hiddenInCapture;
     std::erase_if(leftOut, [](const Node& node) { return !node.visible(); });
     for (const Node& node : leftOut) node.hide();
 
     const Node studio = setUpStudio(screen, isSuppressed(fitted));
-    const auto file = game.utils.savedThumbnail(screen.state._gun_info.GunId);
-    if (!game.stage.saveJpeg(studio, screenArea, thumbnailSize, file))
-        logLine("Cannot save " + file.string());
+    const bool saved = game.stage.savePicture(studio, screenArea, pixels, file);
+    if (!saved) logLine("Cannot save " + file.string());
 
     for (const Node& node : boxed) screen.GunBox.insert(node);
     for (const Node& node : leftOut) node.show();
     studio.remove();
+    return saved;
+}
+
+void saveThumbnail(Game& game, const GunScreen& screen, const CustomList& fitted) {
+    saveGunPicture(game, screen, fitted, thumbnailSize,
+                   game.utils.savedThumbnail(screen.state._gun_info.GunId));
 }
 
 void showGunAlone(const GunScreen& screen) {

@@ -9,7 +9,8 @@
 
 namespace kestan2 {
 
-// A desktop has no motor and no leaderboard. Web and store links go to the user's browser.
+// A desktop has no motor, status bar, leaderboard, web popup, mail popup or social network. Web and store
+// links go to the user's browser.
 std::unique_ptr<Phone> openPhone();
 
 std::unique_ptr<Calendar> openCalendar();

@@ -1,3 +1,4 @@
+#include <SDL_messagebox.h>
 #include <SDL_video.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/text.h"
 #include "platform/desktop.h"
 
 namespace kestan2 {
@@ -18,8 +20,27 @@ namespace {
 bool isSafeLink(const std::string& url) {
     constexpr std::array schemes{"http://", "https://", "market://", "itms://", "itms-apps://"};
     return std::ranges::any_of(schemes, [&](const char* scheme) { return url.starts_with(scheme); }) &&
-           std::ranges::none_of(url, [](unsigned char byte) { return byte < ' '; });
+           !hasControlCharacter(url);
 }
+
+// Without an account, every login and every request fails.
+class NoSocialNetwork final : public SocialNetwork {
+public:
+    void login(const std::string&, const std::vector<std::string>&,
+               std::function<void(const SocialEvent&)> listener) override {
+        listener_ = std::move(listener);
+        listener_({.phase = "loginFailed"});
+    }
+
+    void request(const SocialRequest&) override {
+        if (listener_) listener_({.type = SocialEvent::Type::request, .response = {.isError = true}});
+    }
+
+    void logout() override {}
+
+private:
+    std::function<void(const SocialEvent&)> listener_;
+};
 
 class DesktopPhone final : public Phone {
 public:
@@ -42,6 +63,27 @@ public:
     }
 
     void keepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+    void hideStatusBar() override {}
+
+    std::optional<int> showAlert(const Alert& alert) override {
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        buttons.reserve(alert.buttons.size());
+        for (const std::string& label : alert.buttons) {
+            buttons.push_back({.buttonid = static_cast<int>(buttons.size()), .text = label.c_str()});
+        }
+        const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                     .title = alert.title.c_str(),
+                                     .message = alert.message.c_str(),
+                                     .numbuttons = static_cast<int>(buttons.size()),
+                                     .buttons = buttons.data()};
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) logLine(alert.title + ": " + alert.message);
+        return pressed < 0 ? std::nullopt : std::optional(pressed);
+    }
+
+    bool showWebPopup(const Rect&, const std::string&, WebPopupListener) override { return false; }
+    bool showMailPopup(const Mail&) override { return false; }
+    SocialNetwork& socialNetwork() override { return socialNetwork_; }
 
     std::size_t memoryInUse() const override {
         const auto heap = mallinfo2();
@@ -50,6 +92,9 @@ public:
 
     void initLeaderboard(const std::string&) override {}
     bool postScore(const std::string&, double) override { return false; }
+
+private:
+    NoSocialNetwork socialNetwork_;
 };
 
 }  // namespace

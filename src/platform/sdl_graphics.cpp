@@ -82,8 +82,8 @@ bool SdlGraphics::saveFrame(const std::filesystem::path& png, const std::functio
                       ImageFormat::png);
 }
 
-bool SdlGraphics::saveJpeg(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
-                           const std::function<void()>& paint) {
+bool SdlGraphics::savePicture(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
+                              const std::function<void()>& paint) {
     pixels = {std::round(pixels.x), std::round(pixels.y)};
     const auto fits = [](float side) { return side >= 1 && side <= longestCapture; };
     if (region.empty() || !fits(pixels.x) || !fits(pixels.y)) return false;
@@ -91,7 +91,8 @@ bool SdlGraphics::saveJpeg(const std::filesystem::path& file, const Rect& region
     // Drawn at about the size of the screen and then reduced, a small picture comes out smooth.
     const int factor = std::clamp(static_cast<int>(std::ceil(DspW / std::max(pixels.x, pixels.y))), 1, 8);
     const Vec2 large = pixels * factor;
-    return saveBitmap(capture(large, {region, {{}, large}}, paint).reduced(factor), file, ImageFormat::jpeg);
+    const ImageFormat format = file.extension() == ".png" ? ImageFormat::png : ImageFormat::jpeg;
+    return saveBitmap(capture(large, {region, {{}, large}}, paint).reduced(factor), file, format);
 }
 
 std::size_t SdlGraphics::textureBytesInUse() const {

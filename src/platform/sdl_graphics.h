@@ -21,8 +21,8 @@ public:
     void fill(std::span<const Vertex> triangles) override;
     void clip(std::optional<Rect> area) override;
 
-    bool saveJpeg(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
-                  const std::function<void()>& paint) override;
+    bool savePicture(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
+                     const std::function<void()>& paint) override;
     std::size_t textureBytesInUse() const override;
 
     Display& display();

@@ -5,11 +5,14 @@
 #include "catalogue/language.h"
 #include "engine/calendar.h"
 #include "engine/directories.h"
+#include "engine/native_module.h"
 #include "engine/random.h"
 #include "engine/stage.h"
 #include "online/cmdsync.h"
+#include "online/libupdata/updata.h"
 #include "online/rewards.h"
 #include "online/server.h"
+#include "online/twitter.h"
 #include "store/db.h"
 #include "ui/settings.h"
 #include "ui/sound.h"
@@ -23,6 +26,7 @@ struct Machine {
     Audio& audio;
     Network& network;
     Phone& phone;
+    NativeModule& nativeModule;
     const Calendar& calendar;
     Directories directories;
     Device device;
@@ -51,10 +55,15 @@ struct Game : Machine {
 
     // The base directory of the gun images that an expansion has brought.
     const std::filesystem::path& dataFilepath() const;
-    // The file behind an asset's name.
+    // The file behind an asset's name. An expansion's image counts while it is newer than the baked one.
     std::filesystem::path locate(std::string_view asset) const;
 
+    // Made at its first use, because without a key it greets the player with an alert.
+    Twitter& twitter();
+
     const Settings settings;
+    // The native module where the platform and the build flags use it, else null.
+    NativeModule* const library;
     Random random;
     Clock clock;
     Db db;
@@ -67,6 +76,7 @@ struct Game : Machine {
     Utils utils;
     // The exit event comes after the scene has been left.
     Signal<SystemEvent> systemEvents;
+    libupdata::Updata updata;
     // Owns the one listener that pays install rewards, which a late answer may start after the title is gone.
     Lifetime installRewards{clock};
 
@@ -80,6 +90,9 @@ struct Game : Machine {
     bool isTutorial = false;
     // The sharing dialog is open, so the gun and the overlay take no touches.
     bool is_share = false;
+
+private:
+    std::optional<Twitter> twitter_;
 };
 
 }  // namespace kestan2

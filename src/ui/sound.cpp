@@ -23,8 +23,13 @@ constexpr std::array trackNames{"kestan03", "kestan01", "kestan02", "kestan04",
 
 }  // namespace
 
-Sound::Sound(Audio& audio, std::filesystem::path resources, const Device& device)
-    : audio_(audio), resources_(std::move(resources)), extension_(device.isiPhone() ? "caf" : "ogg") {
+Sound::Sound(Audio& audio, std::filesystem::path resources, const Device& device, const BuildFlags& flags,
+             NativeModule* library)
+    : audio_(audio),
+      resources_(std::move(resources)),
+      extension_(device.isiPhone() ? "caf" : "ogg"),
+      eventSounds_(device.isAndroid() || (!device.isiPhone() && !flags.main_force_sound)),
+      pool_(flags.main_check_sound ? nullptr : library) {
     for (std::size_t index = 0; index < tracks_.size(); ++index) {
         const std::string path = fmt::format("shared/music/{}.mp3", trackNames.at(index));
         tracks_[index].stream = reportIfMissing(audio_.loadStream(resources_ / path), path);
@@ -54,21 +59,30 @@ Channel Sound::playSound(const ClipRef& clip, const Playback& playback) {
     return audio_.play(clip, playback);
 }
 
-Channel Sound::playSound(SharedSound sound, const Playback& playback) {
+Channel Sound::playSound(SharedSound sound, Playback playback) {
+    const bool ofInterface = sound <= soundStart;
+    playback.asEventSound = ofInterface && eventSounds_;
     return playSound(shared_.at(sound), playback);
 }
 
-void Sound::startEventSound() {}
+void Sound::startEventSound() {
+    if (pool_) pool_->startEventSound();
+}
 
 ClipRef Sound::loadLocalSound(std::string_view gunId, std::string_view stem) {
-    return loadSound(fmt::format("guns_sounds/{}/{}/{}", extension_, gunId, stem));
+    const std::string path = fmt::format("guns_sounds/{0}/{1}/{2}.{0}", extension_, gunId, stem);
+    const std::filesystem::path file = resources_ / path;
+    return reportIfMissing(pool_ ? pool_->newEventSound(file) : audio_.loadSound(file), path);
 }
 
 void Sound::playLocalSound(const ClipRef& clip) {
-    playSound(clip);
+    if (pool_) return pool_->playEventSound(clip);
+    playSound(clip, {.asEventSound = eventSounds_});
 }
 
-void Sound::releaseEventSound() {}
+void Sound::releaseEventSound() {
+    if (pool_) pool_->releaseEventSound();
+}
 
 ClipRef Sound::reportIfMissing(ClipRef clip, const std::string& path) {
     if (!clip && missing_.insert(path).second) logLine("Missing sound: " + path);

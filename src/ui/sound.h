@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "engine/audio.h"
+#include "engine/native_module.h"
 #include "engine/phone.h"
+#include "ui/settings.h"
 
 namespace kestan2 {
 
@@ -28,7 +30,9 @@ enum class Music { shop, top, gunlist, updater, gacha, profile, range, count };
 
 class Sound {
 public:
-    Sound(Audio& audio, std::filesystem::path resources, const Device& device);
+    // `library` is null where there is no native module.
+    Sound(Audio& audio, std::filesystem::path resources, const Device& device, const BuildFlags& flags,
+          NativeModule* library);
 
     // Fades the track in from its beginning, unless it is playing. Whether music is wanted at all is the
     // caller's decision.
@@ -39,7 +43,7 @@ public:
     // when there is no such sound.
     ClipRef loadSound(std::string_view name);
     Channel playSound(const ClipRef& clip, const Playback& playback = {});
-    Channel playSound(SharedSound sound, const Playback& playback = {});
+    Channel playSound(SharedSound sound, Playback playback = {});
 
     // A gun's own sounds. A scene loads them between `startEventSound` and `releaseEventSound`.
     void startEventSound();
@@ -60,6 +64,10 @@ private:
     Audio& audio_;
     std::filesystem::path resources_;
     std::string extension_;
+    // Whether the interface's sounds, and a gun's where there is no pool, are played as event sounds.
+    bool eventSounds_;
+    // Plays the guns' sounds, unless it is null.
+    NativeModule* pool_;
     std::set<std::string> missing_;
     std::array<Track, static_cast<std::size_t>(Music::count)> tracks_;
     std::array<ClipRef, sharedSoundCount> shared_;

@@ -109,7 +109,7 @@ TEST_F(GraphicsTest, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
 TEST_F(GraphicsTest, RefusesWhatIsNoWholePicture) {
     EXPECT_FALSE(pictureOf({.width = 8193, .height = 1}));
     write(scratch / "cut.png", {});
-    ASSERT_TRUE(graphics().saveJpeg(scratch / "cut.jpg", screenArea, {280, 168}, [] {}));
+    ASSERT_TRUE(graphics().savePicture(scratch / "cut.jpg", screenArea, {280, 168}, [] {}));
     for (const char* name : {"cut.png", "cut.jpg"})
         fs::resize_file(scratch / name, fs::file_size(scratch / name) - 20);
     std::ofstream(scratch / "text.png") << "<html>";
@@ -206,12 +206,12 @@ TEST_F(GraphicsTest, LetteringIsSharpBetweenPixelsAndAtAnyScale) {
 TEST_F(GraphicsTest, SavesARegionAsASmallJpeg) {
     const auto mark = pictureOf({});
     const auto paint = [&] { draw(mark, {400, 240}, 5, colors::red); };
-    ASSERT_TRUE(graphics().saveJpeg(scratch / "thumb.jpg", {{400, 240}, {400, 240}}, {280, 168}, paint));
+    ASSERT_TRUE(graphics().savePicture(scratch / "thumb.jpg", {{400, 240}, {400, 240}}, {280, 168}, paint));
     EXPECT_EQ(graphics().picture(scratch / "thumb.jpg")->size(), Vec2(280, 168));
     const Bitmap saved = platform::loadBitmap(scratch / "thumb.jpg");
     EXPECT_THAT(saved.at(120, 50), Shows(255, 0, 0));
     EXPECT_THAT(saved.at(170, 100), Shows(0, 0, 0));
-    EXPECT_FALSE(graphics().saveJpeg(scratch / "nowhere/thumb.jpg", screenArea, {280, 168}, paint));
+    EXPECT_FALSE(graphics().savePicture(scratch / "nowhere/thumb.jpg", screenArea, {280, 168}, paint));
 }
 
 TEST_F(GraphicsTest, WindowsLiveSideBySideAndPicturesOutliveThem) {

@@ -82,7 +82,8 @@ std::unique_ptr<UdpLink> FakeNetwork::openUdp(const std::string& host, std::uint
 }
 
 std::unique_ptr<TcpLink> FakeNetwork::openTcp(const std::string& host, std::uint16_t port) {
-    return real ? real->openTcp(host, port) : nullptr;
+    if (real) return real->openTcp(host, port);
+    return tcpPeer ? tcpPeer(host, port) : nullptr;
 }
 
 bool FakeNetwork::canConnect(const std::string& host, std::uint16_t port, Millis timeout) {

@@ -16,7 +16,7 @@ public:
     void draw(const Picture&, const Quad& quad) override { quads.push_back(quad); }
     void fill(std::span<const Vertex>) override {}
     void clip(std::optional<Rect>) override {}
-    bool saveJpeg(const std::filesystem::path&, const Rect&, Vec2, const std::function<void()>&) override {
+    bool savePicture(const std::filesystem::path&, const Rect&, Vec2, const std::function<void()>&) override {
         return false;
     }
     std::size_t textureBytesInUse() const override { return 0; }

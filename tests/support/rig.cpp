@@ -7,6 +7,7 @@
 
 #include "catalogue/infos.h"
 #include "platform/desktop_network.h"
+#include "platform/native_module.h"
 
 namespace kestan2 {
 namespace {
@@ -27,6 +28,8 @@ Rig::Rig(RigOptions given) : options(std::move(given)) {
     launch();
     if (options.player != Player::newcomer) db().setConfigRepaire(RepairFlag::declined);
     if (options.player == Player::regular) settleIn();
+    // The first screen was chosen before the store knew of the expansion.
+    if (options.player == Player::regular && options.device.isAndroid()) restart();
     db().setConfigLang(options.language);
     game().reloadConfig();
 }
@@ -40,6 +43,7 @@ void Rig::settleIn() {
         db().addPlayDate();
         db().setConfigInfoId(infos::getNewInfo().InfoId);
         db().doneTutorial();
+        db().doneUpdater(verID);
     }));
 }
 
@@ -47,8 +51,9 @@ void Rig::launch() {
     if (options.realNetwork) network.real = openNetwork();
     const Directories directories{KESTAN2_ASSETS, documents(), documents() / "tmp"};
     std::filesystem::create_directories(directories.temporary);
-    app_.emplace(Machine{window_.graphics(), audio, network, phone, calendar, directories, options.device,
-                         options.seed},
+    nativeModule.real = openNativeModule(audio, directories.resources, options.device);
+    app_.emplace(Machine{window_.graphics(), audio, network, phone, nativeModule, calendar, directories,
+                         options.device, options.seed},
                  options.settings);
     audio.clock = [this] { return game().clock.now(); };
 }

@@ -96,6 +96,7 @@ public:
     FakeAudio audio;
     FakeNetwork network;
     FakePhone phone;
+    FakeNativeModule nativeModule;
 
 private:
     void settleIn();
