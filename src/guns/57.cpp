@@ -39,12 +39,11 @@ GunDefinition fiveSeven() {
                 Muzzle{.reports = pistolReports({.bore = {96, 102}, .suppressorEnd = Vec2{-232, 102}})},
                 Recoil{.restsIn = 150ms},
                 pistolLight({225, 220}),
-                Help{{{When::uncocked, Vec2{525, 125}, Gesture::right},
-                      {When::onSafe, Vec2{410, 160}, Gesture::down},
-                      {When::chamberEmpty, Vec2{525, 125}, Gesture::right},
-                      {When::heldOpen, Vec2{530, 164}, Gesture::down},
-                      {When::empty, Vec2{499, 265}},
-                      {When::ready, Vec2{425, 240}}}},
+                strikerHelp({.slide = {525, 125},
+                             .slideStop = {530, 164},
+                             .magazineCatch = {499, 265},
+                             .trigger = {425, 240},
+                             .safety = Vec2{410, 160}}),
             },
     };
 }

@@ -75,7 +75,7 @@ GunDefinition deserteagle() {
                        .restsIn = 150ms,
                        .blocksTrigger = true},
                 pistolLight({245, 230}),
-                Help{{{When::halfCocked, Vec2{745, 145}},
+                Help{{{When::halfCocked, Vec2{730, 145}},
                       {When::uncocked, Vec2{725, 130}},
                       {When::onSafe, Vec2{627, 140}, Gesture::up},
                       {When::chamberEmpty, Vec2{525, 155}, Gesture::right},

@@ -28,11 +28,10 @@ GunDefinition g17() {
                 Muzzle{.reports = pistolReports({.bore = {96, 102}, .suppressorEnd = Vec2{-232, 102}})},
                 Recoil{.restsIn = 150ms},
                 pistolLight({245, 230}),
-                Help{{{When::uncocked, Vec2{525, 125}, Gesture::right},
-                      {When::chamberEmpty, Vec2{525, 125}, Gesture::right},
-                      {When::heldOpen, Vec2{500, 155}, Gesture::down},
-                      {When::empty, Vec2{486, 235}},
-                      {When::ready, Vec2{425, 220}}}},
+                strikerHelp({.slide = {525, 125},
+                             .slideStop = {500, 155},
+                             .magazineCatch = {486, 235},
+                             .trigger = {425, 220}}),
             },
     };
 }

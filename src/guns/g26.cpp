@@ -31,11 +31,10 @@ GunDefinition g26() {
                        .reports = pistolReports({.bore = {160, 133}, .suppressorEnd = Vec2{-145, 133}})},
                 Recoil{.restsIn = 150ms},
                 pistolLight({245, 245}),
-                Help{{{When::uncocked, Vec2{460, 162}, Gesture::right},
-                      {When::chamberEmpty, Vec2{460, 162}, Gesture::right},
-                      {When::heldOpen, Vec2{483, 192}, Gesture::down},
-                      {When::empty, Vec2{486, 286}},
-                      {When::ready, Vec2{400, 271}}}},
+                strikerHelp({.slide = {460, 162},
+                             .slideStop = {483, 192},
+                             .magazineCatch = {486, 286},
+                             .trigger = {400, 271}}),
             },
     };
 }

@@ -32,7 +32,7 @@ GunDefinition hk416() {
                 chargingHandle(44),
                 BoltRun{.pulled = 1, .cocksAt = 44},
                 selectorLever({523, 221}),
-                BoxMagazine{.releasedBy = {"magazine", "magazine_ammo"}, .legs = rifleMagazine(14)},
+                rifleMagazine(14),
                 lowEjector(),
                 rifleMuzzle({.bore = {43, 185}, .smokeX = 120, .suppressorX = -110}),
                 TickRecoil{},

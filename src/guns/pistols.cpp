@@ -8,6 +8,33 @@ std::vector<Slide::PullSound> pullSounds(float first, float second) {
     return {{first, "slide_pull1"}, {second, "slide_pull2"}};
 }
 
+Slide serviceSlide(Names carries, SlideStop stop, std::optional<Millis> cycleTime) {
+    return {
+        .carries = std::move(carries),
+        .travel = 123,
+        .ejectsAt = 85,
+        .pullSounds = pullSounds(-5, 75),
+        .stiffBand = {5, 35},
+        .shortStrokeBelow = 65,
+        .returnsIn = 60ms,
+        .shotThrowsTo = 102,
+        .cycleTime = cycleTime,
+        .cycleSound = Slide::CycleSound::inSingleFire,
+        .heldOpenAt = 120,
+        .stop = stop,
+    };
+}
+
+Lever slideDecocker(Vec2 pivot) {
+    return {
+        .pivot = pivot,
+        .positions = {{0, SafetyMode::unlock}, {-45, SafetyMode::lock}},
+        .advancedBy = Gesture::down,
+        .turnsIn = 60ms,
+        .decocksAfter = 60ms,
+    };
+}
+
 Lever thumbSafety(Vec2 pivot, float angle) {
     return {
         .pivot = pivot,
@@ -63,6 +90,15 @@ std::vector<Muzzle::Report> pistolReports(const MuzzlePlaces& places) {
 
 Light pistolLight(Vec2 at, std::optional<Light::Mount> mount) {
     return {.zone = Rect::around(at, {100, 44}), .mount = std::move(mount)};
+}
+
+Help strikerHelp(const StrikerControls& at) {
+    return {{{When::uncocked, at.slide, Gesture::right},
+             {When::onSafe, at.safety, Gesture::down},
+             {When::chamberEmpty, at.slide, Gesture::right},
+             {When::heldOpen, at.slideStop, Gesture::down},
+             {When::empty, at.magazineCatch},
+             {When::ready, at.trigger}}};
 }
 
 }  // namespace kestan2::armoury

@@ -62,16 +62,27 @@ Lever selectorLever(Vec2 pivot, float full, float single, float safe) {
     };
 }
 
-std::vector<BoxMagazine::Leg> rifleMagazine(float entersAt) {
+BoxMagazine rifleMagazine(float entersAt) {
     using enum BoxMagazine::Mark;
     return {
-        {.to = {-1, 5}, .time = 50ms, .sound = "mag_false"},
-        {.to = {1, 10}, .time = 50ms},
-        {.to = {0, 1200}, .time = 800ms},
-        {.to = {0, 1200}, .time = 200ms},
-        {.to = {0, entersAt}, .time = 1000ms, .easing = Easing::inOutQuad, .mark = newMagazine},
-        {.time = 200ms, .easing = Easing::inOutQuad, .mark = seated, .sound = "mag_true"},
+        .releasedBy = {"magazine", "magazine_ammo"},
+        .legs =
+            {
+                {.to = {-1, 5}, .time = 50ms, .sound = "mag_false"},
+                {.to = {1, 10}, .time = 50ms},
+                {.to = {0, 1200}, .time = 800ms},
+                {.to = {0, 1200}, .time = 200ms},
+                {.to = {0, entersAt}, .time = 1000ms, .easing = Easing::inOutQuad, .mark = newMagazine},
+                {.time = 200ms, .easing = Easing::inOutQuad, .mark = seated, .sound = "mag_true"},
+            },
     };
+}
+
+BoxMagazine modularMagazine(float entersAt) {
+    BoxMagazine magazine = rifleMagazine(entersAt);
+    magazine.releasedBy.push_back("magazinecatch");
+    magazine.press.shift = {1, 0};
+    return magazine;
 }
 
 Ejector lowEjector() {
@@ -159,7 +170,8 @@ FoldingPart foldingSight(std::string part, Vec2 pivot, float angle) {
 Launcher slimLauncher(const LauncherPlaces& places, Vec2 triggerPivot, Launcher::LongBarrel longBarrel,
                       float size) {
     Launcher launcher = launcherAt(places);
-    launcher.travel = 81 * size;
+    launcher.travel *= size;
+    launcher.gearing = size;
     launcher.sounds = {{0, 25 * size, "gl_open"}, {45 * size, 65 * size, "gl_close"}};
     launcher.blade = {triggerPivot};
     launcher.longBarrel = std::move(longBarrel);

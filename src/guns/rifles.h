@@ -7,6 +7,18 @@ namespace kestan2::armoury {
 
 using namespace mechanics;
 
+// The images of the service rifle and of its carbine.
+inline const Names serviceRifleParts{"shadow",         "background_fire", "trigger",        "magazine",
+                                     "magazine_ammo",  "barrel",          "frontsight",     "frontsight_arm",
+                                     "muzzle",         "slide",           "deltaring",      "reciever_lower",
+                                     "reciever_upper", "safety",          "grip",           "magazinecatch",
+                                     "slidestop",      "slidestop_on",    "stockpipe",      "stock",
+                                     "stock_on",       "handguard",       "gl_ammo",        "gl_ammo_none",
+                                     "gl_barret",      "gl_barrel",       "gl_trigger",     "gl",
+                                     "undermodule",    "module_upper_a",  "module_upper_c", "module_lower_a",
+                                     "module_upper_b", "flashlight",      "module_lower_b", "bipod_foot",
+                                     "bipod",          "bipod_spring"};
+
 // A catch that a tap releases, and that holds the bolt whenever there is no round to feed.
 inline const SlideStop boltCatch{
     .releasedBy = Gesture::tap, .catchesOnPull = false, .catchesWithoutMagazine = true};
@@ -17,8 +29,10 @@ Slide chargingHandle(float travel);
 // It starts at full automatic, and taps walk it through single to safe and back.
 Lever selectorLever(Vec2 pivot, float full = 180, float single = 90, float safe = 0);
 
-// The new magazine pauses this far below its seat.
-std::vector<BoxMagazine::Leg> rifleMagazine(float entersAt);
+// A touch on the magazine drops it. The new one pauses this far below its seat.
+BoxMagazine rifleMagazine(float entersAt);
+// The same, with a catch that can be pressed from this side too.
+BoxMagazine modularMagazine(float entersAt);
 
 // The port is on the far side. Cases either just clear it or are flung high.
 Ejector lowEjector();

@@ -44,7 +44,8 @@ private:
     }
 
     void runLeg(std::size_t index) {
-        if (index == magazine_.legs.size()) return;
+        gun_.magazineHome = index == magazine_.legs.size();
+        if (gun_.magazineHome) return;
         const BoxMagazine::Leg& leg = magazine_.legs[index];
         cues_[index]();
         if (leg.mark == BoxMagazine::Mark::newMagazine) gun_.magazineLooksLoaded = state_.StockAmmo > 0;

@@ -21,7 +21,7 @@ public:
           blow_(gun.cue("hammer_atack")) {
         gun.onTouch(blade_.widenReach(),
                     [this](const Touch& touch) { gun_.is_trigger_hold = !touch.isOver(); });
-        gun.onTouch(gun.parts["hammer"],
+        gun.onTouch(gun.parts["hammer"].widenReach(),
                     [this](const Touch& touch) { is_hammer_hold_ = !touch.isOver() && !state_.locked(); });
         gun.decockAsked.listen(gun.steps, [this] { decock_pending_ = true; });
         gun.safetyTakenOff.listen(gun.steps, [this] {

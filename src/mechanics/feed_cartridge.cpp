@@ -21,12 +21,11 @@ public:
     // While it lies on the magazine, it is there only with the magazine.
     void pose() override {
         round_.turn(station_.angle, {}).shift(station_.at);
-        round_.show(feed_riding_ ? state_._is_ammo_loaded : state_._magazine_ammo_num > 0 && magazineStill());
+        round_.show(feed_riding_ ? state_._is_ammo_loaded
+                                 : state_._magazine_ammo_num > 0 && gun_.magazineHome);
     }
 
 private:
-    bool magazineStill() const { return gun_.parts["magazine"].node().position() == Vec2{}; }
-
     void backOnMagazine() {
         moves_.restart();
         feed_riding_ = false;

@@ -154,6 +154,8 @@ public:
     // From a shot until the slide has come to rest.
     bool in_fire_cycle = false;
     bool magazine_seated = true;
+    // It counts as seated a moment before it is right home.
+    bool magazineHome = true;
     bool magazineLooksLoaded = false;
     bool slideHeld = false;
     bool is_trigger_hold = false;

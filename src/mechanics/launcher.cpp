@@ -85,12 +85,13 @@ private:
     void onBarrelTouch(const Touch& touch) {
         if (touch.phase == Phase::began)
             stroke_ = {.lastX = touch.at.x, .bandHeard = std::vector<bool>(bandCues_.size())};
-        const float step = (std::exchange(stroke_.lastX, touch.at.x) - touch.at.x) * gun_.rearward();
+        const float pushed = (std::exchange(stroke_.lastX, touch.at.x) - touch.at.x) * gun_.rearward();
         // The barrel stays open while the next grenade is on its way.
         if (touch.phase != Phase::moved || (!gl_seated_ && stock_ > 0)) return;
 
-        soundBands(opened_ + step);
-        opened_ = std::clamp(opened_ + step, 0.f, launcher_.travel);
+        const float reached = opened_ + pushed * launcher_.gearing;
+        soundBands(reached);
+        opened_ = std::clamp(reached, 0.f, launcher_.travel);
         if (opened_ == 0) gl_breech_open_ = false;
         if (opened_ == launcher_.travel && gl_seated_ && !gl_breech_open_ &&
             !std::exchange(stroke_.threw, true)) {

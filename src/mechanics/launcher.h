@@ -24,6 +24,8 @@ struct Launcher {
     // The images that move with the barrel.
     Names barrel{"gl_barrel"};
     float travel = 81;
+    // The barrel goes this far for each unit that the finger does.
+    float gearing = 1;
     std::vector<SoundBand> sounds;
     TriggerBlade blade;
     float pulled = -10;

@@ -51,7 +51,7 @@ public:
     Part& fade(float alpha);
     Part& tint(Color color);
 
-    // For a thin blade that moves under the finger: touches count from further off.
+    // For a thin blade or spur that moves under the finger: touches count from further off.
     Part& widenReach();
     // Shows a picture from outside the gun's drawing, whatever is fitted.
     Part& usePicture(std::string_view path, Vec2 centre);

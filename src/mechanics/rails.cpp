@@ -25,9 +25,11 @@ public:
     }
 
     void pose() override {
+        // Not during the scan, which ends by taking the gun's picture.
+        const bool tinted = gun_.modulesMovable && gun_.overlay.takesTouches();
         for (const Module& module : modules_) {
             const Vec2 step = module.place - module.definition.home;
-            module.part.ride(step).tint(gun_.modulesMovable ? movableTint : colors::white);
+            module.part.ride(step).tint(tinted ? movableTint : colors::white);
             for (Part& part : module.carried) part.ride({step.x, 0});
         }
     }

@@ -46,7 +46,8 @@ void playRecoil(Gun& gun, const TickRecoil& recoil) {
 
 void install(Gun& gun, const Recoil& recoil) {
     gun.fired.listen(gun.steps, [&] {
-        recoil.automatic&& automatic(gun) ? playRecoil(gun, *recoil.automatic) : playRecoil(gun, recoil);
+        if (automatic(gun) && recoil.automatic) return playRecoil(gun, *recoil.automatic);
+        playRecoil(gun, recoil);
     });
 }
 

@@ -25,7 +25,7 @@ public:
         gun.onTouch(trigger_.widenReach(), onTrigger);
         if (pressedTrigger_) gun.onTouch(pressedTrigger_->widenReach(), onTrigger);
         if (action.thumb) {
-            gun.onTouch(gun.parts["hammer"], [this](const Touch& touch) {
+            gun.onTouch(gun.parts["hammer"].widenReach(), [this](const Touch& touch) {
                 if (touch.phase == Phase::ended) thumbHammer();
             });
         }

@@ -28,6 +28,20 @@ struct EveryGun : testing::TestWithParam<std::string> {
         }
         return found;
     }
+
+    // Everywhere that its help guide can point.
+    std::vector<Vec2> controls() const {
+        const mechanics::GunDefinition& definition = armoury::definitionOf(gun.GunId);
+        std::vector<Vec2> spots;
+        for (const auto& mechanism : definition.mechanisms) {
+            const auto* help = std::get_if<mechanics::Help>(&mechanism);
+            if (!help) continue;
+            for (const auto& row : help->rows) {
+                if (row.at) spots.push_back(*row.at + definition.offset);
+            }
+        }
+        return spots;
+    }
 };
 
 TEST_P(EveryGun, TheHelpGuideAloneLeadsThroughFiringEmptyAndReloading) {
@@ -45,6 +59,46 @@ TEST_P(EveryGun, TheHelpGuideAloneLeadsThroughFiringEmptyAndReloading) {
     rig.quit();
     rig.launch();
     EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - shooter.shots());
+}
+
+TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
+    const int stock = 3 * gun.DefaultMagazineNum + 20;
+    rig.db().setAmmo(gun.ItemId, stock);
+    Shooter shooter(rig, gun.GunId);
+    const GunState& state = shooter.state();
+    const std::vector<Vec2> spots = controls();
+    Random random(7);
+
+    for (int gesture = 0; gesture < 400; ++gesture) {
+        const Vec2 at = spots[static_cast<std::size_t>(random.between(0, std::ssize(spots) - 1))];
+        const Vec2 moves[] = {{}, {random.between(-40, 220), 0}, {0, random.between(-30, 30)}};
+        rig.pull(at, at + moves[random.between(0, 2)], random.between(1, 20));
+        random.between(0, 9) == 0 ? rig.send(SystemEvent::focusLost) : rig.release();
+        rig.run(Millis(random.between(0, 1) * random.between(0, 400)));
+        // A control that has moved away leaves the finger on the backdrop, which pans.
+        rig.shown("Gun").parent().moveTo(gunBoxHome);
+
+        ASSERT_EQ(state.StockAmmo, stock - shooter.shots());
+        ASSERT_LE(state._magazine_ammo_num, std::min(state.StockAmmo, gun.DefaultMagazineNum));
+        ASSERT_TRUE(state._is_slide_return || !state._is_ammo_loaded);
+        if (state.StockAmmo < gun.DefaultMagazineNum + 10) break;
+    }
+
+    rig.run(6s);
+    // The guide has no advice for a rifle that a short pull has left uncocked.
+    if (shooter.part("gl")) shooter.rack();
+    const int shots = shooter.shots();
+    rig.tap("menu_help_false");
+    for (int step = 0; step < 12 && shooter.shots() == shots; ++step) shooter.followGuide();
+    EXPECT_GT(shooter.shots(), shots);
+}
+
+TEST_P(EveryGun, TheHelpGuideNeverPointsUnderAButton) {
+    const Shooter shooter(rig, gun.GunId);
+    for (const Vec2 spot : controls()) {
+        const std::string touched = rig.game().stage.listenersAt(spot).front().id();
+        EXPECT_TRUE(touched == "background" || shooter.part(touched)) << touched << " at " << spot.x;
+    }
 }
 
 TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {

@@ -210,6 +210,53 @@ TEST(Rebuild, DrawsTheGunInTheStateThatItIsIn) {
     EXPECT_EQ(shooter.shots(), 1);
 }
 
+TEST(Rebuild, LeavesARifleOpenOnSafeFoldedAndWithItsSpentShell) {
+    Rig rig;
+    rig.db().setAmmo("55645nato", 1);
+    rig.db().addHistory("scarl", "scarl_grip01", false, rig.db().dateText());
+    Shooter shooter(rig, "scarl");
+    shooter.rack();
+    for (const char* part : {"trigger", "safety", "safety", "frontsight_arm", "stock", "gl_trigger"})
+        shooter.tap(part);
+    applyPart(rig, "scarl_grip01");
+
+    EXPECT_THAT(shooter.part("grip").imagePath(), testing::EndsWith("scarl_grip01.png"));
+    EXPECT_TRUE(rig.shown("slidestop_on"));
+    EXPECT_EQ(shooter.part("slide").x(), 110);
+    EXPECT_EQ(shooter.part("safety").rotation(), 0);
+    EXPECT_EQ(shooter.part("frontsight_arm").rotation(), -90);
+    EXPECT_EQ(shooter.part("stock").x(), 13);
+    EXPECT_TRUE(rig.shown("gl_ammo_none"));
+    shooter.tap("gl_trigger");
+    EXPECT_EQ(rig.heard().back(), "locked");
+}
+
+TEST(Rebuild, InTheMoveModeSendsTheModulesHomeAndLeavesTheirTintOutOfTheGunsPicture) {
+    Rig rig;
+    rig.db().addHistory("scarl", "scarl_grip01", false, rig.db().dateText());
+    Shooter shooter(rig, "scarl", {"scarl_module_upper_b01"});
+    const Node sight = shooter.part("module_upper_b");
+    rig.tap("move_off");
+    rig.run(500ms);
+    shooter.drag("module_upper_b", {-50, 0});
+    const auto picture = rig.game().utils.savedThumbnail("scarl");
+    std::filesystem::remove(picture);
+
+    rig.tap("menu_customize");
+    rig.run(500ms);
+    rig.tap("scarl_grip01");
+    rig.tap("custom_update");
+    Color tintBefore;
+    ASSERT_TRUE(rig.runUntil([&] {
+        if (std::filesystem::exists(picture)) return true;
+        tintBefore = sight.color();
+        return false;
+    }));
+    EXPECT_EQ(tintBefore, colors::white);
+    EXPECT_NE(sight.color(), colors::white);
+    EXPECT_EQ(sight.x(), 0);
+}
+
 TEST(Decock, AShotDuringItEndsIt) {
     Rig rig;
     Shooter shooter(rig, "deserteagle");
