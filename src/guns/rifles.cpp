@@ -89,14 +89,15 @@ Ejector lowEjector() {
     return {
         .port = {500, 165},
         .sheet = Ejector::Sheet{.frameSize = {46, 7}, .frames = 8, .period = {20, 100}, .firstFrame = {0, 5}},
-        .bodySize = {46, 7},
+        // Lighter than it looks, or these weak throws would leave every case hidden behind the receiver.
+        .bodySize = {46, 2.8f},
         .alpha = 0.7f,
         .shrinksTo = 0.5f,
         .shrinksIn = 500ms,
         .slowPull = {.offCentre = {6, 12}, .back = {-100, 0}, .up = {90, 100}},
         .pull = {.offCentre = {6, 12}, .back = {-200, 0}, .up = {100, 200}},
         .shot = {.offCentre = {7, 15}, .back = {-200, 0}, .up = {100, 200}},
-        .spin = 1,
+        .spin = 0.4f,
         .firedCaseIsHeard = false,
         .smoke = {.emission = {1, 5ms, 5ms}, .direction = 0},
     };
@@ -104,6 +105,8 @@ Ejector lowEjector() {
 
 Ejector highEjector() {
     Ejector ejector = lowEjector();
+    ejector.bodySize = {46, 7};
+    ejector.spin = 1;
     ejector.angle = 20;
     ejector.pull = {.offCentre = {6, 12}, .back = {100, 300}, .up = {450, 500}};
     ejector.shot = {.offCentre = {7, 15}, .back = {200, 400}, .up = {450, 500}};

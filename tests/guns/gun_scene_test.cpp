@@ -298,6 +298,9 @@ TEST(Launcher, FiresOnSafeReloadsAndSavesItsOwnStock) {
         shooter.tap("safety");
         shooter.tap("safety");
 
+        shooter.drag("gl_barrel", {-50, 0});
+        EXPECT_NEAR(shooter.part("gl_barrel").x(), std::string_view(gun) == "m16a4" ? -40 : -50, 0.01);
+
         // The unfired grenade that is thrown out first costs nothing.
         cycle();
         shooter.tap("gl_trigger");
