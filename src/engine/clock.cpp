@@ -114,6 +114,11 @@ void Scope::forEachStep(void (Step::*operation)() const) const {
     }
 }
 
+Millis Clock::timeToNextStep(Millis longest) const {
+    const auto task = nextDue(now_ + longest);
+    return task ? task->due - now_ : longest;
+}
+
 void Clock::advance(Millis time) {
     const Millis limit = now_ + time;
     while (const auto task = nextDue(limit)) {

@@ -114,6 +114,8 @@ private:
 class Clock {
 public:
     Millis now() const { return now_; }
+    // Until the next timer runs or tween completes, but no more than `longest`.
+    Millis timeToNextStep(Millis longest) const;
 
     void advance(Millis time);
     // Runs the per-frame steps.

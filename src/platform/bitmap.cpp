@@ -72,13 +72,13 @@ Bitmap Bitmap::reduced(int factor) const {
 Bitmap loadBitmap(const std::filesystem::path& file) {
     startCodecs();
     const Surface decoded(IMG_Load(file.c_str()));
-    const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                  : nullptr);
-    if (!surface) return {};
-    Bitmap bitmap(surface->w, surface->h);
-    const auto* colors = static_cast<const Color*>(surface->pixels);
-    std::transform(colors, colors + bitmap.pixels.size(), bitmap.pixels.begin(),
-                   [](Color color) { return premultiplied(color); });
+    if (!decoded) return {};
+    Bitmap bitmap(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.alpha < 255) pixel = premultiplied({pixel.red, pixel.green, pixel.blue, pixel.alpha});
+    }
     return bitmap;
 }
 

@@ -41,6 +41,8 @@ SDL_Window* createWindow(const WindowOptions& options) {
         return SDL_CreateWindow("KESTAN2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags | more);
     };
+    // With no depth buffer to mind, a software rasteriser skips whatever an opaque picture covers.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Asking for OpenGL now spares the renderer making the window a second time.
     SDL_Window* window = create(SDL_WINDOW_OPENGL);
     return window ? window : create(0);
@@ -80,6 +82,8 @@ Display::Display(const WindowOptions& options) {
     if (!window_) failToOpen(SDL_GetError());
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) failToOpen(SDL_GetError());
+    // Where the driver has no vsync SDL feigns it by sleeping, and shots and input would wait on that.
+    if (SDL_GL_GetSwapInterval() == 0) SDL_RenderSetVSync(renderer_.get(), 0);
 
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedMode(Blend::normal)) == 0;
     if (const Surface icon{options.icon.empty() ? nullptr : IMG_Load(options.icon.c_str())}) {
@@ -104,12 +108,12 @@ bool Display::minimised() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-std::unique_ptr<Texture> Display::upload(const Bitmap& bitmap) {
+std::shared_ptr<Texture> Display::upload(const Bitmap& bitmap) {
     SDL_Texture* handle = bitmap.empty()
                               ? nullptr
                               : SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC,
                                                   bitmap.width, bitmap.height);
-    auto texture = std::make_unique<Texture>(weak_from_this(), handle, Vec2{bitmap.width, bitmap.height},
+    auto texture = std::make_shared<Texture>(weak_from_this(), handle, Vec2{bitmap.width, bitmap.height},
                                              bitmap.isOpaque());
     if (!handle) {
         if (!bitmap.empty()) logLine(fmt::format("cannot make a texture: {}", SDL_GetError()));
@@ -128,9 +132,8 @@ SDL_BlendMode Display::blendMode(Blend blend) const {
 }
 
 void Display::draw(const Texture& texture, const Quad& quad) {
-    if (!texture.handle_ || allClipped_) return;
+    if (!texture.handle_) return;
     const bool covers = texture.opaque_ && quad.tint.alpha == 255 && quad.blend == Blend::normal;
-    SDL_SetTextureBlendMode(texture.handle_, covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend));
 
     const Pixel scaled = premultiplied(quad.tint);
     const Color tint =
@@ -142,41 +145,33 @@ void Display::draw(const Texture& texture, const Quad& quad) {
                         {std::clamp(texel.x / texture.size_.x, 0.f, 1.f),
                          std::clamp(texel.y / texture.size_.y, 0.f, 1.f)});
     };
-    const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
-    constexpr std::array order{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), texture.handle_, corners.data(), corners.size(), order.data(),
-                       order.size());
+    const SDL_Vertex first = corner({0, 0}), opposite = corner({1, 1});
+    list_.add({texture.shared_from_this(), covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend)},
+              std::array{first, corner({1, 0}), opposite, first, opposite, corner({0, 1})});
 }
 
 void Display::fill(std::span<const Vertex> triangles, const Transform& transform) {
-    if (triangles.empty() || allClipped_) return;
     vertices_.clear();
     for (const Vertex& vertex : triangles) vertices_.push_back(vertexAt(transform(vertex.at), vertex.color));
     const bool covers =
         std::ranges::all_of(triangles, [](const Vertex& vertex) { return vertex.color.alpha == 255; });
-    SDL_SetRenderDrawBlendMode(renderer_.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_.get(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       nullptr, 0);
+    list_.add({.blend = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND}, vertices_);
 }
 
 void Display::clip(const Rect& area) {
     const auto whole = [](float at) { return static_cast<int>(std::lround(at)); };
-    const SDL_Rect box{whole(area.left()), whole(area.top()), whole(area.right()) - whole(area.left()),
-                       whole(area.bottom()) - whole(area.top())};
-    // To SDL an empty rectangle means no clipping at all.
-    allClipped_ = SDL_RectEmpty(&box);
-    if (!allClipped_) SDL_RenderSetClipRect(renderer_.get(), &box);
+    list_.clip({whole(area.left()), whole(area.top()), whole(area.right()) - whole(area.left()),
+                whole(area.bottom()) - whole(area.top())});
 }
 
-void Display::clear() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-}
-
-void Display::present(const std::function<void()>& paint) {
-    clear();
+bool Display::present(const std::function<void()>& paint) {
+    list_.reset(outputSize());
     paint();
+    if (list_ == shown_) return false;
+    list_.render(renderer_.get());
     SDL_RenderPresent(renderer_.get());
+    shown_ = list_;
+    return true;
 }
 
 Bitmap Display::capture(int width, int height, const std::function<void()>& paint) {
@@ -184,8 +179,9 @@ Bitmap Display::capture(int width, int height, const std::function<void()>& pain
     const Owned<SDL_Texture, SDL_DestroyTexture> target(
         SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
-    clear();
+    list_.reset({width, height});
     paint();
+    list_.render(renderer_.get());
     Bitmap bitmap(width, height);
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, pixelFormat, bitmap.pixels.data(), bitmap.pitch()) !=
         0)

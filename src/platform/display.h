@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/graphics.h"
+#include "platform/draw_list.h"
 #include "platform/sdl.h"
 #include "platform/window.h"
 
@@ -12,7 +14,7 @@ namespace kestan2::platform {
 class Display;
 
 // A bitmap in the renderer's keeping. It may outlive its display, which then takes the pixels along.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque);
     Texture(const Texture&) = delete;
@@ -20,6 +22,8 @@ public:
     ~Texture();
 
     Vec2 size() const { return size_; }
+    // Null when the renderer refused the bitmap; then nothing is drawn.
+    SDL_Texture* handle() const { return handle_; }
 
 private:
     friend class Display;
@@ -27,7 +31,6 @@ private:
     std::size_t bytes() const { return static_cast<std::size_t>(size_.x * size_.y) * sizeof(Pixel); }
 
     std::weak_ptr<Display> display_;
-    // Null when the renderer refused the bitmap; then nothing is drawn.
     SDL_Texture* handle_;
     Vec2 size_;
     bool opaque_;
@@ -45,23 +48,25 @@ public:
     bool minimised() const;
     std::size_t textureBytes() const { return textureBytes_; }
 
-    std::unique_ptr<Texture> upload(const Bitmap& bitmap);
+    std::shared_ptr<Texture> upload(const Bitmap& bitmap);
 
     // The quad's region is in pixels of the texture.
     void draw(const Texture& texture, const Quad& quad);
     void fill(std::span<const Vertex> triangles, const Transform& transform);
     void clip(const Rect& area);
 
-    // Both have `paint` draw over black: for the window, or for a bitmap, which is empty on failure.
-    void present(const std::function<void()>& paint);
+    // Both have `paint` draw over black: for the window, which gives false when it shows just that already,
+    // or for a bitmap, which is empty on failure.
+    bool present(const std::function<void()>& paint);
     Bitmap capture(int width, int height, const std::function<void()>& paint);
+    // The window has lost its picture, or may have.
+    void forgetShown() { shown_.reset(); }
 
 private:
     friend class Texture;
 
     explicit Display(const WindowOptions& options);
 
-    void clear();
     SDL_BlendMode blendMode(Blend blend) const;
 
     Subsystem video_{SDL_INIT_VIDEO};
@@ -69,8 +74,9 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     // SDL's software renderer, the last resort, cannot blend premultiplied colours.
     bool premultiplies_ = true;
-    bool allClipped_ = false;
     std::size_t textureBytes_ = 0;
+    DrawList list_;
+    std::optional<DrawList> shown_;
     std::vector<SDL_Vertex> vertices_;
 };
 

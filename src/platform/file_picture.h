@@ -34,7 +34,7 @@ private:
     // Level n has been halved n times.
     struct Level {
         std::shared_ptr<Job<Decoded>> decoding;
-        std::unique_ptr<Texture> texture;
+        std::shared_ptr<Texture> texture;
     };
 
     static constexpr int levelCount = 3;

@@ -1,5 +1,7 @@
 #include "platform/input_translator.h"
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/viewport.h"
@@ -53,8 +55,12 @@ void InputTranslator::add(const SDL_Event& event, Millis time) {
     }
 }
 
-std::vector<TimedInput> InputTranslator::take(Millis now) {
-    deliverMoveIfDue(now);
+void InputTranslator::addAll(std::span<const SDL_Event> events, Millis since, Millis now) {
+    std::ptrdiff_t count = 0;
+    for (const SDL_Event& event : events) add(event, since + (now - since) * ++count / std::ssize(events));
+}
+
+std::vector<TimedInput> InputTranslator::take() {
     return std::exchange(inputs_, {});
 }
 
@@ -70,28 +76,29 @@ void InputTranslator::mouseButton(const SDL_MouseButtonEvent& event, Millis time
     const Vec2 at = toContent_(Vec2{event.x, event.y});
     // What lies under the black bars cannot be seen, and so cannot be pressed.
     if (down && !screenArea.contains(at)) return;
-    deliverMove();
+    deliverMoves(time, 1);
     mouseDown_ = down;
-    moveDue_ = time + movePeriod / 2;
+    movesOwed_ = 0.5;
     emit(time, Touch{down ? Phase::began : Phase::ended, at, mouseId});
 }
 
 void InputTranslator::mouseMotion(const SDL_MouseMotionEvent& event, Millis time) {
     if (event.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-    if (heldMove_ && time > heldMove_->time) deliverMoveIfDue(time);
-    heldMove_ = {time, toContent_(Vec2{event.x, event.y})};
+    heldMoves_.push_back({time, toContent_(Vec2{event.x, event.y})});
 }
 
-void InputTranslator::deliverMove() {
-    if (const auto move = std::exchange(heldMove_, std::nullopt))
-        emit(move->time, Touch{Phase::moved, move->at, mouseId});
-}
+void InputTranslator::deliverMoves(Millis now, long atLeast) {
+    movesOwed_ += (now - std::exchange(countedUntil_, now)) / movePeriod;
+    const long due = std::max(std::lround(movesOwed_), atLeast);
+    // The remainder dies away, so that frames at full speed settle on one move each, however they jitter.
+    movesOwed_ = (movesOwed_ - static_cast<double>(due)) * 0.9;
 
-void InputTranslator::deliverMoveIfDue(Millis time) {
-    if (!heldMove_ || time < moveDue_) return;
-    deliverMove();
-    // Half a period of slack lets each frame have its move even though frames jitter.
-    moveDue_ = std::max<FineTime>(moveDue_ + movePeriod, time + movePeriod / 2);
+    const long held = std::ssize(heldMoves_), count = std::min(due, held);
+    for (long number = 1; number <= count; ++number) {
+        const Move& move = heldMoves_[held * number / count - 1];
+        emit(move.time, Touch{Phase::moved, move.at, mouseId});
+    }
+    if (count > 0) heldMoves_.clear();
 }
 
 void InputTranslator::finger(const SDL_TouchFingerEvent& event, Millis time) {
@@ -119,7 +126,7 @@ void InputTranslator::key(const SDL_KeyboardEvent& event, Millis time) {
 
 void InputTranslator::loseFocus(Millis time) {
     mouseDown_ = false;
-    heldMove_.reset();
+    heldMoves_.clear();
     fingers_.clear();
     emit(time, SystemEvent::focusLost);
 }

@@ -3,7 +3,7 @@
 #include <SDL_events.h>
 
 #include <map>
-#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/input.h"
@@ -16,12 +16,17 @@ class InputTranslator {
 public:
     void setWindowSize(Vec2 size);
     void add(const SDL_Event& event, Millis time);
+    // For events that came at unknown times between `since` and `now`. SDL stamps an event only as it is
+    // fetched, which would make a single move of all the dragging that is done during a slow frame.
+    void addAll(std::span<const SDL_Event> events, Millis since, Millis now);
+    // Moves keep in step with the frames where they can, so that what is dragged does not judder.
+    void beginFrame(Millis now) { deliverMoves(now, 0); }
+
+    bool hasInput() const { return !inputs_.empty(); }
     // All that has happened since the last call, in order.
-    std::vector<TimedInput> take(Millis now);
+    std::vector<TimedInput> take();
 
 private:
-    using FineTime = std::chrono::duration<double, std::milli>;
-
     struct Move {
         Millis time;
         Vec2 at;
@@ -33,8 +38,7 @@ private:
     void finger(const SDL_TouchFingerEvent& event, Millis time);
     void key(const SDL_KeyboardEvent& event, Millis time);
     void loseFocus(Millis time);
-    void deliverMove();
-    void deliverMoveIfDue(Millis time);
+    void deliverMoves(Millis now, long atLeast);
 
     Vec2 windowSize_ = screenArea.size;
     Transform toContent_;
@@ -42,8 +46,10 @@ private:
     Millis latest_{0};
 
     bool mouseDown_ = false;
-    std::optional<Move> heldMove_;
-    FineTime moveDue_{0};
+    std::vector<Move> heldMoves_;
+    // How many moves the time up to `countedUntil_` still owes; a fraction either way.
+    double movesOwed_ = 0;
+    Millis countedUntil_{0};
 
     // From SDL's device and finger to the touch's id.
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;

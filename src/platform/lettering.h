@@ -24,7 +24,7 @@ private:
         // Pixels to a unit.
         float scale = 0;
         int margin = 0;
-        std::unique_ptr<Texture> texture;
+        std::shared_ptr<Texture> texture;
     };
 
     const Raster& rasterFor(float scale, const Canvas& canvas) const;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <deque>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -21,7 +22,7 @@ constexpr std::size_t mostVoices = 64;
 // Two minutes. A damaged header may claim any length.
 constexpr std::size_t longestSound = 120 * LoopbackAudio::rate;
 
-// A short sound. A worker decodes it, and its first playing hands it to the mixer.
+// A short sound. A worker decodes it, and the first call of `buffer` hands it to the mixer.
 class SoundClip final : public Clip {
 public:
     SoundClip(SoundFile file, Workers& workers)
@@ -32,6 +33,7 @@ public:
           })) {}
 
     std::size_t bytes() const { return frames_ * 2 * sizeof(StereoSamples::value_type); }
+    bool isDecoded() const { return !decoding_ || decoding_->isDone(); }
 
     std::shared_ptr<const SoundBuffer> buffer(const std::shared_ptr<Mixer>& mixer) const {
         if (const auto decoding = std::move(decoding_))
@@ -63,9 +65,10 @@ public:
     ClipRef loadSound(const std::filesystem::path& file) override {
         const auto key = versionKey(file);
         if (!key) return nullptr;
-        return sounds_.get(*key, [&] {
+        return sounds_.get(*key, [&]() -> std::shared_ptr<SoundClip> {
             auto sound = SoundFile::open(file);
-            return sound ? std::make_shared<SoundClip>(std::move(*sound), decoder_) : nullptr;
+            if (!sound) return nullptr;
+            return arriving_.emplace_back(std::make_shared<SoundClip>(std::move(*sound), decoder_));
         });
     }
 
@@ -97,6 +100,9 @@ public:
     }
 
     void update(Millis now) override {
+        // Done ahead, this does not hold up a sound's first playing.
+        for (; !arriving_.empty() && arriving_.front()->isDecoded(); arriving_.pop_front())
+            arriving_.front()->buffer(mixer_);
         const Millis elapsed = now - std::exchange(lastUpdate_, now).value_or(now);
         for (auto voice = voices().begin(); voice != voices_.end();) {
             voice = voice->second.advance(elapsed) ? std::next(voice) : voices_.erase(voice);
@@ -128,6 +134,8 @@ private:
     std::shared_ptr<Mixer> mixer_ = std::make_shared<Mixer>(rate);
     Workers decoder_{1};
     Cache<SoundClip> sounds_{8 << 20};
+    // Sounds that the mixer has yet to be handed, in the order of their decoding.
+    std::deque<std::shared_ptr<SoundClip>> arriving_;
     std::map<Channel, Voice> voices_;
     std::uint64_t playCount_ = 0;
     std::optional<Millis> lastUpdate_;

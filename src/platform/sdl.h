@@ -12,7 +12,7 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 // The layout of `Pixel`.
 inline constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_BGRA32;
 
-// Lends the pixels to SDL, to be read only.
+// Lends the pixels to SDL.
 inline Surface surfaceOver(const Bitmap& bitmap) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
                                                       bitmap.height, 32, bitmap.pitch(), pixelFormat));

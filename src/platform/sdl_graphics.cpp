@@ -1,6 +1,7 @@
 #include "platform/sdl_graphics.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 namespace kestan2::platform {
 namespace {
@@ -11,10 +12,20 @@ unsigned decoderCount() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
 }
 
+// Left alone, the C library learns to keep blocks as large as pictures once they are freed, and the heap of
+// every thread that decodes grows to the most that it ever held.
+void giveBackLargeBlocks() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics(const WindowOptions& options)
-    : options_(options), workers_(options.offscreen ? nullptr : std::make_shared<Workers>(decoderCount())) {}
+    : options_(options), workers_(options.offscreen ? nullptr : std::make_shared<Workers>(decoderCount())) {
+    giveBackLargeBlocks();
+}
 
 Display& SdlGraphics::display() {
     if (!display_) display_ = Display::open(options_);
@@ -67,8 +78,10 @@ void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& pa
     frame_.reset();
 }
 
-void SdlGraphics::present(const std::function<void()>& paint) {
-    display().present([&] { paintFrame({Viewport::letterboxed(outputSize()), options_.offscreen}, paint); });
+bool SdlGraphics::present(const std::function<void()>& paint) {
+    return display().present([&] {
+        paintFrame({Viewport::letterboxed(outputSize()), options_.offscreen}, paint);
+    });
 }
 
 Bitmap SdlGraphics::capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint) {

@@ -26,7 +26,7 @@ public:
     std::size_t textureBytesInUse() const override;
 
     Display& display();
-    void present(const std::function<void()>& paint);
+    bool present(const std::function<void()>& paint);
     bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint);
 
 private:

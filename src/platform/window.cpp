@@ -1,6 +1,6 @@
 #include "platform/window.h"
 
-#include <thread>
+#include <utility>
 
 #include "platform/input_translator.h"
 #include "platform/sdl_graphics.h"
@@ -12,18 +12,36 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds framePeriod{1'000'000'000 / 60};
 
+bool spoilsPicture(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND;
+}
+
 }  // namespace
 
 struct Window::State {
     explicit State(const WindowOptions& options)
         : graphics(options), screen(options.offscreen ? nullptr : &graphics.display()) {}
 
+    Millis now() const { return std::chrono::floor<Millis>(SteadyClock::now() - openedAt); }
+
+    void readEvents() {
+        if (!screen) return;
+        std::vector<SDL_Event> events;
+        for (SDL_Event event; SDL_PollEvent(&event);) events.push_back(event);
+        if (std::ranges::any_of(events, spoilsPicture)) screen->forgetShown();
+        if (!events.empty()) input.setWindowSize(screen->windowSize());
+        const Millis since = std::exchange(listenedAt, now());
+        input.addAll(events, since, listenedAt);
+    }
+
     platform::SdlGraphics graphics;
     // Null offscreen.
     platform::Display* screen;
     platform::InputTranslator input;
-    Uint64 openedAt = SDL_GetTicks64();
-    SteadyClock::time_point frameStart = SteadyClock::now();
+    SteadyClock::time_point openedAt = SteadyClock::now();
+    SteadyClock::time_point nextFrame = openedAt + framePeriod;
+    // Whatever events are waiting have happened since then.
+    Millis listenedAt{0};
 };
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {}
@@ -34,37 +52,42 @@ Graphics& Window::graphics() {
     return state_->graphics;
 }
 
-std::vector<TimedInput> Window::poll() {
-    if (!state_->screen) return {};
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        // Time stamps wrap round at 32 bits; an age does not.
-        const Millis age{SDL_GetTicks() - event.common.timestamp};
-        state_->input.setWindowSize(state_->screen->windowSize());
-        state_->input.add(event, now() - age);
-    }
-    return state_->input.take(now());
+std::vector<TimedInput> Window::takeInput() {
+    return state_->input.take();
 }
 
 Millis Window::now() const {
-    return Millis(SDL_GetTicks64() - state_->openedAt);
+    return state_->now();
 }
 
 bool Window::minimised() const {
     return state_->screen && state_->screen->minimised();
 }
 
-void Window::present(const std::function<void()>& paint) {
-    if (!minimised()) state_->graphics.present(paint);
+bool Window::present(const std::function<void()>& paint) {
+    return !minimised() && state_->graphics.present(paint);
 }
 
 bool Window::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint) {
     return state_->graphics.saveFrame(png, paint);
 }
 
-void Window::waitForNextFrame() {
+bool Window::waitForFrame(Millis longest) {
+    State& state = *state_;
+    const auto start = SteadyClock::now();
     // Where vsync has used up the period there is nothing left to sleep; a late frame is not caught up on.
-    state_->frameStart = std::max(state_->frameStart + framePeriod, SteadyClock::now());
-    std::this_thread::sleep_until(state_->frameStart);
+    state.nextFrame = std::max(state.nextFrame, start);
+    const auto end = std::min(state.nextFrame, start + longest);
+
+    for (state.readEvents(); !state.input.hasInput() && SteadyClock::now() < end; state.readEvents()) {
+        const Millis left = std::max(std::chrono::ceil<Millis>(end - SteadyClock::now()), 1ms);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+        state.listenedAt = now();
+    }
+    if (SteadyClock::now() < state.nextFrame) return false;
+    state.nextFrame += framePeriod;
+    state.input.beginFrame(now());
+    return true;
 }
 
 }  // namespace kestan2

@@ -31,18 +31,20 @@ public:
     // Its pictures may outlive the window.
     Graphics& graphics();
 
-    // What has happened since the last call. SIGINT and SIGTERM arrive as `applicationExit`.
-    std::vector<TimedInput> poll();
+    // Sleeps for what is left of this sixtieth of a second, and gives true. Gives false instead when
+    // `longest` is over sooner, or when there is input.
+    bool waitForFrame(Millis longest);
+    // What the waits have seen since the last call. SIGINT and SIGTERM arrive as `applicationExit`.
+    std::vector<TimedInput> takeInput();
     // The time since the window was opened.
     Millis now() const;
     bool minimised() const;
 
-    // Shows what `paint` draws through `graphics()`, over black. A minimised window does not call it.
-    void present(const std::function<void()>& paint);
+    // Shows what `paint` draws through `graphics()`, over black. False when that took no drawing, as
+    // the window shows it already or is minimised. A minimised window does not even call `paint`.
+    bool present(const std::function<void()>& paint);
     // Writes what `present` would show.
     bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint);
-    // Sleeps for whatever is left of this sixtieth of a second.
-    void waitForNextFrame();
 
 private:
     struct State;

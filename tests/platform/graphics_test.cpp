@@ -106,6 +106,36 @@ TEST_F(GraphicsTest, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
                 testing::AllOf(testing::Gt(1u << 20), testing::Le(16u << 20)));
 }
 
+TEST_F(GraphicsTest, DrawsAFrameOnlyWhenItDiffersFromTheLast) {
+    PictureRef mark = pictureOf({});
+    write(scratch / "twin.png", {});
+    const PictureRef twin = graphics().picture(scratch / "twin.png");
+    Vec2 at;
+    Color tint;
+    Blend blend = Blend::normal;
+    std::optional<Rect> clip;
+    const auto paint = [&] {
+        graphics().clip(clip);
+        if (mark) draw(mark, at, 1, tint, blend);
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"first frame", [] {}},
+        {"place", [&] { at.x = 0.25f; }},
+        {"tint", [&] { tint.alpha = 254; }},
+        {"blend", [&] { blend = Blend::additive; }},
+        {"clip",
+         [&] {
+             clip = Rect{{}, {10, 10}};
+         }},
+        {"picture", [&] { mark = twin; }},
+        {"nothing left", [&] { mark.reset(); }}};
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_TRUE(window->present(paint)) << name;
+        EXPECT_FALSE(window->present(paint)) << name;
+    }
+}
+
 TEST_F(GraphicsTest, RefusesWhatIsNoWholePicture) {
     EXPECT_FALSE(pictureOf({.width = 8193, .height = 1}));
     write(scratch / "cut.png", {});

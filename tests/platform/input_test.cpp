@@ -39,7 +39,8 @@ std::vector<std::string> translate(std::initializer_list<SDL_Event> events, Vec2
     translator.setWindowSize(window);
     for (const SDL_Event& event : events) translator.add(event, Millis{0});
     std::vector<std::string> described;
-    for (const TimedInput& timed : translator.take(Millis{100})) described.push_back(describe(timed.input));
+    translator.beginFrame(Millis{100});
+    for (const TimedInput& timed : translator.take()) described.push_back(describe(timed.input));
     return described;
 }
 
@@ -54,16 +55,36 @@ TEST(InputTest, TheMouseIsAFingerInALetterboxedWindow) {
 
 TEST(InputTest, ADragMovesSixtyTimesASecondWhateverTheMouseAndFrameRates) {
     for (const int reportEvery : {1, 8, 16}) {
-        for (const int pollEvery : {4, 17, 100}) {
+        for (const int frameTime : {4, 17, 25, 40, 100}) {
             platform::InputTranslator translator;
-            translator.add(button(SDL_MOUSEBUTTONDOWN, 0, 0), Millis{0});
+            translator.add(button(SDL_MOUSEBUTTONDOWN, 0, 0), 0ms);
+            std::vector<SDL_Event> waiting;
             std::size_t moves = 0;
             for (int time = 1; time <= 1000; ++time) {
-                if (time % reportEvery == 0) translator.add(motion(time, 0), Millis{time});
-                if (time % pollEvery == 0) moves += translator.take(Millis{time}).size();
+                if (time % reportEvery == 0) waiting.push_back(motion(time, 0));
+                if (time % frameTime != 0) continue;
+                translator.addAll(std::exchange(waiting, {}), Millis{time - frameTime}, Millis{time});
+                translator.beginFrame(Millis{time});
+                moves += translator.take().size();
             }
-            EXPECT_NEAR(moves, 60, 3) << reportEvery << " ms a report, " << pollEvery << " ms a frame";
+            EXPECT_NEAR(moves, 60, 5) << reportEvery << " ms a report, " << frameTime << " ms a frame";
         }
+    }
+}
+
+TEST(InputTest, AtFullSpeedEachFrameGetsOneMoveAndItIsTheLatest) {
+    platform::InputTranslator translator;
+    translator.add(button(SDL_MOUSEBUTTONDOWN, 0, 0), 0ms);
+    translator.take();
+    for (int frame = 1, time = 0; frame <= 60; ++frame) {
+        while (time < frame * 1000 / 60) {
+            ++time;
+            translator.add(motion(time, 0), Millis{time});
+        }
+        translator.beginFrame(Millis{time});
+        const auto inputs = translator.take();
+        ASSERT_EQ(inputs.size(), 1u) << "frame " << frame;
+        EXPECT_EQ(inputs[0].time, Millis{time});
     }
 }
 
