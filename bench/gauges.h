@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+// What the benchmark reads off the machine. Times are milliseconds.
+namespace kestan2::bench {
+
+// The same in every process.
+double wallTime();
+// Over all threads, those of the GL driver included.
+double processCpuTime();
+double residentMegabytes();
+
+// Reads the share of one core that the process has used since it was made, in per cent.
+class CpuGauge {
+public:
+    double percent() const { return 100 * (processCpuTime() - cpu_) / (wallTime() - wall_); }
+
+private:
+    double cpu_ = processCpuTime();
+    double wall_ = wallTime();
+};
+
+// The least sample that `percent` of them do not exceed. Throws when there is none.
+double percentile(std::vector<double> samples, double percent);
+
+// Hands a figure to the process that started this one.
+void report(const char* name, double value);
+
+}  // namespace kestan2::bench

@@ -1,0 +1,129 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "bench/child.h"
+#include "bench/gauges.h"
+#include "bench/trials.h"
+#include "platform/desktop.h"
+#include "support/temporary_folder.h"
+
+namespace kestan2::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int launches = 7;
+
+fs::path thisProgram() {
+    return fs::read_symlink("/proc/self/exe");
+}
+
+std::string bareProgram() {
+    return thisProgram().string() + "-bare";
+}
+
+Figures trial(const char* name, const TemporaryFolder& saves = {}) {
+    return runChild({thisProgram(), name, saves.path()});
+}
+
+struct Row {
+    std::string label;
+    const char* unit;
+    double game;
+    // A row without one is there to explain the others.
+    std::optional<double> limit;
+    std::optional<double> bare;
+};
+
+constexpr std::string_view columns = "{:<56}{:>10}{:>10}{:>10}  {:<5}{}\n";
+
+void print(const Row& row) {
+    const auto cell = [](std::optional<double> value) { return value ? fmt::format("{:.2f}", *value) : ""; };
+    const char* verdict = !row.limit ? "" : row.game <= *row.limit ? "ok" : "MISSED";
+    fmt::print(columns, row.label, cell(row.game), cell(row.limit), cell(row.bare), row.unit, verdict);
+    std::fflush(stdout);
+}
+
+// The programs take turns, so that whatever else the machine is doing falls on them alike.
+void measureLaunch() {
+    const auto timeOf = [](const Figures& run) { return run.at("firstFrameAt") - run.at("startedAt"); };
+    std::vector<double> bare, first, later;
+    for (int count = 0; count < launches; ++count) {
+        const TemporaryFolder saves;
+        bare.push_back(timeOf(runChild({bareProgram()})));
+        first.push_back(timeOf(trial("launch", saves)));
+        later.push_back(timeOf(trial("launch", saves)));
+    }
+    const double yardstick = percentile(bare, 50);
+    print({"Launch to first frame, median", "ms", percentile(later, 50), 2 * yardstick, yardstick});
+    print({"  with no saves yet", "ms", percentile(first, 50), 2 * yardstick, yardstick});
+}
+
+void printMemory(const std::string& label, double megabytes, const Figures& bare) {
+    print({label, "MB", megabytes, 2 * bare.at("memory"), bare.at("memory")});
+}
+
+void measureRest(const Figures& bare) {
+    const Figures game = trial("rest");
+    print(
+        {"Gun screen at rest: CPU, of one core", "%", game.at("cpu"), 1.25 * bare.at("cpu"), bare.at("cpu")});
+    print({"  while the scan line sweeps and every frame is drawn", "%", game.at("cpuInSweep")});
+    printMemory("  resident memory", game.at("memory"), bare);
+    print({"Frames drawn while minimised", "", game.at("drawnMinimised"), 0});
+}
+
+void measureFire(const char* name, const std::string& label, const Figures& bare) {
+    const Figures game = trial(name);
+    print({label + ": own work, 99th percentile", "ms", game.at("work"), 0.5});
+    print({"  whole frame, 99th percentile", "ms", game.at("whole"), 16.7});
+    print({"  whole frame, median", "ms", game.at("usualWhole")});
+    print({"  CPU, of one core", "%", game.at("cpu")});
+    print({"  shot to sound device, longest", "ms", game.at("delay"), 15});
+    print({"  shot to sound device, median", "ms", game.at("usualDelay")});
+    printMemory("  resident memory", game.at("memory"), bare);
+}
+
+void measureScenes(const Figures& bare) {
+    const Figures game = trial("scenes");
+    print({"Building the gun list, longest", "ms", game.at("list"), 100});
+    print({"Building a gun scene, longest", "ms", game.at("gun"), 100});
+    print({"  median", "ms", game.at("usualGun")});
+    print({"  longest frame of its scan, median", "ms", game.at("scan")});
+    const double early = game.at("memoryAfter20"), late = game.at("memoryAfter200");
+    printMemory("Resident memory after 20 scene moves", early, bare);
+    printMemory("  after 200", late, bare);
+    print({"  growth", "%", 100 * (late - early) / early, 5});
+}
+
+void measureAll() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error("it needs a display; where there is none, run it under xvfb-run -a");
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    // The mixer has to run, and nobody wants to hear it.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    fmt::print(columns, "", "game", "limit", "bare SDL", "", "");
+    measureLaunch();
+    const Figures bare = runChild({bareProgram(), findDirectories(TemporaryFolder().path()).resources});
+    measureRest(bare);
+    measureFire("rifle", "M4A1 on automatic", bare);
+    measureFire("range", "Range on automatic", bare);
+    measureScenes(bare);
+}
+
+}  // namespace
+}  // namespace kestan2::bench
+
+int main(int argc, char** argv) {
+    try {
+        if (argc != 1 && argc != 3) throw std::runtime_error("usage: kestan2-bench [TRIAL DATA_DIR]");
+        argc == 3 ? kestan2::bench::runTrial(argv[1], argv[2]) : kestan2::bench::measureAll();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kestan2-bench: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,106 @@
+#include "bench/player.h"
+
+#include <SDL_events.h>
+
+#include "bench/gauges.h"
+#include "catalogue/infos.h"
+
+namespace kestan2::bench {
+namespace {
+
+void push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void pushButton(Uint32 type, Vec2 at) {
+    push({.button = {.type = type,
+                     .button = SDL_BUTTON_LEFT,
+                     .x = static_cast<int>(at.x),
+                     .y = static_cast<int>(at.y)}});
+}
+
+}  // namespace
+
+Player::Player(const std::filesystem::path& dataDir, Audio& audio) : desktop_({.dataDir = dataDir}, audio) {
+    Db& db = game().db;
+    db.setConfigRepaire(RepairFlag::declined);
+    db.setConfigInfoId(infos::getNewInfo().InfoId);
+    db.setConfigSmoke(true);
+    db.addPlayDate();
+    db.doneTutorial();
+    game().reloadConfig();
+    hurry(1s);
+}
+
+void Player::runFrame(Millis skipped) {
+    const double start = wallTime();
+    loop().skip(skipped);
+    loop().update();
+    const double updated = wallTime();
+    const bool drawn = loop().draw();
+    frames_.push_back({updated - start, wallTime() - updated, drawn});
+}
+
+void Player::play(Millis time) {
+    for (const double end = wallTime() + static_cast<double>(time.count()); wallTime() < end;) {
+        runFrame(0ms);
+        while (!loop().waitForFrame()) {
+            const double start = wallTime();
+            loop().catchUp();
+            frames_.back().work += wallTime() - start;
+        }
+    }
+}
+
+void Player::hurry(Millis time, Millis step) {
+    for (; time > 0ms; time -= step) runFrame(std::min(time, step));
+}
+
+void Player::open(Page page, const std::string& gunId) {
+    game().utils.moveScene(page, {.params = {.gun_id = gunId}});
+    hurry(500ms, 250ms);
+    if (game().page != page) throw std::runtime_error("a screen did not open");
+    if (!game().stage.missingPictures().empty()) throw std::runtime_error("pictures are missing");
+}
+
+void Player::takeUp(const std::string& gunId) {
+    open(Page::gunmain, gunId);
+    hurry(2500ms);
+}
+
+void Player::press(Vec2 at) {
+    pushButton(SDL_MOUSEBUTTONDOWN, finger_ = at);
+    play(1ms);
+}
+
+void Player::release() {
+    pushButton(SDL_MOUSEBUTTONUP, finger_);
+    play(1ms);
+}
+
+void Player::tap(std::string_view id) {
+    const Node node = game().stage.root().find(id);
+    if (!node) throw std::runtime_error("nothing on the screen has the id " + std::string(id));
+    press(node.bounds().centre());
+    release();
+}
+
+void Player::drag(Vec2 from, Vec2 by) {
+    constexpr int steps = 10;
+    press(from);
+    for (int step = 0; step < steps; ++step) {
+        finger_ += by * (1.f / steps);
+        push({.motion = {.type = SDL_MOUSEMOTION,
+                         .x = static_cast<int>(finger_.x),
+                         .y = static_cast<int>(finger_.y)}});
+        play(1ms);
+    }
+    release();
+}
+
+void Player::holdSpace(bool down) {
+    push({.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP, .keysym = {.sym = SDLK_SPACE}}});
+    play(1ms);
+}
+
+}  // namespace kestan2::bench

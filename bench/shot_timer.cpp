@@ -1,0 +1,39 @@
+#include "bench/shot_timer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "bench/gauges.h"
+
+namespace kestan2::bench {
+
+std::vector<double> ShotTimer::takeDelays() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(delays_, {});
+}
+
+ClipRef ShotTimer::loadSound(const std::filesystem::path& file) {
+    ClipRef clip = mixer_->loadSound(file);
+    if (file.stem() == "fire") shot_ = clip;
+    return clip;
+}
+
+Channel ShotTimer::play(const ClipRef& clip, const Playback& playback) {
+    // The lag is rounded down to whole milliseconds, so one more errs against the game.
+    const double due = wallTime() - static_cast<double>((lag ? lag() + 1ms : 0ms).count());
+    const Channel channel = mixer_->play(clip, playback);
+    const std::lock_guard lock(mutex_);
+    if (clip == shot_) waiting_.push_back(due);
+    return channel;
+}
+
+void ShotTimer::fill(std::span<float> stereo) {
+    std::unique_lock lock(mutex_);
+    const std::vector<double> mixed = std::exchange(waiting_, {});
+    lock.unlock();
+    std::ranges::copy(mixer_->render(stereo.size() / 2), stereo.begin());
+    lock.lock();
+    for (const double due : mixed) delays_.push_back(wallTime() - due);
+}
+
+}  // namespace kestan2::bench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "platform/openal_audio.h"
+#include "platform/speaker.h"
+
+namespace kestan2::bench {
+
+// The game's mixer and speaker, with a stopwatch that runs from the moment that a shot is due until the
+// device is handed its first samples.
+class ShotTimer final : public Audio {
+public:
+    // Tells how long ago the game's present moment was due.
+    std::function<Millis()> lag;
+
+    // One for each shot since the last call.
+    std::vector<double> takeDelays();
+
+    ClipRef loadSound(const std::filesystem::path& file) override;
+    ClipRef loadStream(const std::filesystem::path& file) override { return mixer_->loadStream(file); }
+    Channel play(const ClipRef& clip, const Playback& playback) override;
+    void stop(Channel channel, Millis fadeOut) override { mixer_->stop(channel, fadeOut); }
+    void setVolume(Channel channel, float volume) override { mixer_->setVolume(channel, volume); }
+    void update(Millis now) override { mixer_->update(now); }
+
+private:
+    void fill(std::span<float> stereo);
+
+    std::unique_ptr<LoopbackAudio> mixer_ = openLoopbackAudio();
+    ClipRef shot_;
+    std::mutex mutex_;
+    // When the shots that have yet to be mixed were due.
+    std::vector<double> waiting_;
+    std::vector<double> delays_;
+    platform::Speaker speaker_{LoopbackAudio::rate, [this](std::span<float> stereo) { fill(stereo); }};
+};
+
+}  // namespace kestan2::bench

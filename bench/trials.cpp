@@ -1,0 +1,186 @@
+#include "bench/trials.h"
+
+#include <SDL_video.h>
+
+#include <map>
+
+#include "bench/gauges.h"
+#include "bench/player.h"
+#include "bench/shot_timer.h"
+
+namespace kestan2::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int magazines = 5;
+constexpr int roundsInMagazine = 30;
+
+std::vector<double> timesOf(const std::vector<Frame>& frames, const auto& part) {
+    std::vector<double> times;
+    for (const Frame& frame : frames) times.push_back(std::invoke(part, frame));
+    return times;
+}
+
+double longestOf(const std::vector<Frame>& frames) {
+    return percentile(timesOf(frames, &Frame::whole), 100);
+}
+
+void launch(const fs::path& dataDir) {
+    const auto audio = openAudio();
+    DesktopApp desktop({.dataDir = dataDir}, *audio);
+    desktop.loop().update();
+    if (desktop.loop().draw()) report("firstFrameAt", wallTime());
+}
+
+// With no window manager there is nobody to minimise a window, and the game takes a hidden one for the same.
+void minimise(Player& player) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_MinimizeWindow(window);
+    player.play(500ms);
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) SDL_HideWindow(window);
+}
+
+void rest(const fs::path& dataDir) {
+    const auto audio = openAudio();
+    Player player(dataDir, *audio);
+    player.open(Page::gunlist);
+    player.open(Page::gunmain, "m4a1");
+    // That leaves 250 ms of the scene gone.
+    player.hurry(13'250ms);
+    player.play(500ms);
+
+    // Every 7 s a line may sweep behind the backdrop. Here it is made to, so that chance cannot help.
+    const CpuGauge cpu;
+    const Node line = player.game().stage.root().find("scan_sub");
+    line.setX(-300).to({.x = DspW + 300, .time = 2s});
+    player.play(2s);
+    report("cpuInSweep", cpu.percent());
+    player.play(5s);
+    report("cpu", cpu.percent());
+    report("memory", residentMegabytes());
+
+    // Under the scan of the next gun, every frame differs from the last.
+    minimise(player);
+    player.open(Page::gunmain, "g17");
+    player.takeFrames();
+    player.play(1s);
+    report("drawnMinimised",
+           static_cast<double>(std::ranges::count(player.takeFrames(), true, &Frame::drawn)));
+}
+
+// Times the frames of `emptyMagazine`, but not those of `reload`.
+void fireOnAutomatic(Player& player, ShotTimer& shots, const Action& emptyMagazine, const Action& reload) {
+    shots.lag = [&player] { return player.loop().lag(); };
+    std::vector<Frame> frames;
+    double cpuPercent = 0;
+    for (int magazine = 0; magazine < magazines; ++magazine) {
+        if (magazine > 0) reload();
+        player.takeFrames();
+        const CpuGauge cpu;
+        emptyMagazine();
+        cpuPercent += cpu.percent() / magazines;
+        std::ranges::copy(player.takeFrames(), std::back_inserter(frames));
+    }
+    shots.lag = {};
+
+    const std::vector<double> delays = shots.takeDelays();
+    if (delays.size() < magazines * roundsInMagazine * 9 / 10)
+        throw std::runtime_error("the gun fired only " + std::to_string(delays.size()) + " shots");
+    report("work", percentile(timesOf(frames, &Frame::work), 99));
+    report("whole", percentile(timesOf(frames, &Frame::whole), 99));
+    report("usualWhole", percentile(timesOf(frames, &Frame::whole), 50));
+    report("cpu", cpuPercent);
+    report("delay", percentile(delays, 100));
+    report("usualDelay", percentile(delays, 50));
+    report("memory", residentMegabytes());
+}
+
+void rifle(const fs::path& dataDir) {
+    constexpr Vec2 handle{580, 165}, boltCatch{487, 200}, well{450, 280}, trigger{515, 246};
+    ShotTimer shots;
+    Player player(dataDir, shots);
+    const auto tap = [&player](Vec2 at, Millis wait) {
+        player.press(at);
+        player.release();
+        player.hurry(wait);
+    };
+    player.takeUp("m4a1");
+    player.drag(handle, {100, 0});
+    player.hurry(6s);
+
+    const auto emptyMagazine = [&] {
+        player.press(trigger);
+        player.play(2s);
+        player.release();
+    };
+    fireOnAutomatic(player, shots, emptyMagazine, [&] {
+        player.hurry(1s);
+        tap(well, 2500ms);
+        tap(boltCatch, 500ms);
+    });
+}
+
+void range(const fs::path& dataDir) {
+    ShotTimer shots;
+    Player player(dataDir, shots);
+    player.open(Page::range, "m4a1");
+    player.hurry(1s);
+    player.tap("start_online_no");
+    player.hurry(2s);
+
+    const GunRecord& gun = *guns::getGun("m4a1");
+    const auto emptyMagazine = [&] {
+        player.holdSpace(true);
+        player.play(Millis(gun.RoundPer + 15) * roundsInMagazine);
+        player.holdSpace(false);
+    };
+    fireOnAutomatic(player, shots, emptyMagazine, [&] {
+        player.tap("reloadBtn");
+        player.hurry(Millis(gun.ReloadSpeed) + 300ms);
+    });
+}
+
+// Goes from the list to a gun, its shop and its range or the lottery, and so on through all the guns, again
+// and again. A screen counts as built when its first frame has been drawn.
+void scenes(const fs::path& dataDir) {
+    constexpr int movesInRound = 4;
+    const auto audio = openAudio();
+    Player player(dataDir, *audio);
+    const auto timeToOpen = [&player](Page page, const std::string& gunId) {
+        player.takeFrames();
+        player.open(page, gunId);
+        return longestOf(player.takeFrames());
+    };
+
+    std::vector<GunRecord> armoury = guns::getGunList();
+    std::erase_if(armoury, [](const GunRecord& record) { return !record.enabled; });
+
+    std::vector<double> list{timeToOpen(Page::gunlist, "")}, gun, scan;
+    for (std::size_t round = 0; round < 200 / movesInRound; ++round) {
+        const std::string& gunId = armoury[round % armoury.size()].GunId;
+        gun.push_back(timeToOpen(Page::gunmain, gunId));
+        player.hurry(2500ms);
+        scan.push_back(longestOf(player.takeFrames()));
+        player.open(Page::shop, gunId);
+        player.open(guns::getGun(gunId)->Shooting ? Page::range : Page::gacha, gunId);
+        list.push_back(timeToOpen(Page::gunlist, ""));
+        if (round + 1 == 20 / movesInRound) report("memoryAfter20", residentMegabytes());
+    }
+    report("memoryAfter200", residentMegabytes());
+    report("list", percentile(list, 100));
+    report("gun", percentile(gun, 100));
+    report("usualGun", percentile(gun, 50));
+    report("scan", percentile(scan, 50));
+}
+
+}  // namespace
+
+void runTrial(const std::string& name, const fs::path& dataDir) {
+    const std::map<std::string, void (*)(const fs::path&)> trials{
+        {"launch", launch}, {"rest", rest}, {"rifle", rifle}, {"range", range}, {"scenes", scenes}};
+    if (!trials.contains(name)) throw std::runtime_error("there is no trial named " + name);
+    trials.at(name)(dataDir);
+}
+
+}  // namespace kestan2::bench
