@@ -1,26 +1,19 @@
 #include "app/config.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <optional>
+
+#include "engine/text.h"
 
 namespace kestan2 {
 namespace {
 
-std::optional<int> numberWithin(std::string_view text, int least, int most) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool valid =
-        error == std::errc() && end == text.data() + text.size() && number >= least && number <= most;
-    return valid ? std::optional(number) : std::nullopt;
-}
-
 void addSize(CLI::App& cli, WindowOptions& window) {
     const auto read = [&window](const std::string& size) {
         const auto cross = size.find('x');
-        const auto width = numberWithin(size.substr(0, cross), 160, 16384);
+        const auto width = numberWithin<int>(size.substr(0, cross), 160, 16384);
         const auto height =
-            cross == size.npos ? std::nullopt : numberWithin(size.substr(cross + 1), 96, 16384);
+            cross == size.npos ? std::nullopt : numberWithin<int>(size.substr(cross + 1), 96, 16384);
         if (!width || !height)
             throw CLI::ValidationError("--size", "expected a size such as 1280x768, not " + size);
         window.width = *width;
@@ -36,7 +29,7 @@ void addHost(CLI::App& cli, const std::string& name, std::string& host, std::uin
         const auto colon = address.find(':');
         host = address.substr(0, colon);
         if (colon == address.npos) return;
-        const auto number = numberWithin(address.substr(colon + 1), 1, 65535);
+        const auto number = numberWithin<int>(address.substr(colon + 1), 1, 65535);
         if (!number || host.empty())
             throw CLI::ValidationError(name, "expected HOST or HOST:PORT, not " + address);
         port = static_cast<std::uint16_t>(*number);

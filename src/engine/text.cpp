@@ -3,10 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace kestan2 {
 namespace {
+
+constexpr std::string_view blanks = " \t\n\v\f\r";
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -43,6 +44,14 @@ std::string lowerCase(std::string_view text) {
 
 bool hasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+}
+
+std::string_view trimmedStart(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(blanks), text.size()));
+}
+
+std::string_view trimmed(std::string_view text) {
+    return trimmedStart(text.substr(0, text.find_last_not_of(blanks) + 1));
 }
 
 std::string percentEncode(std::string_view text, std::string_view kept) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,20 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 // Of ASCII letters only, whatever the locale.
 std::string lowerCase(std::string_view text);
 bool hasControlCharacter(std::string_view text);
+
+// Without the white space at its start, or at both of its ends.
+std::string_view trimmedStart(std::string_view text);
+std::string_view trimmed(std::string_view text);
+
+// Nothing unless the whole text is a decimal number from `least` to `most`.
+template <typename Number>
+std::optional<Number> numberWithin(std::string_view text, double least, double most) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    const auto value = static_cast<double>(number);
+    return value >= least && value <= most ? std::optional(number) : std::nullopt;
+}
 
 // Form coding: all but letters and digits is percent-coded, a blank becomes "+" and a line feed CR LF.
 std::string url_encode(std::string_view text);

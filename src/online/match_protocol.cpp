@@ -3,34 +3,20 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <span>
+
+#include "engine/text.h"
 
 namespace kestan2::match {
 namespace {
 
-constexpr std::string_view blanks = " \t\n\v\f\r";
 // Leaves room to round and to add without leaving an int.
 constexpr double largestNumber = 1e9;
 constexpr int targetTypeCount = 14;
 
-std::string_view withoutLeadingBlanks(std::string_view text) {
-    return text.substr(std::min(text.find_first_not_of(blanks), text.size()));
-}
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
-
 template <typename Number>
 std::optional<Number> numberOf(std::string_view text) {
-    text = withoutTrailingBlanks(text);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool valid = error == std::errc() && end == text.data() + text.size() &&
-                       std::abs(static_cast<double>(number)) <= largestNumber;
-    return valid ? std::optional(number) : std::nullopt;
+    return numberWithin<Number>(trimmed(text), -largestNumber, largestNumber);
 }
 
 // Takes the fields of a datagram in turn, each as the type of the place that it goes to.
@@ -171,7 +157,7 @@ std::optional<Message> parseText(Source source, std::string_view datagram) {
     const auto word = std::ranges::find(words, fields[0], &Word::text);
     if (fields.size() < 2 || word == std::end(words) || word->only.value_or(source) != source) return {};
 
-    const bool isRefusal = withoutTrailingBlanks(fields[1]) != "OK";
+    const bool isRefusal = trimmed(fields[1]) != "OK";
     Message message{word->command, isRefusal ? MatchStatus::ng : MatchStatus::ok};
     if (!readFields(message.command, {std::span(fields).subspan(2), isRefusal}, message.event)) return {};
     return message;
@@ -197,10 +183,10 @@ bool isHostName(std::string_view text) {
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> fields;
     for (auto at = text.find(separator); at != text.npos; at = text.find(separator)) {
-        fields.emplace_back(withoutTrailingBlanks(withoutLeadingBlanks(text.substr(0, at))));
+        fields.emplace_back(trimmed(text.substr(0, at)));
         text.remove_prefix(at + 1);
     }
-    fields.emplace_back(withoutLeadingBlanks(text));
+    fields.emplace_back(trimmedStart(text));
     return fields;
 }
 

@@ -39,7 +39,7 @@ std::optional<int> errorCode(const HttpResponse& response, const wire::Json& ans
 void Server::getVersion(std::function<void(const Version&)> onAnswer) {
     get("/api/version/", {}, [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
         if (!response.succeeded()) return;
-        const std::string_view text = wire::trimmed(response.body);
+        const std::string_view text = trimmed(response.body);
         const auto number = wire::decimal(text);
         onAnswer(number ? Version{*number, std::string(text)} : Version{});
     });

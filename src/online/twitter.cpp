@@ -4,7 +4,6 @@
 
 #include "engine/log.h"
 #include "engine/text.h"
-#include "online/wire.h"
 
 namespace kestan2 {
 namespace {
@@ -124,7 +123,7 @@ bool Twitter::mayLoad(const ShareDelegate& delegate, std::string_view address) {
 void Twitter::fetchToken(const HttpRequest& request, const ShareDelegate& delegate,
                          std::function<void(const oauth::Credentials&)> onToken) {
     const auto read = [delegate, onToken = std::move(onToken)](const HttpResponse& response) {
-        auto answer = responseToTable(wire::trimmed(response.body));
+        auto answer = responseToTable(trimmed(response.body));
         const oauth::Credentials token{url_decode(answer["oauth_token"]),
                                        url_decode(answer["oauth_token_secret"])};
         response.succeeded() && token.complete() ? onToken(token) : delegate.twitterFailed();

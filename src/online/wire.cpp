@@ -1,7 +1,5 @@
 #include "online/wire.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/text.h"
@@ -49,19 +47,9 @@ std::span<const Json> list(const Json& object, const char* key) {
     return value.get_ref<const Json::array_t&>();
 }
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
-
 std::optional<double> decimal(std::string_view text) {
     if (text.size() > longestText) return std::nullopt;
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto read = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return numberWithin<double>(text, -largestNumber, largestNumber);
 }
 
 std::string plain(std::string_view value) {

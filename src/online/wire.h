@@ -22,7 +22,6 @@ std::string text(const Json& object, const char* key);
 // Empty when there is no such list.
 std::span<const Json> list(const Json& object, const char* key);
 
-std::string_view trimmed(std::string_view text);
 // Nothing unless the whole text is a short decimal number.
 std::optional<double> decimal(std::string_view text);
 

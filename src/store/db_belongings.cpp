@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "catalogue/items.h"
+#include "engine/text.h"
 #include "store/connection.h"
 #include "store/db.h"
 
@@ -41,8 +39,7 @@ BalanceRow balance(Connection& connection, std::string_view table) {
 // A filter's id ends in "all", or in the value that it lets through, in lower case.
 bool passes(std::string_view filter, std::string_view value) {
     const std::string_view wanted = filter.substr(filter.rfind('_') + 1);
-    return wanted == "all" ||
-           std::ranges::equal(wanted, value, {}, {}, [](unsigned char c) { return std::tolower(c); });
+    return wanted == "all" || wanted == lowerCase(value);
 }
 
 }  // namespace

@@ -13,6 +13,13 @@ TEST(Text, SplitKeepsOnlyInnerEmptyPieces) {
     EXPECT_THAT(split("", ","), ElementsAre());
 }
 
+TEST(Text, ANumberIsTheWholeTextAndWithinItsBounds) {
+    EXPECT_EQ(numberWithin<double>(trimmed(" -1.5\r\n"), -1.5, 9), -1.5);
+    for (const char* text : {"", " 1", "1x", "10", "-2", "nan", "inf", "1e999"}) {
+        EXPECT_EQ(numberWithin<double>(text, -1.5, 9), std::nullopt) << text;
+    }
+}
+
 TEST(Text, UrlCodingGoesBothWays) {
     EXPECT_EQ(url_encode("a b/é\n+"), "a+b%2F%C3%A9%0D%0A%2B");
     EXPECT_EQ(url_decode("a+b%2f%C3%A9%0D%0A%2B"), "a b/é\n+");

@@ -2,19 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "engine/text.h"
-#include "online/wire.h"
 
 namespace kestan2::libupdata {
 
 std::optional<std::int64_t> byteCount(std::string_view text) {
-    std::int64_t count = 0;
-    const char* end = text.data() + text.size();
-    const auto read = std::from_chars(text.data(), end, count);
-    if (read.ec != std::errc() || read.ptr != end || count < 0 || count > 1LL << 40) return std::nullopt;
-    return count;
+    return numberWithin<std::int64_t>(text, 0, 1LL << 40);
 }
 
 bool Location::valid() const {
@@ -52,8 +45,7 @@ ResponseHeader readHeader(std::string_view text) {
     for (const std::string_view line : split(text, "\r\n")) {
         const auto colon = line.find(':');
         if (colon == line.npos) continue;
-        header.fields[lowerCase(wire::trimmed(line.substr(0, colon)))] =
-            wire::trimmed(line.substr(colon + 1));
+        header.fields[lowerCase(trimmed(line.substr(0, colon)))] = trimmed(line.substr(colon + 1));
     }
     return header;
 }

@@ -25,7 +25,7 @@ std::optional<DownloadOrder> readDescription(std::string_view text) {
 void ask(Network& network, const Scope& scope, const std::string& url,
          std::function<void(std::string_view)> onAnswer) {
     network.request({.url = url}, scope.guard([onAnswer = std::move(onAnswer)](const HttpResponse& response) {
-        response.succeeded() ? onAnswer(wire::trimmed(response.body)) : logLine("Network error!");
+        response.succeeded() ? onAnswer(trimmed(response.body)) : logLine("Network error!");
     }));
 }
 
