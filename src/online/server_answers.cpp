@@ -14,13 +14,8 @@ namespace {
 // More than this is a server's mistake, and the points for them would overflow a balance.
 constexpr int mostFriends = 100'000;
 
-// Only the beginning of the answer, and nothing that would steer a terminal.
 void logResponse(const HttpResponse& response) {
-    if (!response.succeeded()) return;
-    std::string shown = response.body.substr(0, 2000);
-    std::ranges::replace_if(
-        shown, [](unsigned char c) { return c < ' '; }, ' ');
-    logLine("RESPONSE: " + shown);
+    if (response.succeeded()) logLine("RESPONSE: " + response.body);
 }
 
 // `get` has reported a request that failed; an answer that makes no sense is reported alike.

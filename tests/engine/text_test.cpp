@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/log.h"
+
 namespace kestan2 {
 namespace {
 
@@ -18,6 +20,12 @@ TEST(Text, ANumberIsTheWholeTextAndWithinItsBounds) {
     for (const char* text : {"", " 1", "1x", "10", "-2", "nan", "inf", "1e999"}) {
         EXPECT_EQ(numberWithin<double>(text, -1.5, 9), std::nullopt) << text;
     }
+}
+
+TEST(Console, GetsOneHarmlessLineWhateverIsQuoted) {
+    testing::internal::CaptureStderr();
+    logLine("a\n\x1b[2J" + std::string(9000, 'x'));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a  [2J" + std::string(1994, 'x') + "\n");
 }
 
 TEST(Text, UrlCodingGoesBothWays) {
