@@ -200,6 +200,14 @@ TEST(Update, ABundleThatCannotBeUnpackedStaysUntilTheAppExits) {
     EXPECT_FALSE(exists(updater.rig.documents() / "data.bin"));
 }
 
+TEST(Unpacking, ABundleTellsItsNumberOfFiles) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / bundleName;
+    EXPECT_EQ(getFileNumbers(file), 0);
+    ASSERT_TRUE(writeWholeFile(file, bundle));
+    EXPECT_EQ(getFileNumbers(file), 2);
+}
+
 TEST(Unpacking, AHostileEntryIsAnErrorAndWritesNothing) {
     const TemporaryFolder outside;
     const fs::path directory = outside.path() / "documents";

@@ -90,6 +90,11 @@ std::optional<std::uint32_t> readNumber(std::istream& bundle) {
     return number;
 }
 
+std::uint32_t getFileNumbers(const fs::path& bundle) {
+    std::ifstream bytes(bundle, std::ios::binary);
+    return readNumber(bytes).value_or(0);
+}
+
 Unpacked unpackNext(std::istream& bundle, const fs::path& directory) {
     const auto name = readField(bundle);
     if (!name) return Unpacked::error;

@@ -18,6 +18,9 @@ enum class Unpacked { file, end, error };
 // A count or a length. Nothing when the bytes end within it.
 std::optional<std::uint32_t> readNumber(std::istream& bundle);
 
+// How many files a bundle says that it holds; 0 when it cannot be read.
+std::uint32_t getFileNumbers(const std::filesystem::path& bundle);
+
 // Writes the next file of the bundle. Whatever the bytes are, nothing is written outside `directory`, or over
 // the saves in it.
 Unpacked unpackNext(std::istream& bundle, const std::filesystem::path& directory);
