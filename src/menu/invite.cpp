@@ -1,6 +1,6 @@
 #include "menu/invite.h"
 
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
 
 namespace kestan2 {
@@ -12,10 +12,8 @@ void keepOnly(Game& game, const Node& window) {
     window.setId("windowGroup");
 }
 
-void showFailure(Game& game, const std::string& reason, Millis shownFor) {
-    showInviteToast(
-        game, {.lines = {{game.text({"Invite failed. ", "招待IDが無効です "}), 16, -20}, {reason, 15, 20}},
-               .shownFor = shownFor});
+void showFailure(Game& game, const Localised& reason, Millis shownFor) {
+    showInviteToast(game, outcomeToast(game, {"Invite failed. ", "招待IDが無効です "}, reason, shownFor));
 }
 
 std::string reviewLink(const Game& game) {
@@ -32,12 +30,12 @@ void openIdWindow(Game& game, const std::string& key) {
 
     const ButtonStyle quiet{.sound = std::nullopt, .dims = false};
     const auto review = [&game] { game.phone.openUrl(reviewLink(game)); };
-    const auto close = [window] { closeModal(window, {.time = 300ms}); };
     addButton(
         game, window,
         {"review", game.localImage("btn_invite_review.png"), screenCentre + Vec2{0, 10}, review, quiet});
-    addButton(game, window,
-              {"close_button", game.localImage("btn_close.png"), screenCentre + Vec2{0, 65}, close, quiet});
+    addCloseButton(
+        game, window,
+        {.id = "close_button", .at = screenCentre + Vec2{0, 65}, .fade = {.time = 300ms}, .style = quiet});
 }
 
 }  // namespace
@@ -47,12 +45,13 @@ void showInviteId(Game& game, const std::string& key) {
     if (!game.utils.isConnect()) return showInviteOffline(game);
     game.server.invite(game.scope().guard([&game](const InviteAnswer& answer) {
         if (!answer.key.empty()) return openIdWindow(game, answer.key);
-        showFailure(game, answer.refused ? "Server busy, Please try later" : game.text(checkNetwork), 5000ms);
+        const std::string busy = "Server busy, Please try later";
+        showFailure(game, answer.refused ? Localised{busy, busy} : checkNetwork, 5000ms);
     }));
 }
 
 void showInviteOffline(Game& game) {
-    showFailure(game, game.text(checkNetwork), 4000ms);
+    showFailure(game, checkNetwork, 4000ms);
 }
 
 void showInviteToast(Game& game, Toast toast) {

@@ -46,7 +46,7 @@ void createFlashInfo(Game& game) {
     window.addImage("shared/images/info_window.png").setId("info_window").moveTo(screenCentre);
     addEntry(window, entry, game.language(), screenCentre - Vec2{220, 160}, 440);
     game.db.setConfigInfoId(entry.InfoId);
-    addCloseButton(game, window, DspH - 70);
+    addPanelClose(game, window, DspH - 70);
 }
 
 }  // namespace kestan2

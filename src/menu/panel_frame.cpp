@@ -1,8 +1,7 @@
 #include "menu/panel_frame.h"
 
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
-#include "ui/modal.h"
 
 namespace kestan2 {
 namespace {
@@ -26,16 +25,14 @@ Node openPanel(Game& game, const PanelFrame& frame) {
     addEdge("window2", frame.sides, "b", {DspW / 2, bottomEdge}).setAnchor(anchor::top);
     addEdge("window3", frame.sides, "l", {DspW / 2 - sideOffset, frame.sideY});
     addEdge("window4", frame.sides, "r", {DspW / 2 + sideOffset, frame.sideY});
-    addCloseButton(game, window, DspH - 25);
+    addPanelClose(game, window, DspH - 25);
     return content;
 }
 
-void addCloseButton(Game& game, const Node& window, float y) {
-    const auto close = [&game, window] {
-        game.reloadConfig();
-        closeModal(window);
-    };
-    addButton(game, window, {"close_button", game.localImage("btn_close.png"), {DspW / 2, y}, close});
+void addPanelClose(Game& game, const Node& window, float y) {
+    addCloseButton(game, window, {.id = "close_button", .at = {DspW / 2, y}, .onClosing = [&game] {
+                                      game.reloadConfig();
+                                  }});
 }
 
 Rect listArea(float top) {

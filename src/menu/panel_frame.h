@@ -20,7 +20,7 @@ struct PanelFrame {
 Node openPanel(Game& game, const PanelFrame& frame);
 
 // Adds the button that closes `window` and lets the settings take effect.
-void addCloseButton(Game& game, const Node& window, float y);
+void addPanelClose(Game& game, const Node& window, float y);
 
 // Where a panel's list shows: from `top` down to the frame.
 Rect listArea(float top);

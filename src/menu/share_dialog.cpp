@@ -4,9 +4,8 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "online/photo_post.h"
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
-#include "ui/modal.h"
 
 namespace kestan2 {
 namespace {
@@ -35,8 +34,6 @@ public:
           window_(std::move(window)),
           subject_(std::move(subject)),
           text_(postText(*guns::getGun(subject_.gunId))) {
-        addLines(window_,
-                 {{game.text({"Do you want to post a capture image ?", "画像を投稿しますか？"}), 16, -20}});
         add("btn_facebook", "shared/images/btn_facebook.png", -100, soundBtnClick);
         add("btn_email", "shared/images/btn_email.png", 0, soundBtnClick);
         add("btn_cancel", game.localImage("btn_cancel.png"), 100, soundBtnClick3);
@@ -86,7 +83,7 @@ private:
         const auto picture = capture("screencapture.jpg");
         if (!picture) return conclude(failure);
 
-        showWaiting();
+        showWaiting(window_);
         const Scope steps = window_.scope();
         steps.after(100ms, [this, steps, picture] {
             postPhoto(game_.phone.socialNetwork(), steps,
@@ -98,21 +95,11 @@ private:
         steps.after(15000ms, [this] { conclude(failure); });
     }
 
-    void showWaiting() const {
-        for (const Node& element : window_.children()) {
-            if (element.id() != "bg")
-                element.onTouch({}).to({.alpha = 0, .time = 300ms, .easing = Easing::inQuad});
-        }
-        const Node indicator = window_.addImage("shared/images/waiting_ind.png").moveTo(screenCentre);
-        indicator.setFrameSize({110, 20}).play({.frames = 20, .period = 400ms});
-    }
-
     void conclude(const Outcome& outcome) const {
         window_.remove();
-        showToast(game_,
-                  {.lines = {{game_.text(outcome.headline), 16, -20}, {game_.text(outcome.advice), 15, 20}},
-                   .shownFor = outcome.shownFor,
-                   .onGone = endSharing()});
+        Toast toast = outcomeToast(game_, outcome.headline, outcome.advice, outcome.shownFor);
+        toast.onGone = endSharing();
+        showToast(game_, std::move(toast));
     }
 
     Action endSharing() const {
@@ -131,7 +118,8 @@ void createShare(Game& game, const ShareSubject& subject) {
     if (game.is_share || !subject.visit.alive() || subject.is_customing()) return;
     game.sound.playSound(soundBtnClick);
     game.is_share = true;
-    const Node window = openModal(game.stage.root(), {.frame = "shared/images/toast.png"});
+    const Node window = openDialog(game, game.stage.root(),
+                                   {"Do you want to post a capture image ?", "画像を投稿しますか？"});
     window.own<ShareDialog>(game, window, subject);
 }
 

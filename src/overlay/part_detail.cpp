@@ -1,9 +1,8 @@
 #include "overlay/part_detail.h"
 
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
 #include "ui/item_view.h"
-#include "ui/modal.h"
 
 namespace kestan2 {
 
@@ -14,12 +13,11 @@ void showPartDetail(Game& game, const Node& view, const ItemRecord& item) {
     popup.addText(item.ItemName, 24).setMaxWidth(textWidth).setAnchor(anchor::topLeft).moveTo({350, 80});
     addSummary(popup, item, game.language(), {350, 120}, textWidth);
     addStarRatings(popup, item);
-    addButton(game, popup,
-              {.id = "item_detail_close",
-               .image = game.localImage("btn_close.png"),
-               .at = {550, 400},
-               .action = [popup] { closeModal(popup, {.time = 300ms}); },
-               .style = {.actsOn = ActsOn::lift}});
+    addCloseButton(game, popup,
+                   {.id = "item_detail_close",
+                    .at = {550, 400},
+                    .fade = {.time = 300ms},
+                    .style = {.actsOn = ActsOn::lift}});
 }
 
 }  // namespace kestan2

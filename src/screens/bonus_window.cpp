@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "catalogue/bonus.h"
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
-#include "ui/modal.h"
 
 namespace kestan2 {
 namespace {
@@ -144,15 +143,11 @@ void openBonusWindow(Game& game, int day, Action onClosed) {
         return true;
     });
 
-    const auto close = [window, onClosed = std::move(onClosed)] {
-        closeModal(window, {.time = 900ms, .easing = Easing::inQuad, .onComplete = onClosed});
-    };
-    addButton(game, window,
-              {.id = "close",
-               .image = game.localImage("btn_close.png"),
-               .at = {700, 390},
-               .action = close,
-               .style = {.enabled = [&cards] { return cards.stampStarted(); }}});
+    addCloseButton(game, window,
+                   {.id = "close",
+                    .at = {700, 390},
+                    .fade = {.time = 900ms, .easing = Easing::inQuad, .onComplete = std::move(onClosed)},
+                    .style = {.enabled = [&cards] { return cards.stampStarted(); }}});
 }
 
 }  // namespace kestan2

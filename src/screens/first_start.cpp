@@ -3,10 +3,9 @@
 #include <fmt/core.h>
 
 #include "menu/invite.h"
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
 #include "ui/keypad.h"
-#include "ui/modal.h"
 #include "ui/pp_event.h"
 
 namespace kestan2 {
@@ -16,40 +15,28 @@ constexpr int pointsPerFriend = 2000;
 // Both windows carry it in turn.
 constexpr const char* windowId = "inviteGroup";
 
-void restoreFromServer(Game& game, const Node& question, const Node& content) {
-    closeModal(content);
-    question.addImage("shared/images/waiting_ind.png")
-        .setFrameSize({110, 20})
-        .moveTo(screenCentre)
-        .play({.frames = 20, .period = 400ms});
-
+void restoreFromServer(Game& game, const Node& question) {
+    showWaiting(question);
     game.server.getRepair(game.scope().guard([&game, question](bool restored) {
         question.remove();
-        if (restored) {
-            showToast(game, {.lines = {{game.text({"Repair sucess ", "復旧に成功しました"}), 16, -20}}});
-            return;
-        }
-        showToast(game, {.lines = {{game.text({"Repair failed. ", "復旧に失敗しました"}), 16, -20},
-                                   {game.text(checkNetwork), 15, 20}},
-                         .shownFor = 5000ms});
+        showToast(game, restored ? outcomeToast(game, {"Repair sucess ", "復旧に成功しました"}, {}, 3000ms)
+                                 : outcomeToast(game, {"Repair failed. ", "復旧に失敗しました"}, checkNetwork,
+                                                5000ms));
     }));
 }
 
 void openRestoreQuestion(Game& game) {
-    const Node question = openModal(game.stage.root()).setId(windowId);
-    const Node content = openModal(question, {.dimming = 0, .frame = "shared/images/toast.png"});
-    addLines(content,
-             {{game.text({"Is the past purchase information succeeded?", "以前のデータを復旧しますか？"}), 16,
-               -20}});
+    const Localised words{"Is the past purchase information succeeded?", "以前のデータを復旧しますか？"};
+    const Node question = openDialog(game, game.stage.root(), words).setId(windowId);
 
-    const auto accept = [&game, question, content] { restoreFromServer(game, question, content); };
+    const auto accept = [&game, question] { restoreFromServer(game, question); };
     const auto decline = [&game, question] {
         game.db.setConfigRepaire(RepairFlag::declined);
         game.server.resetData();
         closeModal(question, {.time = 300ms, .easing = Easing::inQuad, .delay = 100ms});
     };
-    addButton(game, content, {"btn_yes", "shared/images/btn_yes.png", {330, 260}, accept});
-    addButton(game, content, {"btn_no", "shared/images/btn_no.png", {470, 260}, decline});
+    addChoice(game, question, {"btn_yes", "shared/images/btn_yes.png", -70, accept});
+    addChoice(game, question, {"btn_no", "shared/images/btn_no.png", 70, decline});
 }
 
 Localised reasonFor(InviteError error) {

@@ -3,9 +3,8 @@
 #include <fmt/core.h>
 
 #include "screens/checkout.h"
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
-#include "ui/modal.h"
 #include "ui/reticle.h"
 
 namespace kestan2 {
@@ -168,14 +167,10 @@ void playRound(Game& game, const Node& parent, const GachaOrder& order) {
 }
 
 Node addGachaClose(Game& game, const Node& window, float y, Action onGone) {
-    return addButton(
-        game, window,
-        {.id = "btn_close",
-         .image = game.localImage("btn_close.png"),
-         .at = {DspW / 2, y},
-         .action = [window, onGone = std::move(
-                                onGone)] { closeModal(window, {.time = 500ms, .onComplete = onGone}); },
-         .style = {.actsOn = ActsOn::lift}});
+    return addCloseButton(game, window,
+                          {.at = {DspW / 2, y},
+                           .fade = {.time = 500ms, .onComplete = std::move(onGone)},
+                           .style = {.actsOn = ActsOn::lift}});
 }
 
 }  // namespace kestan2

@@ -4,10 +4,9 @@
 
 #include "screens/checkout.h"
 #include "screens/page_frame.h"
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
 #include "ui/item_view.h"
-#include "ui/modal.h"
 #include "ui/pp_event.h"
 
 namespace kestan2 {
@@ -20,29 +19,16 @@ int inCurrency(Price price, Currency currency) {
     return currency == Currency::kp ? price.kp : price.pp;
 }
 
-struct Choice {
-    std::string id;
-    // From the middle of the window.
-    float dx = 0;
-    Action action;
-    std::optional<SharedSound> sound = soundBtnClick;
-};
-
-// One line with buttons below it, each of which closes the window at once.
-void showWindow(Game& game, const Node& parent, const Localised& text, const std::vector<Choice>& choices) {
-    const Node window = openModal(parent, {.frame = "shared/images/toast.png"});
-    addLines(window, {{game.text(text), 16, -20}});
-    for (const Choice& choice : choices) {
-        const auto choose = [window, action = choice.action] {
+// A dialog whose choices each close it at once. They are pictured by their ids.
+void showWindow(Game& game, const Node& parent, const Localised& text, std::vector<Choice> choices) {
+    const Node window = openDialog(game, parent, text);
+    for (Choice& choice : choices) {
+        choice.image = game.localImage(choice.id + ".png");
+        choice.action = [window, action = choice.action] {
             window.remove();
             if (action) action();
         };
-        addButton(game, window,
-                  {.id = choice.id,
-                   .image = game.localImage(choice.id + ".png"),
-                   .at = screenCentre + Vec2{choice.dx, 20},
-                   .action = choose,
-                   .style = {.sound = choice.sound}});
+        addChoice(game, window, choice);
     }
 }
 
@@ -146,7 +132,7 @@ void ShopDetailScene::reportShortage() {
     refusal_ = view_.scope().after(100ms, [this] {
         showWindow(game_, view_,
                    {"Please purchase the point with which the point is lacking.", "ポイントが不足しています"},
-                   {{.id = "btn_close", .sound = std::nullopt}});
+                   {{.id = "btn_close", .style = {.sound = std::nullopt}}});
     });
     blinks_.cancel();
     blinks_ = view_.scope().every(

@@ -5,9 +5,8 @@
 #include "engine/log.h"
 #include "menu/invite.h"
 #include "screens/first_start.h"
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
-#include "ui/modal.h"
 #include "ui/pp_event.h"
 
 namespace kestan2 {
@@ -35,35 +34,34 @@ void collectInstallRewards(Game& game) {
     game.rewards.chkApprove();
 }
 
-Node openNotice(Game& game, const Localised& words) {
-    const Node window = openModal(game.stage.root(), {.frame = "shared/images/toast.png"});
-    addLines(window, {{game.text(words), game.language() == Language::ja ? 14.f : 15.f, -20}});
-    return window;
-}
-
-void addChoice(Game& game, const Node& window, const char* id, std::string image, float x, Action action) {
-    addButton(game, window, {id, std::move(image), {x, 260}, std::move(action), {.actsOn = ActsOn::lift}});
+Node openNotice(const Game& game, const Localised& words) {
+    return openDialog(game, game.stage.root(), words, game.language() == Language::ja ? 14 : 15);
 }
 
 void openVersionWindow(Game& game, const std::string& version) {
-    const Node window = openNotice(game, {"New version was found.(ver." + version + ")",
-                                          "新しいバージョンが見つかりました。(ver." + version + ")"});
-    addChoice(game, window, "btn_ok", game.localImage("btn_update.png"), 330,
-              [&game] { game.phone.openUrl(marketLink(game.settings.addresses.store.package)); });
-    addChoice(game, window, "btn_cancel", game.localImage("btn_cancel.png"), 470, [&game, window] {
+    const Localised words{"New version was found.(ver." + version + ")",
+                          "新しいバージョンが見つかりました。(ver." + version + ")"};
+    const Node window = openNotice(game, words);
+    const auto update = [&game] { game.phone.openUrl(marketLink(game.settings.addresses.store.package)); };
+    const auto cancel = [&game, window] {
         window.remove();
         startUp(game);
-    });
+    };
+    addChoice(game, window,
+              {"btn_ok", game.localImage("btn_update.png"), -70, update, {.actsOn = ActsOn::lift}});
+    addChoice(game, window,
+              {"btn_cancel", game.localImage("btn_cancel.png"), 70, cancel, {.actsOn = ActsOn::lift}});
 }
 
 void openNetworkWindow(Game& game) {
     const Node window =
         openNotice(game, {checkNetwork.en, "通信エラーが発生しました。電波の良いところで再度お試しください"});
-    addChoice(game, window, "btn_ok", "shared/images/btn_ok.png", 400, [&game, window] {
+    const auto retry = [&game, window] {
         if (!game.utils.isConnect()) return;
         window.remove();
         startUp(game);
-    });
+    };
+    addChoice(game, window, {"btn_ok", "shared/images/btn_ok.png", 0, retry, {.actsOn = ActsOn::lift}});
 }
 
 }  // namespace
