@@ -4,6 +4,7 @@
 
 #include "catalogue/items.h"
 #include "overlay/daily_award.h"
+#include "ui/pulse.h"
 
 namespace kestan2 {
 namespace {
@@ -13,11 +14,6 @@ constexpr float rightEdge = 790;
 
 bool hasNewItems(const GunRecord& gun) {
     return std::ranges::any_of(items::getItemGunList(gun.GunId), &ItemRecord::NewFlag);
-}
-
-void blink(const Node& badge) {
-    badge.scope().every(1000ms,
-                        [badge] { badge.to({.alpha = badge.alpha() < 1 ? 1 : 0.2f, .time = 900ms}); });
 }
 
 }  // namespace
@@ -74,7 +70,7 @@ void OverlayButtons::addShop() const {
         shop.setAlpha(0.5);
     }
     if (hasNewItems(gun_)) {
-        blink(
+        pulseAsNew(
             menu_.addImage("shared/images/btn_shop_new.png").setId("menu_shop_new").moveTo(shop.position()));
     }
 }

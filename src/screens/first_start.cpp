@@ -63,12 +63,12 @@ void acceptInvitation(Game& game, const Node& window) {
 
 class CodeSender {
 public:
-    CodeSender(Game& game, Node window, Keypad keypad)
-        : game_(game), window_(std::move(window)), keypad_(std::move(keypad)) {}
+    CodeSender(Game& game, Node window, TypedRow code)
+        : game_(game), window_(std::move(window)), code_(std::move(code)) {}
 
     void operator()() const {
         if (!game_.utils.isConnect()) return showInviteOffline(game_);
-        const std::string code = keypad_.digits();
+        const std::string code = code_.text();
         if (code.empty() || std::exchange(*waiting_, true)) return;
         game_.server.invited(code,
                              game_.scope().guard([*this](std::optional<InviteError> error) { hear(error); }));
@@ -87,7 +87,7 @@ private:
 
     Game& game_;
     Node window_;
-    Keypad keypad_;
+    TypedRow code_;
     // One code is under way at a time, so that an impatient second press is not paid too.
     std::shared_ptr<bool> waiting_ = std::make_shared<bool>(false);
 };
@@ -103,7 +103,8 @@ void settleFirstStart(Game& game) {
                            "招待コードがある場合は入力してください"};
     addLines(window, {{game.text({"Welcome to KESTAN2", "ようこそ KESTAN2 へ"}), 18, -177},
                       {game.text(prompt), 18, -154}});
-    const Keypad keypad(game, window, {.firstKey = {500, 150}, .firstDigit = {150, 240}});
+    const TypedRow code(window, {.first = {150, 240}, .spacing = 25, .size = 40, .longest = 8});
+    addKeypad(game, window, {500, 150}, code);
     window.addRect(Rect::around({400, 400}, {710, 2}), colors::teal);
 
     const auto noCode = [&game, window] {
@@ -111,7 +112,7 @@ void settleFirstStart(Game& game) {
         openRestoreQuestion(game);
     };
     addButton(game, window,
-              {"btn_yes", "shared/images/btn_ok.png", {330, 430}, CodeSender(game, window, keypad)});
+              {"btn_yes", "shared/images/btn_ok.png", {330, 430}, CodeSender(game, window, code)});
     addButton(game, window, {"btn_cancel", "shared/images/btn_nothing.png", {470, 430}, noCode});
 }
 

@@ -1,7 +1,6 @@
 #include "screens/screen_name.h"
 
-#include <cctype>
-
+#include "engine/text.h"
 #include "ui/button.h"
 #include "ui/game.h"
 #include "ui/modal.h"
@@ -17,8 +16,7 @@ std::string keyImage(char character) {
     constexpr std::string_view signs = "-@+*._";
     constexpr const char* signNames[] = {"minus", "at", "plus", "ast", "dot", "us"};
     const std::size_t sign = signs.find(character);
-    const std::string name =
-        sign != signs.npos ? signNames[sign] : std::string(1, static_cast<char>(std::tolower(character)));
+    const std::string name = sign != signs.npos ? signNames[sign] : lowerCase({&character, 1});
     return "shared/images/keys/fk_" + name + ".png";
 }
 
@@ -38,7 +36,7 @@ ScreenNameScene::ScreenNameScene(Game& game, const Node& view, SceneParams param
     float y = 30;
     for (const Localised& line : lines) view.addText(game.text(line), 18).moveTo({DspW / 2, y += 20});
 
-    typedChars_ = view.addGroup();
+    nickname_ = TypedRow(view, {.first = {200, 140}, .spacing = 33, .size = 38, .longest = longestName});
     addKeyboard();
 
     view.addLine({40, DspH - 80}, {DspW - 40, DspH - 80}, 2, colors::teal);
@@ -56,29 +54,18 @@ void ScreenNameScene::addKeyboard() {
         at = std::exchange(rowStart, rowStart + Vec2{10, 52}) - Vec2{keySpacing, 0};
         for (const char character : row) {
             at.x += keySpacing;
-            addKey({character}, keyImage(character), at, [this, character] { type(character); });
+            addKey({character}, keyImage(character), at, [this, character] { nickname_.type(character); });
         }
     }
-    addKey("del", "shared/images/keys/fk_del.png", at + Vec2{111, 0}, [this] { erase(); });
+    addKey("del", "shared/images/keys/fk_del.png", at + Vec2{111, 0}, [this] { nickname_.erase(); });
 }
 
 void ScreenNameScene::addKey(const std::string& id, const std::string& image, Vec2 at, Action action) {
     addButton(game_, view_, {id, image, at, std::move(action), {.actsOn = ActsOn::lift}});
 }
 
-void ScreenNameScene::type(char character) {
-    const std::size_t typedCount = typedChars_.children().size();
-    if (typedCount == longestName) return;
-    typedChars_.addText({character}, 38).setMaxWidth(33).moveTo({200 + 33 * typedCount, 140});
-}
-
-void ScreenNameScene::erase() {
-    if (const auto typed = typedChars_.children(); !typed.empty()) typed.back().remove();
-}
-
 void ScreenNameScene::confirm() {
-    std::string nickname;
-    for (const Node& character : typedChars_.children()) nickname += character.text();
+    const std::string nickname = nickname_.text();
     if (nickname.size() < shortestName) {
         const Localised rule{"Please input within 3 or more characters and 15 characters. ",
                              "3文字以上、15文字以内で入力してください。"};

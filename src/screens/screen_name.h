@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/keypad.h"
 #include "ui/utils.h"
 
 namespace kestan2 {
@@ -16,16 +17,13 @@ public:
 private:
     void addKeyboard();
     void addKey(const std::string& id, const std::string& image, Vec2 at, Action action);
-    void type(char character);
-    void erase();
     void confirm();
     void gotoRange() const;
 
     Game& game_;
     Node view_;
     SceneParams params_;
-    // One text for each character.
-    Node typedChars_;
+    TypedRow nickname_;
 };
 
 }  // namespace kestan2

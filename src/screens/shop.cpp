@@ -50,7 +50,7 @@ ShopScene::ShopScene(Game& game, const Node& view, const SceneParams& params)
     pager_.swipeOn(background_);
     int index = 0;
     for (const ItemRecord* item : items_) addTile(*item, index++);
-    view.scope().after(900ms, [marks = newMarks_] { startPulse(marks, {.time = 900ms, .pause = 100ms}); });
+    pulseAsNew(newMarks_);
     addHeader(game, view,
               {.title = game.text({"ITEMS", "カスタムショップ"}),
                .image = "shared/images/header_shop.png",

@@ -3,40 +3,44 @@
 #include "ui/button.h"
 
 namespace kestan2 {
-namespace {
 
-constexpr float keySpacing = 65;
-constexpr float digitSpacing = 25;
+TypedRow::TypedRow(const Node& parent, const Layout& layout)
+    : row_(parent.addGroup().moveTo(layout.first)), layout_(layout) {}
 
-}  // namespace
+void TypedRow::type(char character) const {
+    const std::size_t standing = row_.children().size();
+    if (standing == layout_.longest) return;
+    row_.addText({character}, layout_.size)
+        .setMaxWidth(layout_.spacing)
+        .setX(layout_.spacing * static_cast<float>(standing));
+}
 
-Keypad::Keypad(Game& game, const Node& parent, const Layout& layout)
-    : row_(parent.addGroup().moveTo(layout.firstDigit)) {
+void TypedRow::erase() const {
+    if (const auto characters = row_.children(); !characters.empty()) characters.back().remove();
+}
+
+std::string TypedRow::text() const {
+    std::string text;
+    for (const Node& character : row_.children()) text += character.text();
+    return text;
+}
+
+void addKeypad(Game& game, const Node& parent, Vec2 firstKey, const TypedRow& row) {
+    constexpr float keySpacing = 65;
     const auto addKey = [&](const std::string& id, Vec2 cell, Action action) {
         addButton(game, parent,
                   {.id = id,
                    .image = "shared/images/keys/iv_" + id + ".png",
-                   .at = layout.firstKey + cell * keySpacing,
+                   .at = firstKey + cell * keySpacing,
                    .action = std::move(action),
                    .style = {.actsOn = ActsOn::lift}});
     };
     for (int digit = 0; digit <= 9; ++digit) {
         const std::string id = std::to_string(digit);
         const Vec2 cell = digit == 0 ? Vec2{0.5, 3} : Vec2{(digit - 1) % 3, (digit - 1) / 3};
-        addKey(id, cell, [row = row_, id, most = layout.mostDigits] {
-            const auto standing = std::ssize(row.children());
-            if (standing < most) row.addText(id, 40).setX(digitSpacing * static_cast<float>(standing));
-        });
+        addKey(id, cell, [row, id] { row.type(id.front()); });
     }
-    addKey("del", {2, 3}, [row = row_] {
-        if (const auto digits = row.children(); !digits.empty()) digits.back().remove();
-    });
-}
-
-std::string Keypad::digits() const {
-    std::string digits;
-    for (const Node& digit : row_.children()) digits += digit.text();
-    return digits;
+    addKey("del", {2, 3}, [row] { row.erase(); });
 }
 
 }  // namespace kestan2

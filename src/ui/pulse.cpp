@@ -17,4 +17,8 @@ void startPulse(const Node& node, const Pulse& pulse) {
     swing(node, pulse, true);
 }
 
+void pulseAsNew(const Node& mark) {
+    mark.scope().after(900ms, [mark] { startPulse(mark, {.time = 900ms, .pause = 100ms}); });
+}
+
 }  // namespace kestan2

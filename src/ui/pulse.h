@@ -14,5 +14,7 @@ struct Pulse {
 
 // Fades a node down and back up for as long as it lives.
 void startPulse(const Node& node, const Pulse& pulse = {});
+// The pulse of the marks that say that an item is new.
+void pulseAsNew(const Node& mark);
 
 }  // namespace kestan2
