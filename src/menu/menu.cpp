@@ -10,8 +10,11 @@ namespace kestan2 {
 namespace {
 
 void saveStocks(Db& db, const GunState& gun) {
-    db.setAmmo(gun._gun_info.ItemId, gun.StockAmmo);
-    if (gun.StockAmmoGl) db.setAmmo(items::grenadeAmmoId, *gun.StockAmmoGl);
+    // The store logs a failure, and the gun scene saves again when it is left.
+    std::ignore = db.transaction([&] {
+        db.setAmmo(gun._gun_info.ItemId, gun.StockAmmo);
+        if (gun.StockAmmoGl) db.setAmmo(items::grenadeAmmoId, *gun.StockAmmoGl);
+    });
 }
 
 void goBack(Game& game, const SceneParams& returnTo) {
@@ -30,8 +33,10 @@ Handlers makeHandlers(Game& game, SceneParams returnTo, const GunState* gun, con
         if (gun) saveStocks(game.db, *gun);
         createAmmo(game);
     };
-    const auto openGacha = [&game] {
-        game.utils.moveScene(Page::gacha, {.effect = Effect::fade, .params = {.page = game.page}});
+    // The way back from the lottery to a gun or its shop needs the gun.
+    const auto openGacha = [&game, gunId = returnTo.gun_id] {
+        game.utils.moveScene(Page::gacha,
+                             {.effect = Effect::fade, .params = {.page = game.page, .gun_id = gunId}});
     };
     return {{"menu_kp", [&game] { createKp(game); }},
             {"menu_info", [&game] { createInfo(game); }},
@@ -63,10 +68,12 @@ MenuBar createMenu(Game& game, const Node& group, SceneParams returnTo, const Gu
         // A panel lies on the stage, so one opened on the way out would cover the next screen.
         const auto atRest = [&game] { return !game.utils.isMoveScene(); };
         place.x += 50;
-        const Node icon =
-            group.addImage("shared/images/ic_" + name + ".png").setId("menu_" + name).moveTo(place);
-        return makeButton(game, icon, [&handlers, icon] { handlers.at(icon.id())(); },
-                          {.dimsFor = dimsFor, .enabled = atRest});
+        // A press dims the group, so that it cannot catch the icon in mid-blink and leave it faded.
+        const Node button = group.addGroup().moveTo(place);
+        const Node icon = button.addImage("shared/images/ic_" + name + ".png").setId("menu_" + name);
+        makeButton(game, button, [&handlers, icon] { handlers.at(icon.id())(); },
+                   {.dimsFor = dimsFor, .enabled = atRest});
+        return icon;
     };
 
     const Node kpIcon = addIcon("kp");

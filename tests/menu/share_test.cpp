@@ -55,10 +55,14 @@ TEST(MenuHandlers, LeadToTheLotteryAndShareNothingWithoutAGunOrOverThePartsWindo
     rig.open(Page::gunlist);
     rig.share();
     EXPECT_FALSE(rig.game().is_share);
-    rig.run(1s);
+
+    rig.open(Page::gunmain, {.gun_id = "g17"});
     tapAs(rig, "menu_kp", "menu_gacha");
     rig.run(1s);
     EXPECT_EQ(rig.game().page, Page::gacha);
+    rig.tap("menu_return");
+    rig.run(1s);
+    EXPECT_TRUE(rig.sees("GLOCK 17"));
 }
 
 TEST(Sharing, MailAndMicroblogSendThePictureAndLeaveTheDialogOpen) {
