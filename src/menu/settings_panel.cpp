@@ -33,7 +33,7 @@ std::optional<Music> musicOf(Page page) {
 
 void switchMusic(Game& game, bool on) {
     game.db.setConfigBgm(on);
-    if (!on) {
+    if (!game.db.getConfig().bgm) {
         for (Music music : {Music::top, Music::shop, Music::range, Music::gunlist})
             game.sound.stopAudio(music);
     } else if (const auto music = musicOf(game.page)) {
@@ -90,9 +90,8 @@ void addSwitch(Game& game, const Node& row, const Switch& choice) {
     };
     show(choice.firstSelected);
     for (const bool first : {true, false}) {
-        makeButton(game, images[first ? 0 : 1], [show, first, store = choice.store] {
-            store(first);
-            show(first);
+        makeButton(game, images[first ? 0 : 1], [&game, show, first, store = choice.store] {
+            if (game.db.transaction([&] { store(first); })) show(first);
         });
     }
 }

@@ -31,8 +31,10 @@ void openRestoreQuestion(Game& game) {
 
     const auto accept = [&game, question] { restoreFromServer(game, question); };
     const auto decline = [&game, question] {
-        game.db.setConfigRepaire(RepairFlag::declined);
-        game.server.resetData();
+        // An answer that cannot be stored is asked for again, and the copy must then still be there.
+        if (game.db.transaction([&] { game.db.setConfigRepaire(RepairFlag::declined); })) {
+            game.server.resetData();
+        }
         closeModal(question, {.time = 300ms, .easing = Easing::inQuad, .delay = 100ms});
     };
     addChoice(game, question, {"btn_yes", "shared/images/btn_yes.png", -70, accept});

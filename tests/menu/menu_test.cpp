@@ -117,6 +117,13 @@ TEST_F(Menu, SettingsAreStoredAtOnceAndTakeEffectOnClosing) {
     EXPECT_TRUE(shown("smoke_off1") && shown("smoke_on2") && shown("lang_jp1"));
 }
 
+TEST_F(Menu, ASettingThatCannotBeStoredDoesNotShowAsChanged) {
+    refuseWrites("UPDATE ON config2");
+    tap("menu_config");
+    tap("smoke_off2");
+    EXPECT_TRUE(shown("smoke_on1"));
+}
+
 TEST_F(Menu, AnInviteIdIsFetchedOnceAndThenKept) {
     network.answer("/api/invite/?", R"({"error": 0, "invite_key": "12345678"})");
     tap("menu_kp");

@@ -98,6 +98,14 @@ TEST(FirstStart, TheRestoreQuestionTakesOneAnswerOnly) {
     }
 }
 
+TEST(FirstStart, ARefusalThatCannotBeStoredLeavesTheServersCopy) {
+    Launch rig({.player = Player::newcomer});
+    rig.reachTitle();
+    rig.refuseWrites("UPDATE ON config2");
+    rig.tapAll({"btn_cancel", "btn_no"});
+    EXPECT_THAT(rig.network.urls("/api/repair/"), IsEmpty());
+}
+
 TEST(FirstStart, IsAskedAgainAfterAFailedRestore) {
     Launch rig({.player = Player::newcomer});
     rig.reachTitle();
