@@ -34,7 +34,6 @@ struct InfoGun::Parts {
     }
 
     void poseForPhotograph() {
-        for (const auto& [key, part] : fitting.default_customList()) logLine(part.item_id);
         showGunAlone(screen);
         screen.view.scope().after(3000ms, [this] { gate.is_captured = true; });
     }
@@ -66,6 +65,9 @@ InfoGun::InfoGun(Game& game, GunScreen& screen) : parts_(std::make_unique<Parts>
     addConfirmationToast(game, screen);
     addMemoryReadout(game, screen);
     if (game.settings.flags.main_creating_gun) addDeveloperGrid(game, screen.view, parts_->gate);
+    if (game.settings.flags.main_get_capture) {
+        for (const auto& [key, part] : default_customList()) logLine(part.item_id);
+    }
 }
 
 InfoGun::~InfoGun() = default;

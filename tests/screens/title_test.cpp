@@ -164,6 +164,30 @@ TEST(StartUp, ALateVersionAnswerShowsOverTheNextScreenAndRewardsPayOnce) {
                             HasSubstr("&dl=tile%20charm%26&")));
 }
 
+TEST(StartUp, BothPhonesAreTappedThroughToAGunWithoutAnyServer) {
+    for (const char* platform : {"Android", "iPhone OS"}) {
+        SCOPED_TRACE(platform);
+        Launch rig({.player = Player::newcomer, .settings = {}, .device = {.platformName = platform}});
+        rig.nativeModule.downloads = true;
+        ASSERT_TRUE(rig.runUntil([&] { return rig.game().page == Page::top; }, 30s));
+        rig.run(3s);
+        // On Android the welcome waits for a version answer, or else for the next title.
+        const bool isAndroid = rig.game().device.isAndroid();
+        ASSERT_EQ(rig.sees("Welcome to KESTAN2"), !isAndroid);
+        if (!isAndroid) rig.tapAll({"btn_cancel", "btn_no"});
+        rig.run(1s);
+        rig.tap({400, 400});
+        rig.run(2s);
+        for (const char* id : {"close", "close_button", "m1911"}) {
+            rig.tap(id);
+            rig.run(4500ms);
+        }
+        EXPECT_TRUE(rig.sees("-- KP/PP button --"));
+        rig.open(Page::top);
+        EXPECT_EQ(rig.sees("Welcome to KESTAN2"), isAndroid);
+    }
+}
+
 TEST(StartUp, WaitsForAConnection) {
     Launch rig({.settings = {.addresses = {.probeHost = "probe.test"}}});
     rig.network.reachable = false;
