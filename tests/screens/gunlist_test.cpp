@@ -2,6 +2,7 @@
 
 #include "catalogue/infos.h"
 #include "catalogue/ratings.h"
+#include "screens/dot_animations.h"
 #include "support/rig.h"
 #include "ui/rating_bar.h"
 
@@ -142,6 +143,20 @@ TEST_F(GunList, ACardShowsThePlayersOwnGun) {
     const Node accuracy = rig.shown("card_g17").find("A");
     EXPECT_EQ(accuracy.find("base").size().x, 48);
     EXPECT_GT(accuracy.find("bonus").size().x, 0);
+}
+
+TEST_F(GunList, DotsLineUpAndCrossTheScreenOneAfterAnother) {
+    const Node layer = rig.game().stage.root();
+    const std::array dots{layer.addGroup().setX(50), layer.addGroup().setY(900)};
+    const Node scanLine = layer.addGroup();
+    levelDots(dots, rig.game().random);
+    sweepDots(dots, scanLine);
+    rig.run(7s);
+    EXPECT_EQ(dots[0].y(), dots[1].y());
+    EXPECT_NEAR(dots[0].y(), 240, 200);
+    EXPECT_EQ(scanLine.x(), 400);
+    EXPECT_LT(dots[1].x(), dots[0].x());
+    EXPECT_LT(dots[0].x(), 400);
 }
 
 TEST_F(GunList, BarsKeepTheirLengthWhateverTheRating) {
