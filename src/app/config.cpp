@@ -55,6 +55,9 @@ void addAddresses(CLI::App& cli, Addresses& addresses) {
     addHost(cli, "--probe-host", addresses.probeHost, addresses.probePort,
             "Host that tells whether the network is up");
     addHost(cli, "--lobby", addresses.lobbyHost, addresses.lobbyPort, "The lobby server's default address");
+    cli.add_option("--leaderboard-prefix", addresses.leaderboardIdPrefix,
+                   "What the leaderboards' names begin with")
+        ->type_name("TEXT");
 }
 
 void addStoreIds(CLI::App& cli, StoreIds& store) {
@@ -66,6 +69,17 @@ void addStoreIds(CLI::App& cli, StoreIds& store) {
     add("--tilecharm-package", store.tilecharmPackage, "That of the promoted Tilecharm");
     add("--store-host", store.host, "The host of the iPhone's store");
     add("--store-id", store.appId, "The game's id in the iPhone's store");
+}
+
+// The codes are meant to be secret, so the help leaves them out.
+void addTapCode(CLI::App& cli, const std::string& name, std::string& code) {
+    const auto read = [name, &code](const std::string& given) {
+        if (given.size() != 3 || given.find_first_not_of("123") != given.npos) {
+            throw CLI::ValidationError(name, "expected three digits from 1 to 3, not " + given);
+        }
+        code = given;
+    };
+    cli.add_option_function<std::string>(name, read)->group("");
 }
 
 // No control leads to sharing, so the help leaves these out.
@@ -102,6 +116,8 @@ std::variant<Config, EarlyExit> readConfig(int argc, const char* const* argv) {
     addAddresses(cli, config.settings.addresses);
     addStoreIds(cli, config.settings.addresses.store);
     addSharing(cli, config.settings.addresses);
+    addTapCode(cli, "--promotion-tap-code", config.settings.tapCodes.promotion);
+    addTapCode(cli, "--monitor-tap-code", config.settings.tapCodes.memoryMonitor);
 
     try {
         cli.parse(argc, argv);

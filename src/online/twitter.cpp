@@ -35,13 +35,22 @@ std::string formData(std::string_view boundary, std::string_view text, std::stri
 
 }  // namespace
 
-std::map<std::string, std::string> responseToTable(std::string_view text) {
+std::map<std::string, std::string> responseToTable(std::string_view text, std::pair<char, char> separators) {
     std::map<std::string, std::string> table;
-    for (const std::string& pair : split(text, "&")) {
-        const auto equals = pair.find('=');
-        if (equals != pair.npos) table[pair.substr(0, equals)] = pair.substr(equals + 1);
+    for (const std::string& pair : split(text, {&separators.second, 1})) {
+        const auto keyEnd = pair.find(separators.first);
+        if (keyEnd != pair.npos) table[pair.substr(0, keyEnd)] = pair.substr(keyEnd + 1);
     }
     return table;
+}
+
+std::vector<std::string> responseToTable(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (auto at = text.find(separator); at != text.npos; at = text.find(separator)) {
+        text.remove_prefix(at + 1);
+        pieces.emplace_back(text.substr(0, text.find(separator)));
+    }
+    return pieces;
 }
 
 Twitter::Twitter(const Needs& needs)

@@ -21,8 +21,12 @@ struct ShareDelegate {
     Action twitterCancel;
 };
 
-// Splits "a=1&b=2" into its keys and values, without decoding them.
-std::map<std::string, std::string> responseToTable(std::string_view text);
+// Splits "a=1&b=2" into its keys and values, without decoding them. The first separator follows a key, and
+// the second a value.
+std::map<std::string, std::string> responseToTable(std::string_view text,
+                                                   std::pair<char, char> separators = {'=', '&'});
+// The pieces that follow each separator.
+std::vector<std::string> responseToTable(std::string_view text, char separator);
 
 // Posts a text with a picture to the microblog, on the player's behalf.
 class Twitter {

@@ -10,10 +10,6 @@
 namespace kestan2 {
 namespace {
 
-// Three taps, and a fourth on the first zone to submit them.
-constexpr std::string_view promotionCode = "3311";
-constexpr std::string_view memoryMonitorCode = "3231";
-
 void addBackground(const Node& view) {
     constexpr Vec2 home{200, 200};
     constexpr Millis panTime = 200s;
@@ -70,8 +66,10 @@ void TopScene::addZones(const Node& view) {
 
 void TopScene::tapZone(char zone) {
     taps_ += zone;
-    if (taps_ == promotionCode) game_.utils.visitScene(Page::secret);
-    if (taps_ == memoryMonitorCode) toggleMemoryMonitor(game_);
+    // A fourth tap, on the first zone, submits a code.
+    const TapCodes& codes = game_.settings.tapCodes;
+    if (taps_ == codes.promotion + '1') game_.utils.visitScene(Page::secret);
+    if (taps_ == codes.memoryMonitor + '1') toggleMemoryMonitor(game_);
 }
 
 }  // namespace kestan2

@@ -24,10 +24,17 @@ struct BuildFlags {
     bool main_creating_gun = false;
 };
 
+// The hidden commands of the title: the numbers of three of its zones, in the order of the taps.
+struct TapCodes {
+    std::string promotion = "331";
+    std::string memoryMonitor = "323";
+};
+
 // What is fixed for one run of the game. The player's own choices are the `ConfigRow`.
 struct Settings {
     Addresses addresses;
     BuildFlags flags;
+    TapCodes tapCodes;
 };
 
 }  // namespace kestan2

@@ -30,9 +30,13 @@ TEST(Options, ComeFromTheFileAndTheCommandLineWins) {
 }
 
 TEST(Options, AWrongOneGetsOneLineThatNamesIt) {
-    const std::vector<std::vector<const char*>> wrong = {
-        {"--frobnicate"},        {"--size", "big"},         {"--size", "0x0"},
-        {"--platform", "Amiga"}, {"--game-api", "ftp://x"}, {"--probe-host", "x:99999"}};
+    const std::vector<std::vector<const char*>> wrong = {{"--frobnicate"},
+                                                         {"--size", "big"},
+                                                         {"--size", "0x0"},
+                                                         {"--platform", "Amiga"},
+                                                         {"--game-api", "ftp://x"},
+                                                         {"--probe-host", "x:99999"},
+                                                         {"--promotion-tap-code", "341"}};
     for (const auto& arguments : wrong) {
         const auto early = std::get<EarlyExit>(read(arguments));
         EXPECT_NE(early.status, 0);

@@ -199,6 +199,12 @@ TEST(Twitter, OnlyTheCallbackPageWithThePendingTokenEndsTheSignIn) {
     EXPECT_THAT(poster.rig.network.urls("access_token"), IsEmpty());
 }
 
+TEST(Twitter, AnAnswerSplitsIntoPairsOrIntoPieces) {
+    using testing::ElementsAre, testing::Pair;
+    EXPECT_THAT(responseToTable("a:1;b:%20:", {':', ';'}), ElementsAre(Pair("a", "1"), Pair("b", "%20:")));
+    EXPECT_THAT(responseToTable("head&&b", '&'), ElementsAre("", "b"));
+}
+
 TEST(Twitter, WithoutAKeyItAlertsOnceAtItsFirstUse) {
     Rig rig({.settings = {.addresses = {.microblog = {.developerPage = "https://dev.test"}}}});
     rig.open(Page::gunlist);
