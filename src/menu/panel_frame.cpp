@@ -30,9 +30,8 @@ Node openPanel(Game& game, const PanelFrame& frame) {
 }
 
 void addPanelClose(Game& game, const Node& window, float y) {
-    addCloseButton(game, window, {.id = "close_button", .at = {DspW / 2, y}, .onClosing = [&game] {
-                                      game.reloadConfig();
-                                  }});
+    const auto takeSettings = [&game] { game.reloadConfig(); };
+    addCloseButton(game, window, {.id = "close_button", .at = {DspW / 2, y}, .onClosing = takeSettings});
 }
 
 Rect listArea(float top) {
