@@ -270,6 +270,10 @@ constexpr Country countries[] = {
 
 }  // namespace
 
+bool isKnown(std::string_view code) {
+    return std::ranges::find(countries, code, &Country::code) != std::end(countries);
+}
+
 std::string getCountryName(std::string_view code, Language language) {
     const Country* found = std::ranges::find(countries, code, &Country::code);
     const Country& country = found != std::end(countries) ? *found : unknown;

@@ -10,6 +10,7 @@ namespace kestan2::all_country {
 // The code that stands for a missing country.
 inline constexpr const char* noCountry = "NONE";
 
+bool isKnown(std::string_view code);
 // A code that the table lacks gives the name of `noCountry`.
 std::string getCountryName(std::string_view code, Language language);
 

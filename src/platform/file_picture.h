@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/image_header.h"
 #include "platform/display.h"
 #include "platform/drawable.h"
-#include "platform/image_header.h"
 #include "platform/workers.h"
 
 namespace kestan2::platform {

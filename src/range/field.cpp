@@ -45,6 +45,12 @@ Field::Field(const Visit& visit)
     dust_ = addEmitter(firesPellets ? Globals::PropertiesRangeHit1s : Globals::PropertiesRangeHit1, 15);
 }
 
+std::optional<int> Field::findTarget(std::string_view targetName) const {
+    const auto found = std::ranges::find(targets_, targetName, &Target::targetName);
+    if (targetName.empty() || found == targets_.end()) return std::nullopt;
+    return static_cast<int>(found - targets_.begin());
+}
+
 TargetPoses Field::poses() const {
     TargetPoses poses;
     std::ranges::transform(targets_, poses.begin(), &Target::pose);

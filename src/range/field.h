@@ -19,6 +19,8 @@ public:
     explicit Field(const Visit& visit);
 
     Target& target(int index) { return targets_.at(static_cast<std::size_t>(index)); }
+    // The first target that was last raised under this name.
+    std::optional<int> findTarget(std::string_view targetName) const;
     TargetPoses poses() const;
 
     void showImpact(const WallHit& hit) const;

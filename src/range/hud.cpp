@@ -31,7 +31,8 @@ Hud::Hud(const Visit& visit, const Weapon& weapon)
         layer_.addRect({{}, plateSize(windY)}, glass).setAnchor(anchor::top).moveTo({columnX, columnTop});
     plate_.setStroke(1, colors::teal.faded(0.7f));
     layer_.addImage(sharedImage("shooting_bt_available")).moveTo({columnX, columnTop + 13});
-    clock_ = layer_.addText("", 35, figures).setId("timeUpNum.l").setAlpha(0.8f).moveTo({columnX, 87});
+    clock_ =
+        layer_.addText("", 35, colors::paleTeal).setId("timeUpNum.l").setAlpha(0.8f).moveTo({columnX, 87});
     showTime(roundTime);
 
     own_ = addCounters("YOU", "", windY - 96);
@@ -47,7 +48,7 @@ Hud::Counters Hud::addCounters(const std::string& name, const std::string& idSuf
     const Node group = layer_.addGroup().moveTo({columnX, y});
     const auto addCounter = [&](const std::string& icon, const std::string& id, float row) {
         group.addImage(sharedImage("shooting_bt_target_" + icon)).moveTo({-21, row});
-        return group.addText("0", 20, figures).setId(id + idSuffix).setAlpha(0.8f).moveTo({17, row});
+        return group.addText("0", 20, colors::paleTeal).setId(id + idSuffix).setAlpha(0.8f).moveTo({17, row});
     };
     return {group, group.addText(name, 20), addCounter("nor", "scoreNum.np", 26),
             addCounter("spl", "scoreNum.sp", 56)};
@@ -57,14 +58,15 @@ void Hud::addWind() {
     wind_ = layer_.addGroup().moveTo({columnX, windY});
     imgL_ = wind_.addImage(sharedImage("shooting_bt_wind_l")).setAlpha(0);
     imgR_ = wind_.addImage(sharedImage("shooting_bt_wind_r"));
-    imgText_ = wind_.addText("1", 15, figures).setId("windNum").moveTo({0, 6});
+    imgText_ = wind_.addText("1", 15, colors::paleTeal).setId("windNum").moveTo({0, 6});
 }
 
 void Hud::addGunLine() const {
     const GunRecord& gun = visit_.gun;
     const IconRow row = items::getItem(gun.ItemId)->rangeIcons;
     const RoundIconRow icons(layer_, gun, {20, DspH - row.offset + 30}, row.spacing);
-    const Node stock = layer_.addText("", 14, figures).setId("info_ammo_num").setAnchor(anchor::topLeft);
+    const Node stock =
+        layer_.addText("", 14, colors::paleTeal).setId("info_ammo_num").setAnchor(anchor::topLeft);
     stock.moveTo({icons.end(), 422});
     const auto pose = [icons, stock, &ammunition = weapon_.ammunition()](Millis) {
         icons.show(ammunition.isChambered, ammunition.magazineNum);
@@ -73,7 +75,7 @@ void Hud::addGunLine() const {
     pose({});
     visit_.scope.eachFrame(pose);
 
-    layer_.addText(guns::title(gun), 20, figures)
+    layer_.addText(guns::title(gun), 20, colors::paleTeal)
         .setId("info_gunname")
         .setAnchor(anchor::left)
         .moveTo({13, 464});

@@ -1,6 +1,7 @@
 #include "range/range_scene.h"
 
 #include "menu/menu.h"
+#include "range/match/online_match.h"
 #include "range/offline_round.h"
 #include "range/start_window.h"
 #include "ui/game.h"
@@ -15,17 +16,22 @@ public:
         : game_(game),
           visit_(game, view, gun),
           round_(visit_),
-          startWindow_(visit_, [this] { startPractice(); }, {}) {
+          startWindow_(
+              visit_, [this] { startPractice(); }, [this] { match_.start(); }),
+          match_(visit_, round_, startWindow_) {
         createMenu(game, visit_.layers.baseGroup, {.page = Page::gunmain, .gun_id = gun.GunId});
     }
 
     void enterScene() override {
         game_.playMusic(Music::profile);
         game_.phone.keepAwake(true);
+        if (game_.device.isiPhone()) match_.pollUserCount();
     }
 
     void exitScene() override {
         game_.phone.keepAwake(false);
+        // Without a move, it is the app that is ending; that costs the player no mark on the record.
+        game_.utils.isMoveScene() ? match_.leaveOnline() : match_.hangUp();
         game_.sound.stopAudio(Music::profile);
         game_.sound.stopAudio(Music::range);
         visit_.settle();
@@ -39,6 +45,7 @@ public:
 
 private:
     void startPractice() {
+        match_.hangUp();
         startWindow_.close();
         practice_.emplace(visit_, round_);
     }
@@ -47,6 +54,7 @@ private:
     Visit visit_;
     Round round_;
     StartWindow startWindow_;
+    OnlineMatch match_;
     std::optional<OfflineRound> practice_;
 };
 

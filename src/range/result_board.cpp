@@ -40,7 +40,7 @@ void showResultBoard(const Visit& visit, const ResultBoard& board) {
     Vec2 at{DspW / 2, window.find("toast").bounds().top() + 72};
     for (const auto& [title, value] : sectionsOf(game, board)) {
         reveal(window.addText(title, 16).moveTo(at));
-        reveal(window.addText(value, 16, figures).moveTo(at + Vec2{0, 24}));
+        reveal(window.addText(value, 16, colors::paleTeal).moveTo(at + Vec2{0, 24}));
         at.y += 64;
     }
 

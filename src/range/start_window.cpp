@@ -23,7 +23,8 @@ StartWindow::StartWindow(const Visit& visit, Action onSingle, Action onOnline)
         addHeadline(game, window_,
                     {"Now online players                 users.",
                      "現在のオンライン人数                 人             "});
-        startText3_ = window_.addText("---", 30, figures).setId("startText3").setAnchor(anchor::right);
+        startText3_ =
+            window_.addText("---", 30, colors::paleTeal).setId("startText3").setAnchor(anchor::right);
         startText3_.setMaxWidth(80).moveTo({DspW / 2 + 80, headlineY});
     } else {
         const Node line =

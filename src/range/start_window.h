@@ -10,7 +10,7 @@ public:
     StartWindow(const Visit& visit, Action onSingle, Action onOnline);
 
     // Only an iPhone has a place for it.
-    void showUserCount(const std::string& count) const { startText3_.setText(count); }
+    void showUserCount(int count) const { startText3_.setText(std::to_string(count)); }
     void close() const { window_.remove(); }
 
 private:

@@ -52,9 +52,6 @@ private:
     std::vector<Action> owed_;
 };
 
-// The lit shade of teal, for what is read at a glance.
-inline constexpr Color figures{95, 212, 212};
-
 // The path of a picture that is the same in both languages.
 std::string sharedImage(std::string_view stem);
 

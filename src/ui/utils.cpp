@@ -72,10 +72,13 @@ std::filesystem::path Utils::savedThumbnail(std::string_view gunId) const {
     return game_.directories.documents / fmt::format("thumbnail_{}.jpg", gunId);
 }
 
+std::string Utils::stockThumbnail(std::string_view gunId) {
+    return fmt::format("guns_images/{0}/{0}_thumb.jpg", gunId);
+}
+
 std::string Utils::thumbnail(std::string_view gunId) const {
     const auto saved = savedThumbnail(gunId);
-    return game_.stage.graphics().picture(saved) ? saved.string()
-                                                 : fmt::format("guns_images/{0}/{0}_thumb.jpg", gunId);
+    return game_.stage.graphics().picture(saved) ? saved.string() : stockThumbnail(gunId);
 }
 
 bool Utils::isConnect() const {

@@ -54,7 +54,8 @@ public:
 
     // Where the picture of the player's own gun, with its fitted parts, is saved.
     std::filesystem::path savedThumbnail(std::string_view gunId) const;
-    // That picture when it can be read, else the stock one.
+    static std::string stockThumbnail(std::string_view gunId);
+    // The saved picture when it can be read, else the stock one.
     std::string thumbnail(std::string_view gunId) const;
 
     // May take up to two seconds when a probe host is set.

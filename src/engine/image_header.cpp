@@ -1,4 +1,4 @@
-#include "platform/image_header.h"
+#include "engine/image_header.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "engine/graphics.h"
 
-namespace kestan2::platform {
+namespace kestan2 {
 namespace {
 
 constexpr double inchesPerMetre = 39.37;
@@ -110,4 +110,4 @@ std::optional<ImageHeader> readImageHeader(const std::filesystem::path& file) {
     return header && isSane(header->width) && isSane(header->height) ? header : std::nullopt;
 }
 
-}  // namespace kestan2::platform
+}  // namespace kestan2

@@ -5,7 +5,7 @@
 
 #include "engine/geometry.h"
 
-namespace kestan2::platform {
+namespace kestan2 {
 
 // What a PNG or JPEG file tells of itself, in pixels.
 struct ImageHeader {
@@ -19,4 +19,4 @@ struct ImageHeader {
 // Nothing for a file that is missing, of another kind, cut short or absurdly large.
 std::optional<ImageHeader> readImageHeader(const std::filesystem::path& file);
 
-}  // namespace kestan2::platform
+}  // namespace kestan2
