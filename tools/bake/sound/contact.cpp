@@ -24,6 +24,43 @@ void addRinging(Samples& into, const Samples& force, double hz, double ring, dou
     }
 }
 
+// From 0 to 1, at a place from 0 to 1 along the stroke.
+double speedAt(const Scrape& scrape, double place) {
+    const double slope = place < scrape.fastest ? place / scrape.fastest : (1 - place) / (1 - scrape.fastest);
+    return std::sin(fullTurn / 4 * slope);
+}
+
+// Loose parts bind and come free by turns, so the pressure between them comes in uneven surges.
+Samples pressureOver(std::size_t length, Random& random) {
+    Samples pressure(length);
+    double level = 0.6;
+    double target = level;
+    std::size_t nextChange = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i == nextChange) {
+            target = target > 0.5 ? random.real(0.15, 0.45) : random.real(0.55, 1);
+            nextChange += samplesIn(random.real(7, 38));
+        }
+        level += (target - level) * msAt(1) / 3;
+        pressure[i] = static_cast<float>(level);
+    }
+    return pressure;
+}
+
+// The far end of a part answers each touch a moment later. As the touch moves along, that moment shortens
+// and the colour of the sound glides upwards, which is what tells sliding from hissing.
+Samples withTravellingEcho(const Samples& force) {
+    Samples sound = force;
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        const double delay = std::lerp(0.75, 0.36, msAt(i) / msAt(sound.size())) / msAt(1);
+        const auto whole = static_cast<std::size_t>(delay);
+        if (i <= whole) continue;
+        const auto part = static_cast<float>(delay - std::floor(delay));
+        sound[i] += 0.68f * std::lerp(sound[i - whole], sound[i - whole - 1], part);
+    }
+    return sound;
+}
+
 }  // namespace
 
 Resonator::Resonator(const Body& body, double size, Random random) : body_(body) {
@@ -36,6 +73,11 @@ Resonator::Resonator(const Body& body, double size, Random random) : body_(body)
         partials_.push_back({.hz = body_.lowest * ratio,
                              .ring = body.ring * std::pow(ratio, -0.4) * random.real(0.45, 1.2),
                              .gain = random.real(0.3, 1) * std::pow(ratio, -0.25)});
+        if (body.split > 0) {
+            Partial twin = partials_.back();
+            twin.hz *= 1 + body.split * random.real(0.3, 1);
+            partials_.push_back(twin);
+        }
     }
 }
 
@@ -70,23 +112,21 @@ Samples forceOf(const Strike& strike, Random& random) {
 }
 
 Samples forceOf(const Scrape& scrape, Random& random) {
-    Samples force(samplesIn(scrape.length));
+    Samples force = pressureOver(samplesIn(scrape.length), random);
     double untilBurr = 0;
     double burr = 0;
     for (std::size_t i = 0; i < force.size(); ++i) {
-        const double place = msAt(i) / scrape.length;
-        const double slope =
-            place < scrape.fastest ? place / scrape.fastest : (1 - place) / (1 - scrape.fastest);
-        const double speed = std::sin(fullTurn / 4 * slope);
+        const double speed = speedAt(scrape, msAt(i) / scrape.length);
         untilBurr -= (0.3 + 0.7 * speed) * scrape.grain / sampleRate;
         if (untilBurr <= 0) {
             untilBurr = random.real(0.5, 1.5);
-            burr = std::pow(random.real(0.3, 1), 2);
+            // Most burrs are slight; a few catch hard enough to be heard singly.
+            burr = 0.15 + std::pow(random.real(), 5);
         }
-        burr *= 0.97;
-        force[i] = static_cast<float>(std::sqrt(speed) * speed * (0.2 + burr) * random.real(-1, 1));
+        burr *= 0.96;
+        force[i] *= static_cast<float>(speed * (0.06 + burr) * random.real(-1, 1));
     }
-    return force;
+    return withTravellingEcho(force);
 }
 
 }  // namespace kestan2::bake::sound

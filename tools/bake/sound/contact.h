@@ -17,6 +17,8 @@ struct Body {
     double ring = 15;
     // From 0 to 1: the share of the sound that is too dense to be heard as partials.
     double noise = 0.5;
+    // A tube that is not quite round has each partial twice, up to this share apart, and the pairs beat.
+    double split = 0;
 };
 
 class Resonator {

@@ -189,7 +189,7 @@ private:
         double weight = voice_.weight;
         Fields fields(entry(book_, "bodies", name));
         fields("lowest", body.lowest)("highest", body.highest)("partials", body.partials);
-        fields("ring", body.ring)("noise", body.noise)("weight", weight).done();
+        fields("ring", body.ring)("noise", body.noise)("split", body.split)("weight", weight).done();
         return {body, name == "case" ? caseSize() : std::cbrt(voice_.weight / weight),
                 seededBy(voice_.id + name)};
     }
