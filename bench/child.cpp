@@ -19,17 +19,21 @@ Figures runChild(std::vector<std::string> command) {
     words.push_back(nullptr);
 
     const TemporaryFolder scratch;
-    const auto output = scratch / "figures";
+    const auto output = scratch / "figures", log = scratch / "log";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT, 0600);
 
     Figures figures{{"startedAt", wallTime()}};
     pid_t child = 0;
     int status = posix_spawn(&child, words[0], &actions, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (status != 0 || waitpid(child, &status, 0) != child || status != 0)
-        throw std::runtime_error(command[0] + " failed");
+    if (status != 0 || waitpid(child, &status, 0) != child || status != 0) {
+        std::string said;
+        std::getline(std::ifstream(log), said, '\0');
+        throw std::runtime_error(command[0] + " failed\n" + said);
+    }
 
     std::ifstream lines(output);
     for (std::string name; lines >> name;) lines >> figures[name];

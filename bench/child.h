@@ -8,8 +8,8 @@ namespace kestan2::bench {
 
 using Figures = std::map<std::string, double>;
 
-// Runs a program to its end, and gives the figures that it reports, with the wall time "startedAt". Throws
-// when it fails.
+// Runs a program to its end, and gives the figures that it reports, with the wall time "startedAt". Throws,
+// with its log, when it fails.
 Figures runChild(std::vector<std::string> command);
 
 }  // namespace kestan2::bench
