@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int launches = 7;
+constexpr int launches = 5;
 
 fs::path thisProgram() {
     return fs::read_symlink("/proc/self/exe");
@@ -91,7 +91,7 @@ void measureScenes(const Figures& bare) {
     print({"Building the gun list, longest", "ms", game.at("list"), 100});
     print({"Building a gun scene, longest", "ms", game.at("gun"), 100});
     print({"  median", "ms", game.at("usualGun")});
-    print({"  longest frame of its scan, median", "ms", game.at("scan")});
+    print({"  frame that saves its thumbnail, median", "ms", game.at("scan")});
     const double early = game.at("memoryAfter20"), late = game.at("memoryAfter200");
     printMemory("Resident memory after 20 scene moves", early, bare);
     printMemory("  after 200", late, bare);

@@ -142,29 +142,38 @@ void range(const fs::path& dataDir) {
 }
 
 // Goes from the list to a gun, its shop and its range or the lottery, and so on through all the guns, again
-// and again. A screen counts as built when its first frame has been drawn.
+// and again. The time to build a screen is that of the longest frame until its pictures have been drawn.
 void scenes(const fs::path& dataDir) {
     constexpr int movesInRound = 4;
     const auto audio = openAudio();
     Player player(dataDir, *audio);
-    const auto timeToOpen = [&player](Page page, const std::string& gunId) {
-        player.takeFrames();
-        player.open(page, gunId);
-        return longestOf(player.takeFrames());
-    };
-
     std::vector<GunRecord> armoury = guns::getGunList();
     std::erase_if(armoury, [](const GunRecord& record) { return !record.enabled; });
 
-    std::vector<double> list{timeToOpen(Page::gunlist, "")}, gun, scan;
+    std::vector<double> list, gun, scan;
+    const auto timed = [&player](std::vector<double>& times, const Action& action) {
+        player.takeFrames();
+        action();
+        times.push_back(longestOf(player.takeFrames()));
+    };
+    const auto openList = [&] { timed(list, [&] { player.open(Page::gunlist); }); };
+
+    openList();
     for (std::size_t round = 0; round < 200 / movesInRound; ++round) {
-        const std::string& gunId = armoury[round % armoury.size()].GunId;
-        gun.push_back(timeToOpen(Page::gunmain, gunId));
-        player.hurry(2500ms);
-        scan.push_back(longestOf(player.takeFrames()));
-        player.open(Page::shop, gunId);
-        player.open(guns::getGun(gunId)->Shooting ? Page::range : Page::gacha, gunId);
-        list.push_back(timeToOpen(Page::gunlist, ""));
+        const GunRecord& record = armoury[round % armoury.size()];
+        if (round < armoury.size()) {
+            // The gun is hidden until its scan starts.
+            timed(gun, [&] {
+                player.open(Page::gunmain, record.GunId);
+                player.play(500ms);
+            });
+            timed(scan, [&] { player.hurry(2s); });
+        } else {
+            player.takeUp(record.GunId);
+        }
+        player.open(Page::shop, record.GunId);
+        player.open(record.Shooting ? Page::range : Page::gacha, record.GunId);
+        openList();
         if (round + 1 == 20 / movesInRound) report("memoryAfter20", residentMegabytes());
     }
     report("memoryAfter200", residentMegabytes());

@@ -30,6 +30,12 @@ std::size_t FilePicture::bytes() const {
     return sizeof(Pixel) * (header_.width >> firstLevel_) * (header_.height >> firstLevel_);
 }
 
+bool FilePicture::prepare(Display& display) const {
+    const auto& decoding = levels_[firstLevel_].decoding;
+    if (decoding && decoding->isDone()) upload(firstLevel_, display);
+    return !decoding;
+}
+
 bool FilePicture::hasInk(const Rect& area) const {
     if (!ink_) {
         const auto& decoding = levels_[firstLevel_].decoding;

@@ -22,6 +22,8 @@ public:
     bool hasInk(const Rect& area) const override;
     void draw(const Canvas& canvas, const Quad& quad) const override;
 
+    // Makes its first texture ahead of need. False while the workers are still decoding it.
+    bool prepare(Display& display) const;
     // What its first texture takes.
     std::size_t bytes() const;
 

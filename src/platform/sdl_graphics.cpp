@@ -7,6 +7,7 @@ namespace kestan2::platform {
 namespace {
 
 constexpr float longestCapture = 4096;
+constexpr auto preparingPerFrame = 3ms;
 
 unsigned decoderCount() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
@@ -42,8 +43,10 @@ PictureRef SdlGraphics::picture(const std::filesystem::path& file) {
     return pictures_.get(*key, [&]() -> std::shared_ptr<FilePicture> {
         const auto header = readImageHeader(file);
         if (!header) return nullptr;
-        return std::make_shared<FilePicture>(file, *header, workers_,
-                                             Viewport::letterboxed(outputSize()).scale());
+        const float scale = Viewport::letterboxed(outputSize()).scale();
+        auto made = std::make_shared<FilePicture>(file, *header, workers_, scale);
+        if (workers_) arriving_.push_back(made);
+        return made;
     });
 }
 
@@ -71,6 +74,16 @@ void SdlGraphics::clip(std::optional<Rect> area) {
     display_->clip(area ? viewport.toPixels()(*area).intersected(viewport.area) : viewport.area);
 }
 
+// A few at a time, so that a whole gun that has been waiting hidden does not hold up the frame that shows it.
+void SdlGraphics::prepareArrivals() {
+    using std::chrono::steady_clock;
+    const auto end = steady_clock::now() + preparingPerFrame;
+    for (; !arriving_.empty() && steady_clock::now() < end; arriving_.pop_front()) {
+        const auto picture = arriving_.front().lock();
+        if (picture && !picture->prepare(display())) return;
+    }
+}
+
 void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& paint) {
     frame_ = frame;
     clip(std::nullopt);
@@ -79,6 +92,7 @@ void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& pa
 }
 
 bool SdlGraphics::present(const std::function<void()>& paint) {
+    prepareArrivals();
     return display().present([&] {
         paintFrame({Viewport::letterboxed(outputSize()), options_.offscreen}, paint);
     });

@@ -35,6 +35,7 @@ private:
         bool exact = false;
     };
 
+    void prepareArrivals();
     void paintFrame(const Frame& frame, const std::function<void()>& paint);
     Bitmap capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint);
     Vec2 outputSize() const;
@@ -44,6 +45,8 @@ private:
     std::optional<Frame> frame_;
     // Null offscreen, where most pictures are never drawn.
     std::shared_ptr<Workers> workers_;
+    // Pictures that may have no texture yet, in the order of their decoding.
+    std::deque<std::weak_ptr<FilePicture>> arriving_;
     std::shared_ptr<Typesetter> typesetter_ = std::make_shared<Typesetter>();
     Cache<FilePicture> pictures_{12 << 20};
     Cache<Lettering> letterings_{1 << 20};
