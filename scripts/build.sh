@@ -5,9 +5,10 @@ install_missing_packages() {
         echo "This is not a Debian system: install the equivalents of packages.txt by hand." >&2
         return
     fi
-    local package missing=() sudo=()
+    local package installed missing=() sudo=()
+    installed=$(dpkg-query -Wf '${db:Status-Status} ${Package}\n')
     for package in $(grep -v '^#' packages.txt); do
-        [ "$(dpkg-query -Wf '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing ${missing[*]}"
