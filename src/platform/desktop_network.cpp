@@ -35,7 +35,8 @@ Endpoints resolve(const std::string& host, std::uint16_t port) {
          tcp::resolver(io).resolve(host, std::to_string(port), tcp::resolver::numeric_service, error)) {
         endpoints.push_back(entry.endpoint());
     }
-    std::ranges::stable_partition(endpoints, [](const tcp::endpoint& at) { return at.address().is_v4(); });
+    std::stable_partition(endpoints.begin(), endpoints.end(),
+                          [](const tcp::endpoint& at) { return at.address().is_v4(); });
     return endpoints;
 }
 
