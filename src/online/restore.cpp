@@ -5,6 +5,7 @@
 
 #include "catalogue/bonus.h"
 #include "catalogue/items.h"
+#include "catalogue/slots.h"
 #include "engine/log.h"
 #include "online/wire.h"
 
@@ -34,9 +35,9 @@ std::span<const Json> shortList(const Json& copy, const char* key) {
 void restorePurchase(Db& db, const Json& entry) {
     const std::string gunId = wire::text(entry, "gun_id");
     const ItemRecord* item = items::getItem(wire::text(entry, "item_id"));
-    if (item && (gunId.empty() || isId(gunId))) {
-        db.addHistory(gunId, item->ItemId, item->AmmoFlag, wire::text(entry, "buy_date"));
-    }
+    if (!item) return;
+    const bool belongs = item->AmmoFlag ? gunId.empty() || isId(gunId) : gunId == item->MatchGunID;
+    if (belongs) db.addHistory(gunId, item->ItemId, item->AmmoFlag, wire::text(entry, "buy_date"));
 }
 
 // The last count of each ammunition holds.
@@ -51,11 +52,23 @@ void restoreStocks(Db& db, std::span<const Json> entries) {
     }
 }
 
+// Whether it is one of the gun's parts, or a piece of one, in its own place. Anything else has no picture,
+// and would leave the gun without a slide or a trigger to touch.
+bool fits(const GunRecord& gun, const std::string& category, const std::string& itemId) {
+    return std::ranges::any_of(items::getItemList(), [&](const ItemRecord& part) {
+        if (part.MatchGunID != gun.GunId || part.isSet() || !itemId.starts_with(part.ItemId)) return false;
+        const std::string suffix = itemId.substr(part.ItemId.size());
+        return category == part.PartsCategory + suffix &&
+               (suffix.empty() ||
+                std::ranges::count(items::pieceSuffixes(gun, part.PartsCategory), suffix) > 0);
+    });
+}
+
 void restorePart(Db& db, const Json& entry) {
-    const std::string gunId = wire::text(entry, "gun_id");
+    const GunRecord* gun = guns::getGun(wire::text(entry, "gun_id"));
     const std::string category = wire::text(entry, "category");
     const std::string itemId = wire::text(entry, "item_id");
-    if (isId(gunId) && isId(category) && isId(itemId)) db.addCustom(gunId, category, itemId);
+    if (gun && fits(*gun, category, itemId)) db.addCustom(gun->GunId, category, itemId);
 }
 
 void restoreDay(Db& db, const Json& entry) {

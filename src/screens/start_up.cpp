@@ -34,6 +34,12 @@ void collectInstallRewards(Game& game) {
     game.rewards.chkApprove();
 }
 
+// A late answer starts up over a later screen. A gun would write its own stock over a restored one as it is
+// left, so from the way to a gun onwards the first start waits for the next title.
+bool mayRestoreHere(const Game& game) {
+    return game.page == Page::top || (game.page == Page::gunlist && !game.utils.isMoveScene());
+}
+
 Node openNotice(const Game& game, const Localised& words) {
     return openDialog(game, game.stage.root(), words, game.language() == Language::ja ? 14 : 15);
 }
@@ -70,7 +76,7 @@ void startUp(Game& game) {
     game.db.setConfigStartingCount();
     game.reloadConfig();
     if (game.config.repair_flag == RepairFlag::unsettled) {
-        settleFirstStart(game);
+        if (mayRestoreHere(game)) settleFirstStart(game);
     } else if (game.utils.isConnect()) {
         game.server.invitePoint(game.scope().guard([&game](int friends) { thankFriends(game, friends); }));
     }

@@ -35,15 +35,20 @@ TEST_F(Restore, SkipsEntriesThatWouldDoHarm) {
     db.setPlayPoint(70);
     ASSERT_TRUE(from(R"({"point": 5, "ammo": 3, "issue": {"win": "2"},
         "buy": [7, {"gun_id": "", "item_id": "45acp", "buy_date": "2013/01/02 03:04:05"},
-                {"gun_id": "m1911", "item_id": "no_such_item"}, {"gun_id": "../x", "item_id": "m1911_grip06"}],
+                {"gun_id": "m1911", "item_id": "no_such_item"}, {"gun_id": "../x", "item_id": "m1911_grip06"},
+                {"gun_id": "g17", "item_id": "m1911_grip06"}],
         "custom": [{"gun_id": "m1911", "category": "grip", "item_id": "m1911_grip06"},
-                   {"gun_id": "m1911", "category": "slide", "item_id": "../../secret"}],
+                   {"gun_id": "m1911", "category": "slide", "item_id": "../../secret"},
+                   {"gun_id": "m1911", "category": "slide", "item_id": "m1911_slide99"},
+                   {"gun_id": "m1911", "category": "trigger", "item_id": "m1911_grip06"},
+                   {"gun_id": "g17", "category": "trigger_on", "item_id": "g17_trigger01_on"}],
         "daily_bonus": [{"y": "2013", "m": "04", "d": "5"}, {"y": 2013, "m": 1, "d": 2}, {"y": 2013, "m": 1, "d": 2},
                         {"y": 2013, "m": 13, "d": 1}],
         "unlock_gun": [{"gun_id": "a/b"}, {"gun_id": "ppk"}]})"));
 
     EXPECT_THAT(db.getItem(), ElementsAre(Field(&BuyHistoryRow::ammo, true)));
     EXPECT_THAT(db.fittedItemIds("m1911"), ElementsAre("m1911_grip06"));
+    EXPECT_THAT(db.fittedItemIds("g17"), ElementsAre("g17_trigger01_on"));
     EXPECT_EQ(db.getPlayDateCount(), 2);
     EXPECT_TRUE(db.selectUnlockGun("ppk") && !db.selectUnlockGun("a/b"));
     EXPECT_EQ(db.getPlayPoint().point, 0);

@@ -164,6 +164,18 @@ TEST(StartUp, ALateVersionAnswerShowsOverTheNextScreenAndRewardsPayOnce) {
                             HasSubstr("&dl=tile%20charm%26&")));
 }
 
+TEST(StartUp, ALateVersionAnswerOffersNoRestoreOverAGun) {
+    Launch rig({.player = Player::newcomer, .device = {.platformName = "Win"}});
+    rig.network.answer("/api/version/", "150");
+    rig.network.slow = true;
+    rig.open(Page::gunmain, {.gun_id = "g17"});
+    rig.network.slow = false;
+    rig.run(50ms);
+    EXPECT_FALSE(rig.sees("Welcome"));
+    rig.open(Page::top);
+    EXPECT_TRUE(rig.sees("Welcome"));
+}
+
 TEST(StartUp, BothPhonesAreTappedThroughToAGunWithoutAnyServer) {
     for (const char* platform : {"Android", "iPhone OS"}) {
         SCOPED_TRACE(platform);
