@@ -172,6 +172,7 @@ TEST(Update, WhatIsNotTheWholeBundleIsAFailedDownload) {
              {"a long body", {{ok + bundle + "more"}}},
              {"a short body for a range", {{ok + "sorry"}}, 1, ranged},
              {"the wrong range", {{part(0)}, {part(500)}}, 2, ranged},
+             {"always the first range", {{part(0)}}, 12, ranged},
              {"an empty range", {{"HTTP/1.1 206 Partial\r\n\r\n"}}, 1, ranged},
              {"a refused connection", {{"", TcpLink::State::failed}}, 1, ranged},
              {"twelve time-outs", {silence}, 12},

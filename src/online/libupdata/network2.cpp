@@ -12,6 +12,8 @@ namespace {
 constexpr Millis patience = 60s;
 constexpr int mostTimeouts = 11;
 constexpr int mostAttempts = 100000;
+// A server that only ever sends the beginning would otherwise use up all the attempts.
+constexpr int mostRestarts = 10;
 constexpr int mostRedirectsInARow = 10;
 constexpr std::size_t headerPiece = 1024;
 constexpr std::size_t longestHeader = 16 * headerPiece;
@@ -113,7 +115,7 @@ private:
             return byteCount(field("content-length", std::to_string(order_.total))) == order_.total;
         }
         const std::string range = field("content-range", fmt::format("bytes {}-", offset_));
-        if (range.starts_with("bytes 0-")) emptyFile();
+        if (range.starts_with("bytes 0-") && offset_ > 0 && ++restarts_ <= mostRestarts) emptyFile();
         return header.status == 206 && order_.ranged && range.starts_with(fmt::format("bytes {}-", offset_));
     }
 
@@ -147,6 +149,7 @@ private:
     int attempts_ = 0;
     int timeoutCount_ = 0;
     int redirects_ = 0;
+    int restarts_ = 0;
 };
 
 }  // namespace
