@@ -11,6 +11,8 @@ class Shooter {
 public:
     // Opens the gun with these items fitted, and waits for the scan to end.
     Shooter(Rig& rig, const std::string& gunId, const std::vector<std::string>& items = {});
+    // Takes the gun on screen as it is.
+    explicit Shooter(Rig& rig) : rig_(rig) {}
 
     const GunState& state() const;
     Node part(std::string_view name) const;
