@@ -22,9 +22,10 @@ void Auditor::openBooks() {
     for (const BuyHistoryRow& row : rig_.db().getItemAmmo()) lastPurchase_ = std::max(lastPurchase_, row.id);
 }
 
-void Auditor::giveRounds(const std::string& ammoId, int count) {
-    rig_.db().addAmmo(ammoId, count);
-    owned_[ammoId] += count;
+void Auditor::setStock(const std::string& ammoId, int count) {
+    checkStore();
+    rig_.db().setAmmo(ammoId, count);
+    owned_[ammoId] = count;
 }
 
 int Auditor::shotsFrom(const std::string& gunId) {

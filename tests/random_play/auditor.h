@@ -18,8 +18,8 @@ public:
     // Cheap enough for every frame.
     void checkGun();
     void checkStore();
-    // Puts rounds into the store and the books. No screen may be holding that stock.
-    void giveRounds(const std::string& ammoId, int count);
+    // In the store and in the books. No screen may be holding that stock.
+    void setStock(const std::string& ammoId, int count);
 
     int shotsFrom(const std::string& gunId);
     int shots() const { return shots_; }

@@ -58,10 +58,6 @@ RigOptions optionsFor(std::uint64_t seed) {
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, std::vector<std::string> guns)
     : random_(seed), rig_(optionsFor(seed)), gunsToFire_(std::move(guns)) {
-    // Most faults in counting rounds show only when the stock runs out.
-    for (const AmmoRow& row : rig_.db().getAmmo()) {
-        auditor_.giveRounds(row.item_id, random_.between(0, 40) - row.num);
-    }
     watch();
 }
 
@@ -160,7 +156,7 @@ void RandomPlayer::act() {
     }
     hands_.fidget();
     if (chance(5)) return hands_.useKeys();
-    if (chance(4)) return hands_.work(hands_.anywhere());
+    if (!isAbsorbed_ && chance(4)) return hands_.work(hands_.anywhere());
     if (!followHabit()) useControl();
 }
 
@@ -188,6 +184,8 @@ void RandomPlayer::useControl() {
         if (random_.real(0, total += weight) < weight) chosen = &control;
     }
     if (!chosen) return;
+    // What lies over the return icon may let the touch through.
+    if (isAbsorbed_ && !hasHadEnough() && rig_.shown("menu_return").bounds().contains(chosen->spot)) return;
 
     ++tries_[chosen->name];
     if (!isAbsorbed_ && chance(6)) {
@@ -254,8 +252,10 @@ void RandomPlayer::chooseGun() {
         gunsToFire_.empty() ? anyOf(guns::getGunList(), random_) : *guns::getGun(gunsToFire_.back());
     note("looks for " + gun.GunId);
     if (rig_.db().isLocked(gun)) rig_.db().setUnlockGun(gun.GunId);
-    if (rig_.db().getStockAmmo(gun.ItemId) == 0 && chance(70))
-        auditor_.giveRounds(gun.ItemId, random_.between(1, 70));
+    // Most faults in counting rounds show only as the stock runs out.
+    if (chance(60))
+        auditor_.setStock(gun.ItemId, random_.between(0, 1) * gun.DefaultMagazineNum + random_.between(0, 7));
+    if (chance(30)) auditor_.setStock(items::grenadeAmmoId, random_.between(0, 2));
 
     for (int turns = 0; turns < 15; ++turns) {
         const Node card = rig_.shown(gun.GunId);
@@ -276,16 +276,20 @@ bool RandomPlayer::isGunFree() {
 }
 
 void RandomPlayer::workGun() {
-    const std::string gunId = gunOnScreen(rig_)->_gun_info.GunId;
-    if (chance(std::ranges::count(gunsToFire_, gunId) > 0 ? 20 : 4)) return proveGunFires();
-    if (chance(seen_.contains("btn_facebook") ? 1 : 5)) return useHiddenMenu("menu_share");
+    if (chance(seen_.contains("btn_facebook") ? 1 : 10)) return useHiddenMenu("menu_share");
+    // Chance seldom gets a gun ready, and a ready gun has the most to go wrong.
+    if (chance(gunOnScreen(rig_)->readyToFire() ? 5 : 50)) proveGunFires();
 
     const Node gun = rig_.game().stage.root().find("Gun");
     std::vector<Control> parts = hands_.liveControls();
-    std::erase_if(parts, [&](const Control& control) { return !gun.find(control.name); });
-    for (int left = random_.between(1, 5); left > 0 && !parts.empty(); --left) {
-        const auto trigger = std::ranges::find(parts, "trigger", &Control::name);
-        const Control& part = trigger != parts.end() && chance(35) ? *trigger : anyOf(parts, random_);
+    std::erase_if(parts,
+                  [&](const Control& control) { return control.name.empty() || !gun.find(control.name); });
+    for (int left = random_.between(2, 12); left > 0 && !parts.empty(); --left) {
+        constexpr std::string_view favourites[] = {"trigger", "trigger", "magazine", "slide"};
+        const std::string_view favourite = anyOf(favourites, random_);
+        const auto liked = std::ranges::find_if(
+            parts, [&](const Control& part) { return part.name.starts_with(favourite); });
+        const Control& part = liked != parts.end() && chance(50) ? *liked : anyOf(parts, random_);
         note(part.name);
         if (part.name == "slide" && chance(70)) {
             hands_.drag(part.spot, {220, 0});
@@ -295,6 +299,7 @@ void RandomPlayer::workGun() {
             hands_.work(part.spot);
         }
         hands_.fidget();
+        rig_.run(Millis(chance(80) ? random_.between(0, 200) : 2000));
     }
 }
 
