@@ -77,6 +77,13 @@ std::optional<ImageHeader> readPng(Reader& in) {
     return std::nullopt;
 }
 
+// Tables, comments and application data. A decoder reads other segments in ways of its own, and could find in
+// them a frame of another size than the one that is vetted here.
+bool mayPrecedeFrame(int marker) {
+    return (marker >= 0xe0 && marker <= 0xef) || marker == 0xc4 || marker == 0xdb || marker == 0xdd ||
+           marker == 0xfe;
+}
+
 std::optional<ImageHeader> readJpeg(Reader& in) {
     constexpr int jfif = 0xe0, baselineFrame = 0xc0, progressiveFrame = 0xc2;
     ImageHeader header;
@@ -94,6 +101,8 @@ std::optional<ImageHeader> readJpeg(Reader& in) {
             header.height = in.number(2);
             header.width = in.number(2);
             return in.endsNear("\xff\xd9") ? std::optional(header) : std::nullopt;
+        } else if (!mayPrecedeFrame(marker)) {
+            break;
         }
         in.seek(start + length);
     }

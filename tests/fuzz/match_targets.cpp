@@ -1,6 +1,8 @@
 #include "engine/files.h"
+#include "engine/image_header.h"
 #include "engine/text.h"
 #include "fuzz/target.h"
+#include "platform/bitmap.h"
 #include "range/match/contestant.h"
 #include "support/rig.h"
 
@@ -121,6 +123,12 @@ public:
             rig_.game().stage.root().addImage(Utils::stockThumbnail("g17")).setAnchor(anchor::topLeft);
         std::vector<std::string> pictures{*readWholeFile(rig_.game().locate(gun.imagePath())), *render(gun)};
         gun.remove();
+        // To a decoder this marker has no length, so it finds the second picture and not the first.
+        const std::string& hidden = pictures.back();
+        const std::size_t length = (hidden.size() / 256 + 1) * 256;
+        pictures.push_back(("\xff\xd8\xff\x01" + std::string{char(length / 256), 0} + hidden.substr(2))
+                               .append(length - hidden.size(), '\0') +
+                           pictures.front().substr(2));
         return pictures;
     }
 
@@ -128,9 +136,12 @@ public:
         const auto path = range::keepOpponentImage(rig_.game(), bytes);
         if (!path) return;
         const Node picture = rig_.game().stage.root().addImage(*path);
-        EXPECT_GT(picture.size().x, 0);
+        const auto header = readImageHeader(*path);
+        const platform::Bitmap decoded = platform::loadBitmap(*path);
+        EXPECT_EQ(Vec2(decoded.width, decoded.height), Vec2(header->width, header->height));
         EXPECT_TRUE(render(picture));
         picture.remove();
+        rig_.game().stage.endFrame();
     }
 
     int briefRun() const override { return 100; }

@@ -135,7 +135,7 @@ void RandomPlayer::arrive() {
     leavesAt_ = played_ + std::chrono::seconds(competes ? 150 : learns ? 40 : random_.between(1, atMost));
     note(fmt::format("arrives at page {} {}", static_cast<int>(page),
                      gunOnScreen(rig_) ? gunOnScreen(rig_)->_gun_info.GunId : ""));
-    if (page == Page::top && chance(seen_.contains("btn_send") ? 15 : 80)) enterSecretCode();
+    if (page == Page::top && chance(seen_.contains("btn_send") ? 15 : 100)) enterSecretCode();
 }
 
 void RandomPlayer::lookAround() {
@@ -246,7 +246,8 @@ void RandomPlayer::useHiddenMenu(const std::string& id) {
 }
 
 void RandomPlayer::chooseGun() {
-    if (chance(seen_.contains("Round1") ? 1 : 10)) return useHiddenMenu("menu_gacha");
+    if (!seen_.contains("btn_send") && chance(10)) return launch();
+    if (chance(seen_.contains("Round1") ? 1 : 25)) return useHiddenMenu("menu_gacha");
 
     const GunRecord& gun =
         gunsToFire_.empty() ? anyOf(guns::getGunList(), random_) : *guns::getGun(gunsToFire_.back());
@@ -276,7 +277,7 @@ bool RandomPlayer::isGunFree() {
 }
 
 void RandomPlayer::workGun() {
-    if (chance(seen_.contains("btn_facebook") ? 1 : 10)) return useHiddenMenu("menu_share");
+    if (chance(seen_.contains("btn_facebook") ? 1 : 25)) return useHiddenMenu("menu_share");
     // Chance seldom gets a gun ready, and a ready gun has the most to go wrong.
     if (chance(gunOnScreen(rig_)->readyToFire() ? 5 : 50)) proveGunFires();
 
