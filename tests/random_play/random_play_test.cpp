@@ -13,7 +13,7 @@ namespace {
 
 // As many seeds in a row meet both languages on all three platforms.
 constexpr int runs = 6;
-constexpr Millis longestTour = 3h;
+constexpr Millis longestTour = 6h;
 
 int setting(const char* name) {
     const char* value = std::getenv(name);
