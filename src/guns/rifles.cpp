@@ -214,7 +214,7 @@ Rails modularRails(const std::string& gunId) {
 
 Help rifleHelp(const RifleControls& at) {
     return {
-        .rows = {{When::uncocked},
+        .rows = {{When::uncocked, at.handle, Gesture::right},
                  {When::onSafe, at.lever},
                  {When::chamberEmpty, at.handle, Gesture::right},
                  {When::heldOpen, at.boltCatch},

@@ -85,8 +85,6 @@ TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
     }
 
     rig.run(6s);
-    // The guide has no advice for a rifle that a short pull has left uncocked.
-    if (shooter.part("gl")) shooter.rack();
     const int shots = shooter.shots();
     rig.tap("menu_help_false");
     for (int step = 0; step < 12 && shooter.shots() == shots; ++step) shooter.followGuide();
