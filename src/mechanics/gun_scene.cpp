@@ -1,6 +1,5 @@
 #include "mechanics/gun_scene.h"
 
-#include "catalogue/items.h"
 #include "mechanics/gun_definition.h"
 #include "menu/menu.h"
 #include "overlay/capture.h"
@@ -87,11 +86,7 @@ void GunScene::sweepScan() {
 
 void GunScene::saveOnExit() {
     const GunRecord& record = state_._gun_info;
-    const bool stored = game_.db.transaction([&] {
-        game_.db.setAmmo(record.ItemId, state_.StockAmmo);
-        if (state_.StockAmmoGl) game_.db.setAmmo(items::grenadeAmmoId, *state_.StockAmmoGl);
-    });
-    if (stored) game_.server.setAmmoRequest(record.ItemId, state_.StockAmmo);
+    if (saveStocks(game_.db, state_)) game_.server.setAmmoRequest(record.ItemId, state_.StockAmmo);
     game_.server.setCustomRequest(record.GunId);
 }
 

@@ -1,6 +1,5 @@
 #include "menu/menu.h"
 
-#include "catalogue/items.h"
 #include "menu/panels.h"
 #include "ui/button.h"
 #include "ui/game.h"
@@ -8,14 +7,6 @@
 
 namespace kestan2 {
 namespace {
-
-void saveStocks(Db& db, const GunState& gun) {
-    // The store logs a failure, and the gun scene saves again when it is left.
-    std::ignore = db.transaction([&] {
-        db.setAmmo(gun._gun_info.ItemId, gun.StockAmmo);
-        if (gun.StockAmmoGl) db.setAmmo(items::grenadeAmmoId, *gun.StockAmmoGl);
-    });
-}
 
 void goBack(Game& game, const SceneParams& returnTo) {
     const Page page = returnTo.page.value_or(Page::top);

@@ -38,6 +38,11 @@ struct GunState {
     bool readyToFire() const { return triggerLive() && _is_ammo_loaded; }
 };
 
+class Db;
+
+// Writes the stocks of rounds and grenades in one transaction, and tells whether it committed.
+bool saveStocks(Db& db, const GunState& gun);
+
 // The parts fitted to a gun, by slot. A part drawn in pieces has an entry for each piece.
 using CustomList = std::map<std::string, EquippedPart>;
 
