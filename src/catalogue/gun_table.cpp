@@ -54,7 +54,7 @@ std::vector<GunRecord> gunTable() {
          .TargetNor = 10, .TargetSpl = 2, .RoundPer = 200, .ReloadSpeed = 2500,
          .roundIcons = RoundIcons::magazineOnly},
         {.GunId = "derringer", .GunName = "DOUBLE DERRINGER", .ItemId = "45acp", .DefaultMagazineNum = 2,
-         .Shooting = false, .RecoilX = 40, .RecoilY = 145, .Range = 10, .Speed = 210, .Accuracy = 0.4,
+         .RecoilX = 40, .RecoilY = 145, .Range = 30, .Speed = 210, .Accuracy = 0.55,
          .isLoad = false, .ReloadSpeed = 2000, .enabled = true, .roundIcons = RoundIcons::magazineOnly},
 
         // Page 5
