@@ -14,8 +14,9 @@ void addSize(CLI::App& cli, WindowOptions& window) {
         const auto width = numberWithin<int>(size.substr(0, cross), 160, 16384);
         const auto height =
             cross == size.npos ? std::nullopt : numberWithin<int>(size.substr(cross + 1), 96, 16384);
-        if (!width || !height)
+        if (!width || !height) {
             throw CLI::ValidationError("--size", "expected a size such as 1280x768, not " + size);
+        }
         window.width = *width;
         window.height = *height;
     };
@@ -30,8 +31,9 @@ void addHost(CLI::App& cli, const std::string& name, std::string& host, std::uin
         host = address.substr(0, colon);
         if (colon == address.npos) return;
         const auto number = numberWithin<int>(address.substr(colon + 1), 1, 65535);
-        if (!number || host.empty())
+        if (!number || host.empty()) {
             throw CLI::ValidationError(name, "expected HOST or HOST:PORT, not " + address);
+        }
         port = static_cast<std::uint16_t>(*number);
     };
     cli.add_option_function<std::string>(name, read, help)->type_name("HOST[:PORT]");

@@ -15,7 +15,7 @@
 
 namespace kestan2 {
 
-std::unique_ptr<Scene> createScene(Game& game, Page page, Node view, const SceneParams& params) {
+std::unique_ptr<Scene> createScene(Game& game, Page page, const Node& view, const SceneParams& params) {
     switch (page) {
     case Page::main: return std::make_unique<DownloadScene>(game, view);
 

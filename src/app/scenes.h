@@ -5,6 +5,6 @@
 namespace kestan2 {
 
 // Builds the screen of a page into `view`.
-std::unique_ptr<Scene> createScene(Game& game, Page page, Node view, const SceneParams& params);
+std::unique_ptr<Scene> createScene(Game& game, Page page, const Node& view, const SceneParams& params);
 
 }  // namespace kestan2

@@ -6,7 +6,7 @@ namespace {
 
 // An offline round raises about 45 targets, one in five of them special, and a gun with less than 200 m of
 // range reaches little more than half of them. The unlock conditions ask for well under that.
-std::vector<GunRecord> gunTable() {
+std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
     // clang-format off
     return {
         // Page 1

@@ -9,8 +9,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
     const auto size = std::filesystem::file_size(file, error);
     if (error) return std::nullopt;
     std::string contents(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(contents.data(), std::ssize(contents)))
+    if (!std::ifstream(file, std::ios::binary).read(contents.data(), std::ssize(contents))) {
         return std::nullopt;
+    }
     return contents;
 }
 

@@ -193,11 +193,12 @@ struct Emitter::State {
     }
 };
 
-Emitter::Emitter(Stage& stage, Node parent, Random& random, const EmitterDefinition& definition) {
+Emitter::Emitter(Stage& stage, const Node& parent, Random& random, const EmitterDefinition& definition) {
     const auto state = std::make_shared<State>(State{stage, random, definition});
     node_ = parent.addPainter([state](Graphics& graphics, const Transform& toScreen, float alpha) {
-        for (Attachment& each : state->attachments)
+        for (Attachment& each : state->attachments) {
             each.swarm.draw(graphics, toScreen, alpha, state->scope.now());
+        }
     });
     state->scope = node_.scope();
     state_ = state;

@@ -88,7 +88,7 @@ class Emitter {
 public:
     Emitter() = default;
     // `random` must outlive the node.
-    Emitter(Stage& stage, Node parent, Random& random, const EmitterDefinition& definition);
+    Emitter(Stage& stage, const Node& parent, Random& random, const EmitterDefinition& definition);
 
     Emitter attach(const ParticleType& type, const Emission& emission) const;
 

@@ -115,8 +115,9 @@ private:
         for (const auto& sensor : std::vector(sensors_)) {
             for (const auto& each : std::vector(bodies_)) sense(*sensor, *each);
         }
-        if (std::ranges::none_of(bodies_, [](const auto& each) { return each->body->IsAwake(); }))
+        if (std::ranges::none_of(bodies_, [](const auto& each) { return each->body->IsAwake(); })) {
             return rest();
+        }
         nextStep_ =
             scope_.after(wokeAt_ + 1000ms * steps_ / stepsPerSecond - scope_.now(), [this] { step(); });
     }
@@ -188,7 +189,7 @@ void Body::remove() const {
 
 Physics::Physics(Scope scope, Vec2 gravity) : world_(std::make_shared<World>(std::move(scope), gravity)) {}
 
-Body Physics::addBody(Node node, const BodyDefinition& definition) const {
+Body Physics::addBody(const Node& node, const BodyDefinition& definition) const {
     BodyDefinition sized = definition;
     if (sized.size == Vec2{}) sized.size = node.size();
     return Body(world_->add(node, sized));

@@ -66,7 +66,7 @@ public:
 
     // The node falls from where it stands, and follows the body from now on. A thing that waits to be thrown
     // gets its body when it is thrown. The body goes with the node, or when it has fallen far out of sight.
-    Body addBody(Node node, const BodyDefinition& definition) const;
+    Body addBody(const Node& node, const BodyDefinition& definition) const;
     // An unseen body that never moves.
     void addStatic(Vec2 centre, const BodyDefinition& definition) const;
     void addSensor(SensorDefinition definition) const;

@@ -2,7 +2,7 @@
 
 namespace kestan2 {
 
-void SceneManager::gotoScene(SceneMaker createScene, Millis time, Action onEntered) {
+void SceneManager::gotoScene(const SceneMaker& createScene, Millis time, const Action& onEntered) {
     layer_.scope().after(0ms, [=, this] {
         leave();
         end(current_);
@@ -12,7 +12,7 @@ void SceneManager::gotoScene(SceneMaker createScene, Millis time, Action onEnter
     });
 }
 
-void SceneManager::visitScene(SceneMaker createScene, Millis time) {
+void SceneManager::visitScene(const SceneMaker& createScene, Millis time) {
     layer_.scope().after(0ms, [=, this] {
         if (kept_.scene) return;
         leave();

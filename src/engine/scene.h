@@ -31,9 +31,9 @@ public:
     ~SceneManager() { shutDown(); }
 
     // Ends the present scene, then makes the next and fades it in over `time`.
-    void gotoScene(SceneMaker createScene, Millis time, Action onEntered = {});
+    void gotoScene(const SceneMaker& createScene, Millis time, const Action& onEntered = {});
     // The same, but the present scene is only left and hidden, for `returnToKept`.
-    void visitScene(SceneMaker createScene, Millis time);
+    void visitScene(const SceneMaker& createScene, Millis time);
     void returnToKept(Millis time);
     // Leaves and ends every scene.
     void shutDown();

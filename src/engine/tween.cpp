@@ -56,8 +56,9 @@ Step Node::to(Tween tween) const {
     makeAbsolute(tween, *this);
     std::vector<Track> tracks;
     for (const Property& property : properties) {
-        if (const auto& target = tween.*property.target)
+        if (const auto& target = tween.*property.target) {
             tracks.push_back({property.set, property.get(*this), *target});
+        }
     }
     const auto apply = [node = *this, tracks = std::move(tracks)](float progress) {
         for (const Track& track : tracks) track.set(node, std::lerp(track.from, track.to, progress));
@@ -76,8 +77,9 @@ Step Node::to(Tween tween) const {
 Step Node::from(Tween tween) const {
     makeAbsolute(tween, *this);
     for (const Property& property : properties) {
-        if (auto& target = tween.*property.target)
+        if (auto& target = tween.*property.target) {
             property.set(*this, std::exchange(*target, property.get(*this)));
+        }
     }
     return to(std::move(tween));
 }

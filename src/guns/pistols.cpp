@@ -57,8 +57,9 @@ std::vector<BoxMagazine::Leg> pistolMagazine(const MagazinePath& path) {
          .sound = path.scrapesIn ? "mag_true_slide" : ""},
         {.time = 200ms, .mark = seated, .sound = "mag_true"},
     };
-    if (path.hangsAt)
+    if (path.hangsAt) {
         legs.insert(legs.begin(), {.to = *path.hangsAt, .time = 200ms, .easing = Easing::outQuad});
+    }
     legs.front().sound = "mag_false";
     return legs;
 }

@@ -17,8 +17,9 @@ public:
             stance_ = {barrel_.travel, fullTilt};
         });
         gun.slideReturning.listen(gun.steps, [this](const SlideReturn& slide) {
-            if (slide.goesHome)
+            if (slide.goesHome) {
                 return_ = gun_.steps.animate(stance_, {}, {barrel_.returnsIn, Easing::inExpo});
+            }
         });
     }
 

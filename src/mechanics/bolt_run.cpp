@@ -47,8 +47,9 @@ private:
         }
         state_._cockMode = CockMode::full;
         gun_.discharge();
-        if (gun_.is_trigger_hold && state_._selectorMode == SelectorMode::full && state_._is_slide_return)
+        if (gun_.is_trigger_hold && state_._selectorMode == SelectorMode::full && state_._is_slide_return) {
             runBolt();
+        }
     }
 
     Gun& gun_;

@@ -83,8 +83,9 @@ private:
     }
 
     void onBarrelTouch(const Touch& touch) {
-        if (touch.phase == Phase::began)
+        if (touch.phase == Phase::began) {
             stroke_ = {.lastX = touch.at.x, .bandHeard = std::vector<bool>(bandCues_.size())};
+        }
         const float pushed = (std::exchange(stroke_.lastX, touch.at.x) - touch.at.x) * gun_.rearward();
         // The barrel stays open while the next grenade is on its way.
         if (touch.phase != Phase::moved || (!gl_seated_ && stock_ > 0)) return;

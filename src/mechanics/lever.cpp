@@ -74,8 +74,9 @@ private:
         if (lever_.actsAt == Lever::Moment::start) publish();
         turn_ = gun_.steps.animate(angle_, at(index).angle,
                                    {lever_.turnsIn, Easing::inQuad, [this] { arrive(); }});
-        if (locks && lever_.decocksAfter)
+        if (locks && lever_.decocksAfter) {
             gun_.steps.after(*lever_.decocksAfter, [this] { gun_.decockAsked.dispatch(); });
+        }
     }
 
     void arrive() {

@@ -56,8 +56,9 @@ private:
         const bool wasMovable = std::exchange(gun_.modulesMovable, gun_.overlay.isCustomMove());
         if (!wasMovable || gun_.modulesMovable) return;
         for (const Module& module : modules_) {
-            if (gun_.isFitted({module.definition.slot}))
+            if (gun_.isFitted({module.definition.slot})) {
                 gun_.overlay.setModulePlace(module.definition.slot, module.place);
+            }
         }
     }
 

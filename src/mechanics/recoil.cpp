@@ -22,8 +22,9 @@ void playRecoil(Gun& gun, const Recoil& recoil) {
 
 void playRecoil(Gun& gun, const Recoil::Automatic& recoil) {
     Stance kicked = gun.stance + recoil.kick;
-    if (gun.stance.rise > recoil.kick.rise)
+    if (gun.stance.rise > recoil.kick.rise) {
         kicked.rise = gun.game.random.between(recoil.dancesFrom, recoil.dancesTo);
+    }
     gun.moveStance({{kicked, kickTime, Easing::outQuad}, {{}, recoil.restsIn}});
 }
 

@@ -85,8 +85,9 @@ private:
     }
 
     void pollTriggerHold() {
-        if (automatic() && gun_.is_trigger_hold && state_.triggerLive() && gun_.slide_ready)
+        if (automatic() && gun_.is_trigger_hold && state_.triggerLive() && gun_.slide_ready) {
             hammer_.fireShot();
+        }
     }
 
     void thumbHammer() {

@@ -34,8 +34,9 @@ std::optional<Music> musicOf(Page page) {
 void switchMusic(Game& game, bool on) {
     game.db.setConfigBgm(on);
     if (!game.db.getConfig().bgm) {
-        for (Music music : {Music::top, Music::shop, Music::range, Music::gunlist})
+        for (Music music : {Music::top, Music::shop, Music::range, Music::gunlist}) {
             game.sound.stopAudio(music);
+        }
     } else if (const auto music = musicOf(game.page)) {
         game.sound.playAudio(*music);
     }

@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    void add(std::string id, std::string image, float dx, SharedSound sound) {
+    void add(std::string id, const std::string& image, float dx, SharedSound sound) {
         const Node button = window_.addImage(image).setId(std::move(id)).moveTo(screenCentre + Vec2{dx, 20});
         makeButton(game_, button, [this, button] { onButton(button.id()); }, {.sound = sound});
     }

@@ -27,6 +27,7 @@ std::string scoreText(double score) {
 }
 
 // The callback is a copy, because it may replace the one that its link holds.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void report(MatchCallback callback, const match::Message& message) {
     if (callback) callback(message.command, message.status, message.event);
 }
@@ -42,7 +43,7 @@ Cmdsync::Cmdsync(Network& network, Clock& clock, const Addresses& addresses, con
       lobby_{.host = addresses.lobbyHost, .port = addresses.lobbyPort},
       node_(lobby_) {}
 
-void Cmdsync::connect(MatchCallback callback, bool countOnly, std::string_view country,
+void Cmdsync::connect(const MatchCallback& callback, bool countOnly, std::string_view country,
                       const IssueRow& record) {
     if (!polling_.running()) polling_ = lifetime_.scope().eachFrame([this](Millis) { poll(); });
     // The late answer to a count must not replace the link of a login.
@@ -235,8 +236,9 @@ void Cmdsync::close(Link& link) {
 }
 
 void Cmdsync::finishClosing() {
-    for (const auto& udp : std::exchange(closing_, {}))
+    for (const auto& udp : std::exchange(closing_, {})) {
         udp->send(match::formatDatagram("DISCONNECT", myName_));
+    }
 }
 
 }  // namespace kestan2

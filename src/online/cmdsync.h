@@ -55,7 +55,7 @@ public:
     // Asks the game web API for a lobby server, then logs in there or only asks for the number of users. It
     // supersedes an earlier call. A failed selection is reported to nobody; a login that is not confirmed in
     // 15 s is reported as refused. The country is URL-coded, or empty.
-    void connect(MatchCallback callback, bool countOnly, std::string_view country,
+    void connect(const MatchCallback& callback, bool countOnly, std::string_view country,
                  const IssueRow& record = {});
     // Ends everything, a pending selection and the time-outs included: no callback is called afterwards.
     void disconnect();

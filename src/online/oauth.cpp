@@ -69,8 +69,9 @@ std::string baseString(const Request& request) {
     std::ranges::sort(coded);
 
     std::string joined;
-    for (const auto& [key, value] : coded)
+    for (const auto& [key, value] : coded) {
         joined += fmt::format("{}{}={}", joined.empty() ? "" : "&", key, value);
+    }
     return fmt::format("{}&{}&{}", request.method, encode(baseUri(request.url)), encode(joined));
 }
 

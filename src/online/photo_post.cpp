@@ -27,7 +27,7 @@ void hear(SocialNetwork& social, const PhotoPost& post, const SocialEvent& event
 
 }  // namespace
 
-void postPhoto(SocialNetwork& social, const Scope& scope, PhotoPost post) {
+void postPhoto(SocialNetwork& social, const Scope& scope, const PhotoPost& post) {
     social.login(post.appId, {"publish_stream"},
                  scope.guard([&social, post](const SocialEvent& event) { hear(social, post, event); }));
 }

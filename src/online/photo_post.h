@@ -18,6 +18,6 @@ struct PhotoPost {
 };
 
 // Logs in to the social network and posts the picture. Once `scope` has ended, nothing more is sent or told.
-void postPhoto(SocialNetwork& social, const Scope& scope, PhotoPost post);
+void postPhoto(SocialNetwork& social, const Scope& scope, const PhotoPost& post);
 
 }  // namespace kestan2

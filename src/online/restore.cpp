@@ -73,8 +73,9 @@ void restorePart(Db& db, const Json& entry) {
 
 void restoreDay(Db& db, const Json& entry) {
     const int y = count(entry, "y"), m = count(entry, "m"), d = count(entry, "d");
-    if (y > 0 && m >= 1 && m <= 12 && d >= 1 && d <= 31 && !db.hasPlayDate({y, m, d}))
+    if (y > 0 && m >= 1 && m <= 12 && d >= 1 && d <= 31 && !db.hasPlayDate({y, m, d})) {
         db.setPlayDate(y, m, d);
+    }
 }
 
 void restoreUnlock(Db& db, const Json& entry) {

@@ -6,7 +6,7 @@
 namespace kestan2 {
 
 FilterRow::FilterRow(Game& game, const Node& parent, float y, std::span<const char* const> ids,
-                     Action onChange) {
+                     const Action& onChange) {
     Vec2 at{100, y};
     marker_ = parent.addImage("shared/images/cst_marker.png").setId("cst_marker").moveTo(at);
     startPulse(marker_, {.low = 0.5});

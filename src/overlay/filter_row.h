@@ -13,7 +13,8 @@ struct Game;
 class FilterRow {
 public:
     // An id names a button's image too, and is what the store filters by.
-    FilterRow(Game& game, const Node& parent, float y, std::span<const char* const> ids, Action onChange);
+    FilterRow(Game& game, const Node& parent, float y, std::span<const char* const> ids,
+              const Action& onChange);
     FilterRow(const FilterRow&) = delete;
     FilterRow& operator=(const FilterRow&) = delete;
 

@@ -62,15 +62,17 @@ void Fitting::saveMemory(int slot) {
 
 void Fitting::loadMemory(int slot) {
     PartRows rows;
-    for (const auto& [key, part] : db_.getCustomeMemory(gun_.GunId, slot))
+    for (const auto& [key, part] : db_.getCustomeMemory(gun_.GunId, slot)) {
         rows.emplace_back(key, part.item_id);
+    }
     refit(rows);
 }
 
 void Fitting::loadEquippedParts() {
     list_.clear();
-    for (const CustomRow& row : db_.selectCustom(gun_.GunId))
+    for (const CustomRow& row : db_.selectCustom(gun_.GunId)) {
         list_[row.category] = {row.item_id, row.cx, row.cy};
+    }
 }
 
 bool Fitting::refit(const PartRows& rows) {

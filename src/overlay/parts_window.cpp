@@ -63,8 +63,9 @@ void PartsWindow::open() {
     refreshUpdateButton();
     shield_.hide();
     window_.setAlpha(1).show();
-    for (const Node& group : {screen_.Memory_slot, screen_.Memory, window_, screen_.Custom_toast})
+    for (const Node& group : {screen_.Memory_slot, screen_.Memory, window_, screen_.Custom_toast}) {
         group.toFront();
+    }
 }
 
 void PartsWindow::filterAgain() {
@@ -118,8 +119,9 @@ void PartsWindow::refreshMarks(Millis fade) const {
 
 void PartsWindow::apply() {
     update_.setAlpha(0.5);
-    if (fitting_.applyEquippedParts(choice_))
+    if (fitting_.applyEquippedParts(choice_)) {
         payDailyAward(game_, screen_.state._gun_info, AwardOccasion::gunCustom);
+    }
     close();
 }
 

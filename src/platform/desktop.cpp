@@ -88,8 +88,9 @@ std::string keptDeviceId(const fs::path& file) {
         return id;
     id.clear();
     for (std::random_device random; id.size() < deviceIdLength;) id += fmt::format("{:08x}", random());
-    if (!platform::replaceFile(file, id + "\n"))
+    if (!platform::replaceFile(file, id + "\n")) {
         logLine("cannot keep the device identifier in " + file.string());
+    }
     return id;
 }
 

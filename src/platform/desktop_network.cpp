@@ -190,8 +190,9 @@ private:
     void read() {
         std::array<char, 16384> chunk;
         asio::error_code error;
-        while (!error && unread_.size() < mostUnreadBytes)
+        while (!error && unread_.size() < mostUnreadBytes) {
             unread_.append(chunk.data(), socket_.read_some(asio::buffer(chunk), error));
+        }
         note(error);
     }
 
@@ -202,8 +203,9 @@ private:
     }
 
     void note(const asio::error_code& error) {
-        if (error && error != asio::error::would_block)
+        if (error && error != asio::error::would_block) {
             state_ = error == asio::error::eof ? State::closed : State::failed;
+        }
     }
 
     std::future<Endpoints> lookup_;

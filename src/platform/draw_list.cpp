@@ -48,6 +48,7 @@ void DrawList::render(SDL_Renderer* renderer) const {
 
 bool DrawList::operator==(const DrawList& other) const {
     const auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a needless mismatch only costs a redraw.
         return std::memcmp(&a, &b, sizeof a) == 0;
     };
     return size_ == other.size_ && batches_ == other.batches_ &&

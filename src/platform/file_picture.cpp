@@ -67,8 +67,9 @@ int FilePicture::levelFor(float pixelsPerUnit) const {
     // that is not worth four times the memory.
     const float mostTexelsPerPixel = header_.width * header_.height >= backdropPixels ? 1.8f : 3.f;
     int level = 0;
-    while (level + 1 < levelCount && header_.density > mostTexelsPerPixel * pixelsPerUnit * (1 << level))
+    while (level + 1 < levelCount && header_.density > mostTexelsPerPixel * pixelsPerUnit * (1 << level)) {
         ++level;
+    }
     return level;
 }
 

@@ -53,8 +53,9 @@ const Lettering::Raster& Lettering::rasterFor(float scale, const Canvas& canvas)
     // While a text grows or shrinks it is stretched, not rasterised anew for each frame.
     const bool isAtRest = std::exchange(lastScale_, scale) == scale || canvas.exact;
     const bool isZoomed = !isNear(scale, canvas.scale) && scale * em_ >= 2;
-    if (isZoomed && (isAtRest || isNear(scale, zoomed_.scale)))
+    if (isZoomed && (isAtRest || isNear(scale, zoomed_.scale))) {
         return refreshed(zoomed_, scale, canvas.display);
+    }
     return refreshed(plain_, canvas.scale, canvas.display);
 }
 

@@ -20,7 +20,7 @@ using namespace platform;
 
 constexpr std::size_t mostVoices = 64;
 // Two minutes. A damaged header may claim any length.
-constexpr std::size_t longestSound = 120 * LoopbackAudio::rate;
+constexpr std::size_t longestSound = std::size_t{120} * LoopbackAudio::rate;
 
 // A short sound. A worker decodes it, and the first call of `buffer` hands it to the mixer.
 class SoundClip final : public Clip {
@@ -36,8 +36,9 @@ public:
     bool isDecoded() const { return !decoding_ || decoding_->isDone(); }
 
     std::shared_ptr<const SoundBuffer> buffer(const std::shared_ptr<Mixer>& mixer) const {
-        if (const auto decoding = std::move(decoding_))
+        if (const auto decoding = std::move(decoding_)) {
             buffer_ = std::make_shared<SoundBuffer>(mixer, decoding->result(), rate_);
+        }
         return buffer_;
     }
 
@@ -101,8 +102,9 @@ public:
 
     void update(Millis now) override {
         // Done ahead, this does not hold up a sound's first playing.
-        for (; !arriving_.empty() && arriving_.front()->isDecoded(); arriving_.pop_front())
+        for (; !arriving_.empty() && arriving_.front()->isDecoded(); arriving_.pop_front()) {
             arriving_.front()->buffer(mixer_);
+        }
         const Millis elapsed = now - std::exchange(lastUpdate_, now).value_or(now);
         for (auto voice = voices().begin(); voice != voices_.end();) {
             voice = voice->second.advance(elapsed) ? std::next(voice) : voices_.erase(voice);

@@ -45,8 +45,9 @@ Speaker::Speaker(int rate, Source source) : source_(std::move(source)) {
                                .userdata = &source_};
     const MutedConsole muted;
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "KESTAN2");
-    if (audio_.emplace(SDL_INIT_AUDIO).started())
+    if (audio_.emplace(SDL_INIT_AUDIO).started()) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
     if (device_ == 0) throw std::runtime_error("no sound device");
     SDL_PauseAudioDevice(device_, 0);
 }

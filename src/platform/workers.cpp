@@ -3,8 +3,9 @@
 namespace kestan2::platform {
 
 Workers::Workers(unsigned count) {
-    while (threads_.size() < count)
+    while (threads_.size() < count) {
         threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+    }
 }
 
 void Workers::enqueue(std::function<void()> task) {

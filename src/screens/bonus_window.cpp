@@ -67,8 +67,9 @@ public:
     bool stampStarted() const { return stamp_.visible(); }
 
     void swipe(Vec2 travel) {
-        if (std::abs(travel.x) <= swipeLength && std::abs(travel.y) > swipeLength)
+        if (std::abs(travel.x) <= swipeLength && std::abs(travel.y) > swipeLength) {
             browse(travel.y > 0 ? -1 : 1);
+        }
     }
 
     void browse(int days) {

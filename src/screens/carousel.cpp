@@ -19,8 +19,9 @@ constexpr SwipeLimits limits{.tap = DspW, .swipe = 70};
 }  // namespace
 
 Carousel::Carousel(Game& game, const Node& parent, int count) : game_(game), count_(count) {
-    for (int index = 0; index < count; ++index)
+    for (int index = 0; index < count; ++index) {
         cards_.push_back(parent.addGroup().moveTo({cardX(index), rowY}));
+    }
     activePrev_ = addArrow(parent, -1);
     activeNext_ = addArrow(parent, +1);
     showArrows();

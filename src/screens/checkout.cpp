@@ -36,8 +36,9 @@ void Checkout::grant(const ItemRecord& item) {
 }
 
 void Checkout::tellServer(Currency currency) {
-    for (const ItemRecord* item : granted_)
+    for (const ItemRecord* item : granted_) {
         game_.server.buyHistoryAddRequest(item->MatchGunID, item->ItemId, date_);
+    }
     if (currency == Currency::kp) {
         game_.server.setPointRequest(balance(game_, currency));
     } else {

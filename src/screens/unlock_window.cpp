@@ -36,8 +36,9 @@ std::vector<Localised> conditionLines(const GunRecord& gun) {
 void showUnlockCondition(Game& game, const Node& parent, const GunRecord& gun) {
     game.reloadConfig();
     std::vector<TextLine> lines{{game.text({"*** UNLOCK CONDITION ***", "*** アンロック条件 ***"}), 14, -35}};
-    for (const Localised& line : conditionLines(gun))
+    for (const Localised& line : conditionLines(gun)) {
         lines.push_back({game.text(line), 14, lines.back().dy + 17});
+    }
 
     const Node window =
         openModal(parent, {.dimming = 0.3, .frame = "shared/images/toast_locked.png", .fadeIn = 200ms});

@@ -81,8 +81,9 @@ std::optional<std::string> TokenVault::protect(std::string_view token) const {
     if (!key) key = makeKey(keyFile_);
     Bytes message(headSize + token.size());
     token.copy(reinterpret_cast<char*>(message.data() + headSize), token.size());
-    if (!key || RAND_bytes(message.data(), nonceSize) != 1 || !crypt(message, *key, Direction::encrypt))
+    if (!key || RAND_bytes(message.data(), nonceSize) != 1 || !crypt(message, *key, Direction::encrypt)) {
         return std::nullopt;
+    }
     return fmt::format("{}{:02x}", mark, fmt::join(message, ""));
 }
 

@@ -39,7 +39,7 @@ Toast outcomeToast(const Game& game, const Localised& headline, const Localised&
             .shownFor = shownFor};
 }
 
-Node addCloseButton(Game& game, const Node& window, CloseButton button) {
+Node addCloseButton(Game& game, const Node& window, const CloseButton& button) {
     const auto close = [window, fade = button.fade, onClosing = button.onClosing] {
         if (onClosing) onClosing();
         closeModal(window, fade);

@@ -37,6 +37,6 @@ struct CloseButton {
 };
 
 // Adds a button, lettered in the player's language, that closes the modal `window`.
-Node addCloseButton(Game& game, const Node& window, CloseButton button);
+Node addCloseButton(Game& game, const Node& window, const CloseButton& button);
 
 }  // namespace kestan2

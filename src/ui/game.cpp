@@ -54,7 +54,7 @@ const std::filesystem::path& Game::dataFilepath() const {
 }
 
 std::filesystem::path Game::locate(std::string_view asset) const {
-    const std::filesystem::path baked = directories.resources / asset;
+    std::filesystem::path baked = directories.resources / asset;
     if (!asset.starts_with("guns_images/")) return baked;
     // A missing file counts as the oldest.
     std::error_code missing;
@@ -63,8 +63,9 @@ std::filesystem::path Game::locate(std::string_view asset) const {
 }
 
 Twitter& Game::twitter() {
-    if (!twitter_)
+    if (!twitter_) {
         twitter_.emplace(Twitter::Needs{clock, network, phone, calendar, random, db, settings.addresses});
+    }
     return *twitter_;
 }
 

@@ -28,8 +28,9 @@ private:
             group_.removeChildren();
             row_ = 1;
         }
-        if (column_ == 1 && row_ == 1)
+        if (column_ == 1 && row_ == 1) {
             origin_ = {between(box_.left(), box_.right()), between(box_.top(), box_.bottom())};
+        }
 
         group_.addText(std::string(glyphs.substr(drawn - shortestRow, 1)), 10)
             .setAnchor(anchor::topLeft)

@@ -41,8 +41,9 @@ Sound::Sound(Audio& audio, std::filesystem::path resources, const Device& device
 
 void Sound::playAudio(Music music) {
     Track& track = tracks_.at(static_cast<std::size_t>(music));
-    if (track.channel == Channel::none)
+    if (track.channel == Channel::none) {
         track.channel = audio_.play(track.stream, {.loops = true, .fadeIn = 500ms});
+    }
 }
 
 void Sound::stopAudio(Music music, Millis fadeOut) {

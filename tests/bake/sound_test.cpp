@@ -97,8 +97,9 @@ protected:
 
 TEST_F(Sounds, EffectsAreCleanAndBalancedAndEveryGunHasItsOwnVoice) {
     bakeGame(".ogg");
-    for (const char* extension : {".ogg", ".caf"})
+    for (const char* extension : {".ogg", ".caf"}) {
         std::ranges::for_each(filesUnder(assets, extension), expectClean);
+    }
 
     std::map<fs::path, std::vector<double>> heard;
     for (const fs::path& gun : fs::directory_iterator(assets / "guns_sounds/caf")) {

@@ -142,8 +142,9 @@ TEST(Lottery, PrizesComeOutAtTheirKnownRates) {
         for (int i = 0; i < draws; ++i) {
             seen[items::getGachaItem(items::lotteryGacha(prizes, random).value())->GachaPer] += 1.0 / draws;
         }
-        for (const auto& [per, rate] : expected)
+        for (const auto& [per, rate] : expected) {
             EXPECT_NEAR(seen[per], rate, 0.007) << machine << ": " << per;
+        }
     }
 }
 

@@ -42,8 +42,9 @@ public:
         std::vector<std::string> all{"FREE_USERS:OK:DID-device-1:a,b", "GROUP_USERS:OK:DID-device-1:G1:a,b",
                                      "USER_GROUP:NG:DID-device-1:a:", "ALL_USERS_COUNT:OK:3",
                                      "FORCE_DISCONNECT:OK"};
-        for (const auto& part : {fromLobby, beforeRound, ofRound})
+        for (const auto& part : {fromLobby, beforeRound, ofRound}) {
             all.insert(all.end(), part.begin(), part.end());
+        }
         return all;
     }
 
@@ -100,8 +101,9 @@ public:
 
         int waits = 0;
         for (const std::string& line : split(bytes, "\n")) {
-            if (!line.empty() && !rig_.network.peers.empty())
+            if (!line.empty() && !rig_.network.peers.empty()) {
                 rig_.network.peers.back()->inbox.push_back(line);
+            }
             rig_.run(line.empty() && ++waits < 6 ? 8s : 1ms);
             rig_.app().draw();
         }

@@ -216,8 +216,9 @@ TEST(Rebuild, LeavesARifleOpenOnSafeFoldedAndWithItsSpentShell) {
     rig.db().addHistory("scarl", "scarl_grip01", false, rig.db().dateText());
     Shooter shooter(rig, "scarl");
     shooter.rack();
-    for (const char* part : {"trigger", "safety", "safety", "frontsight_arm", "stock", "gl_trigger"})
+    for (const char* part : {"trigger", "safety", "safety", "frontsight_arm", "stock", "gl_trigger"}) {
         shooter.tap(part);
+    }
     applyPart(rig, "scarl_grip01");
 
     EXPECT_THAT(shooter.part("grip").imagePath(), testing::EndsWith("scarl_grip01.png"));

@@ -19,8 +19,9 @@ int writes = 0;
 
 ssize_t faultyWrite(int file, const void* bytes, std::size_t length, off_t offset) {
     const int index = writes++;
-    if (index < fault.at || fault.kind == none || fault.kind == sizeLimit)
+    if (index < fault.at || fault.kind == none || fault.kind == sizeLimit) {
         return pwrite(file, bytes, length, offset);
+    }
     if (fault.kind != noSpace) {
         const std::size_t done = fault.kind == killedBefore   ? 0
                                  : fault.kind == killedWithin ? length / 2

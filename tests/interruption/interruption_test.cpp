@@ -114,8 +114,9 @@ std::string contentsOf(const fs::path& documents) {
         const std::string table = tables.getColumn(0);
         for (SQLite::Statement row(database, "SELECT * FROM " + table); row.executeStep();) {
             contents += '\n' + table;
-            for (int index = 0; index < row.getColumnCount(); ++index)
+            for (int index = 0; index < row.getColumnCount(); ++index) {
                 contents += '|' + row.getColumn(index).getString();
+            }
         }
     }
     return contents;

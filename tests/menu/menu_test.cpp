@@ -100,8 +100,9 @@ TEST_F(Menu, TheAmmunitionPanelShowsTheCountsOfTheGunOnScreen) {
 TEST_F(Menu, SettingsAreStoredAtOnceAndTakeEffectOnClosing) {
     db().setProfile("ACE", "", "JP");
     tap("menu_config");
-    for (const char* id : {"vibrate_off2", "smoke_off2", "sound_off2", "bgm_off2", "lang_jp2", "sn_on1"})
+    for (const char* id : {"vibrate_off2", "smoke_off2", "sound_off2", "bgm_off2", "lang_jp2", "sn_on1"}) {
         tap(id);
+    }
     const ConfigRow stored = db().getConfig();
     EXPECT_FALSE(stored.vibrate || stored.smoke || stored.sound || stored.bgm);
     EXPECT_FALSE(db().getProfile());

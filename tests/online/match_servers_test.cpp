@@ -29,8 +29,9 @@ struct Contestant {
             heard.push_back({command, status, event});
             if (command == connect) client.getFreeUserRandom();
             if (command == freeUserRandom && event.otherUser != "NONE") client.newGroup();
-            if (command == newGroup)
+            if (command == newGroup) {
                 client.inviteUserIntoGroup(event.groupId, all(freeUserRandom)[0].event.otherUser);
+            }
             if (command == inviteUser) {
                 client.joinGroup(event.nodeAddr, event.nodePort, event.groupId, listener(),
                                  {.nickname = "nick"});
@@ -78,8 +79,9 @@ TEST_F(MatchOverSockets, TwoClientsPairAndPlayARound) {
     for (int at = 0; at < 60'001; ++at) picture += static_cast<char>(at % 251);
     const std::size_t total = picture.size() / 512 + 1;
     for (Contestant* each : {&ann, &bob}) {
-        for (std::size_t at = 0; at < total; ++at)
+        for (std::size_t at = 0; at < total; ++at) {
             each->client.setImage(picture.substr(at * 512, 512), total, at + 1);
+        }
     }
     ASSERT_TRUE(bothHear(img, 2));
     for (const auto& message : bob.all(img)) EXPECT_TRUE(message.event.imgBinary == picture);

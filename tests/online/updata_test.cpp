@@ -32,8 +32,9 @@ struct Updater {
         Updata& updata = rig.game().updata;
         const auto note = [this](const char* stage) {
             return [this, stage](const Progress& progress) {
-                if (progress.error || progress.complete())
+                if (progress.error || progress.complete()) {
                     ends.push_back(stage + std::string(progress.error ? " failed" : ""));
+                }
             };
         };
         updata.GetContentUpdatedEvent.listen(rig.game().scope(), note("download"));

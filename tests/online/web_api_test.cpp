@@ -91,8 +91,9 @@ TEST(WebApi, InvitationsRewardsAndPromotionCodesPayOnce) {
         EXPECT_EQ(guest.db().getPlayPoint().point, 2000);
         for (const char digit : key) guest.tap(std::string(1, digit));
         guest.tap("btn_yes");
-        for (int twice = 0; twice < 2; ++twice)
+        for (int twice = 0; twice < 2; ++twice) {
             guest.game().server.sendPromotionCode("20130405", 2000, [](bool) {});
+        }
         settle(guest);
         guest.restart();
         settle(guest);

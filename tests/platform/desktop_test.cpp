@@ -25,8 +25,9 @@ protected:
     }
 
     void TearDown() override {
-        for (const auto& [name, value] : before)
+        for (const auto& [name, value] : before) {
             value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        }
     }
 
     TemporaryFolder scratch;
@@ -68,8 +69,9 @@ TEST_F(DesktopTest, OpensOnlyWebLinksAndAsOneArgument) {
     std::ofstream(scratch / "xdg-open") << "#!/bin/sh\necho \"$# $1\" >> \"$0.log\"\n";
     fs::permissions(scratch / "xdg-open", fs::perms::owner_all);
     setVariable("PATH", scratch.path());
-    for (const char* url : {"file:///etc/passwd", "--help", "https://example.com/a b;$(c)"})
+    for (const char* url : {"file:///etc/passwd", "--help", "https://example.com/a b;$(c)"}) {
         openPhone()->openUrl(url);
+    }
 
     std::string opened;
     for (int wait = 0; wait < 500 && opened.empty(); ++wait) {

@@ -140,8 +140,9 @@ TEST_F(GraphicsTest, RefusesWhatIsNoWholePicture) {
     EXPECT_FALSE(pictureOf({.width = 8193, .height = 1}));
     write(scratch / "cut.png", {});
     ASSERT_TRUE(graphics().savePicture(scratch / "cut.jpg", screenArea, {280, 168}, [] {}));
-    for (const char* name : {"cut.png", "cut.jpg"})
+    for (const char* name : {"cut.png", "cut.jpg"}) {
         fs::resize_file(scratch / name, fs::file_size(scratch / name) - 20);
+    }
     std::ofstream(scratch / "text.png") << "<html>";
     for (const char* name : {"cut.png", "cut.jpg", "text.png", "missing.png", "."}) {
         EXPECT_FALSE(graphics().picture(scratch / name)) << name;

@@ -142,8 +142,10 @@ void RandomPlayer::lookAround() {
     rig_.app().draw();
     for (const Place& place : places) {
         const std::string& mark = place.landmark;
-        if (!seen_.contains(mark) && (mark.ends_with(".png") ? rig_.seesImage(mark) : bool(rig_.shown(mark))))
+        if (!seen_.contains(mark) &&
+            (mark.ends_with(".png") ? rig_.seesImage(mark) : bool(rig_.shown(mark)))) {
             seen_.insert(mark);
+        }
     }
 }
 
@@ -208,8 +210,9 @@ double RandomPlayer::appeal(const Control& control) {
     if (isOnTheWay || name.starts_with("tutorial_toast_ok")) return 100;
     if (name == "menu_return" && !gunsToFire_.empty()) return 60;
     if (leadsOut(name) && hasHadEnough()) return 20;
-    if (name.ends_with("bg") || name.starts_with("menu_") || (isAbsorbed_ && name.ends_with("cancel")))
+    if (name.ends_with("bg") || name.starts_with("menu_") || (isAbsorbed_ && name.ends_with("cancel"))) {
         return 0.05;
+    }
     return std::max(0.2, 1.0 / (1 + (tries_.contains(name) ? tries_[name] : 0)));
 }
 
@@ -220,8 +223,9 @@ bool RandomPlayer::followHabit() {
     void (RandomPlayer::*habit)() = nullptr;
     if (game.page == Page::main) farEnd_.feedDownload();
     if (game.page == Page::gunlist && chance(60)) habit = &RandomPlayer::chooseGun;
-    if (game.page == Page::gunmain && !hasHadEnough() && chance(55) && isGunFree())
+    if (game.page == Page::gunmain && !hasHadEnough() && chance(55) && isGunFree()) {
         habit = &RandomPlayer::workGun;
+    }
     if (game.page == Page::range && !hasHadEnough() && chance(60)) habit = &RandomPlayer::shootOnRange;
     if (habit) (this->*habit)();
     return habit;
@@ -232,8 +236,9 @@ void RandomPlayer::enterSecretCode() {
     const std::string_view code = chance(80) ? "3311" : "3231";
     note(fmt::format("code {}", code));
     for (const char zone : code) {
-        if (const Node node = rig_.shown(fmt::format("secret_comm_{}", zone)))
+        if (const Node node = rig_.shown(fmt::format("secret_comm_{}", zone))) {
             hands_.tap(node.bounds().centre());
+        }
     }
 }
 
@@ -254,8 +259,9 @@ void RandomPlayer::chooseGun() {
     note("looks for " + gun.GunId);
     if (rig_.db().isLocked(gun)) rig_.db().setUnlockGun(gun.GunId);
     // Most faults in counting rounds show only as the stock runs out.
-    if (chance(60))
+    if (chance(60)) {
         auditor_.setStock(gun.ItemId, random_.between(0, 1) * gun.DefaultMagazineNum + random_.between(0, 7));
+    }
     if (chance(30)) auditor_.setStock(items::grenadeAmmoId, random_.between(0, 2));
 
     for (int turns = 0; turns < 15; ++turns) {

@@ -13,8 +13,9 @@ protected:
     std::map<std::string, int> filledTables() const {
         std::map<std::string, int> counts;
         for (const std::string& table : sql("SELECT name FROM sqlite_master WHERE type = 'table'")) {
-            if (const int rows = static_cast<int>(sql("SELECT id FROM " + table).size()))
+            if (const int rows = static_cast<int>(sql("SELECT id FROM " + table).size())) {
                 counts[table] = rows;
+            }
         }
         return counts;
     }

@@ -53,8 +53,9 @@ TEST_F(Store, AClosedStoreCommitsNothing) {
 }
 
 TEST_F(Store, ListsBoughtPartsNewestFirstThroughTheFilters) {
-    for (const char* id : {"m870_stock01", "m500_grip01", "ak47_bipod01", "withdrawn01"})
+    for (const char* id : {"m870_stock01", "m500_grip01", "ak47_bipod01", "withdrawn01"}) {
         db->addHistory("g", id, false, "");
+    }
     db->addHistory("", "45acp", true, "");
     db->addHistory("another", "m870_slide01", false, "");
     const auto listed = [&](const char* category, const char* colour) {

@@ -129,8 +129,9 @@ void Rig::tap(Vec2 at) {
 
 void Rig::tap(std::string_view id) {
     const Node node = shown(id);
-    if (!node)
+    if (!node) {
         FAIL() << "Nothing with the id \"" << id << "\" shows. Texts: " << testing::PrintToString(texts());
+    }
     tap(node.bounds().centre());
 }
 

@@ -99,8 +99,9 @@ void Shooter::followGuide() {
     rig_.run(2200ms);
     const Vec2 at{rig_.shown("line_y").bounds().centre().x, rig_.shown("line_x").bounds().centre().y};
     // The arrow goes after a while; the lines stay.
-    if (const Node arrow = rig_.shown("hint_arrow"))
+    if (const Node arrow = rig_.shown("hint_arrow")) {
         hint_ = {at, std::filesystem::path(arrow.imagePath()).stem()};
+    }
     if (hint_.at == at) perform(hint_.gesture, at);
 }
 

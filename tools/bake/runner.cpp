@@ -70,8 +70,9 @@ public:
         for (const std::string& name : job.needs) {
             const auto outcome = outcomes_.find(name);
             if (outcome == outcomes_.end()) continue;
-            if (!std::shared_future(outcome->second.succeeded).get())
+            if (!std::shared_future(outcome->second.succeeded).get()) {
                 throw std::runtime_error("needs " + name);
+            }
         }
     }
 

@@ -165,8 +165,9 @@ void GroupNode::broadcast(const Group& group, const std::string& datagram) const
 GroupNode::Group* GroupNode::groupOf(const std::string& name, Peer peer) {
     for (auto& [id, group] : groups_) {
         const auto member = group.members.find(name);
-        if (member != group.members.end() && member->second.peer == peer && !member->second.hasLeft)
+        if (member != group.members.end() && member->second.peer == peer && !member->second.hasLeft) {
             return &group;
+        }
     }
     return nullptr;
 }

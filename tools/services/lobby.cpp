@@ -101,8 +101,9 @@ std::string Lobby::invite(const std::string& name, const std::string& groupId, c
 std::vector<std::string> Lobby::freeUsers() const {
     std::vector<std::string> names;
     for (const auto& [name, user] : users_) {
-        if (user.partner.empty() && user.groupId.empty() && now_ - user.since < longestWait)
+        if (user.partner.empty() && user.groupId.empty() && now_ - user.since < longestWait) {
             names.push_back(name);
+        }
     }
     return names;
 }

@@ -61,8 +61,9 @@ ItemRecord recordOf(const std::string& gunId, const Part& part, int kp) {
 
 std::vector<ItemRecord> partsOf(std::string_view gunId, std::initializer_list<Part> parts) {
     std::vector<ItemRecord> records;
-    for (const Part& part : parts)
+    for (const Part& part : parts) {
         records.push_back(recordOf(std::string(gunId), part, priceOf(part, parts)));
+    }
     return records;
 }
 

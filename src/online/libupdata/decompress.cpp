@@ -99,8 +99,9 @@ Unpacked unpackNext(std::istream& bundle, const fs::path& directory) {
     const auto name = readField(bundle);
     if (!name) return Unpacked::error;
     if (name->empty()) return Unpacked::end;
-    if (!isPlainName(*name) || isReserved(*name) || leadsThroughLink(*name, directory))
+    if (!isPlainName(*name) || isReserved(*name) || leadsThroughLink(*name, directory)) {
         return Unpacked::error;
+    }
 
     const auto data = readField(bundle);
     if (!data) return Unpacked::error;

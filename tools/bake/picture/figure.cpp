@@ -45,8 +45,9 @@ double widthOf(const std::string& id, RsvgHandle* handle) {
     GError* error = nullptr;
     RsvgRectangle ink{};
     RsvgRectangle logical{};
-    if (!rsvg_handle_get_geometry_for_element(handle, ("#" + id).c_str(), &ink, &logical, &error))
+    if (!rsvg_handle_get_geometry_for_element(handle, ("#" + id).c_str(), &ink, &logical, &error)) {
         fail(error);
+    }
     return logical.width;
 }
 

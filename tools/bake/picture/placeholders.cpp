@@ -87,8 +87,9 @@ std::string evaluate(std::string_view placeholder, Values& values) {
         values.emplace(placeholder.substr(0, bar), placeholder.substr(bar + 1));
         placeholder = placeholder.substr(0, bar);
     }
-    if (const auto named = values.find(placeholder); named != values.end())
+    if (const auto named = values.find(placeholder); named != values.end()) {
         return xml::escaped(named->second);
+    }
     try {
         return fmt::format("{:g}", Arithmetic(placeholder, values).result());
     } catch (const std::runtime_error& error) {

@@ -136,8 +136,9 @@ private:
         if (const Json* json = fields.find("strike")) return strike(*json);
         if (const Json* json = fields.find("scrape")) return scrape(*json);
         if (const Json* json = fields.find("shot")) return shot(*json);
-        if (const Json* json = fields.find("use"))
+        if (const Json* json = fields.find("use")) {
             return layer(entry(book_, "pieces", *json), note, depth + 1);
+        }
         const Json* layers = fields.find("layers");
         if (!layers) throw std::runtime_error("a layer has no source");
         Samples samples;

@@ -86,8 +86,9 @@ std::vector<Step> stepsOf(const Part& part, const Score& score) {
     std::vector<Step> steps;
     std::size_t bar = 0;
     for (const std::string& name : wordsOf(part.order)) {
-        if (name != "." && !part.patterns.contains(name))
+        if (name != "." && !part.patterns.contains(name)) {
             throw std::runtime_error("no pattern \"" + name + "\"");
+        }
         std::istringstream bars(name == "." ? name : part.patterns.at(name));
         for (std::string text; std::getline(bars, text, '|');) addBar(steps, wordsOf(text), bar++);
     }
@@ -104,8 +105,9 @@ std::vector<double> pitchesOf(std::string text, const Words& chord) {
     if (text == "x") return {Note().hz};
     std::vector<double> pitches;
     for (std::size_t i = 0; i < chord.size(); ++i) {
-        if (text == std::to_string(i + 1) || (text == "*" && i > 0))
+        if (text == std::to_string(i + 1) || (text == "*" && i > 0)) {
             pitches.push_back(pitchOf(chord[i]) * octave);
+        }
     }
     return pitches.empty() ? std::vector{pitchOf(text) * octave} : pitches;
 }

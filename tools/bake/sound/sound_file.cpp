@@ -26,8 +26,9 @@ void writeSoundFile(const std::filesystem::path& file, std::span<const Samples> 
                              sampleRate);
         // Sharp attacks are what lossy codecs do worst, so they get plenty of bits.
         double compression = 0.2;
-        if (file.extension() != ".caf")
+        if (file.extension() != ".caf") {
             handle.command(SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
+        }
         if (handle.write(interleaved.data(), std::ssize(interleaved)) != std::ssize(interleaved)) {
             throw std::runtime_error("cannot write " + file.string() + ": " + handle.strError());
         }

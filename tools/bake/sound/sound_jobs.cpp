@@ -96,12 +96,14 @@ std::vector<Job> soundJobs(const fs::path& sources, const fs::path& assets) {
     const fs::path recipes = sources / "sounds";
     const fs::path shared = recipes / "shared.json";
     std::vector<Job> jobs;
-    for (const fs::path& file : filesUnder(recipes / "music", ".json"))
+    for (const fs::path& file : filesUnder(recipes / "music", ".json")) {
         jobs.push_back(musicJob(file, assets));
+    }
     jobs.push_back(
         effectsJob(shared, readBook(shared), [&](const auto&) { return assets / "shared/sounds"; }));
-    for (const fs::path& file : filesUnder(recipes / "voices", ".json"))
+    for (const fs::path& file : filesUnder(recipes / "voices", ".json")) {
         jobs.push_back(gunJob(file, recipes, assets));
+    }
     return jobs;
 }
 
