@@ -33,6 +33,7 @@ Hud::Hud(const Visit& visit, const Weapon& weapon)
     layer_.addImage(sharedImage("shooting_bt_available")).moveTo({columnX, columnTop + 13});
     clock_ =
         layer_.addText("", 35, colors::paleTeal).setId("timeUpNum.l").setAlpha(0.8f).moveTo({columnX, 87});
+    tenths_ = layer_.addText("", 25).setId("timeUpNum.s").setAlpha(0.8f).hide();
     showTime(roundTime);
 
     own_ = addCounters("YOU", "", windY - 96);
@@ -99,8 +100,9 @@ void Hud::poseCaptions() {
     reload_.to({.alpha = 0, .time = 200ms});
 }
 
-void Hud::showTime(int timeLeft) const {
+void Hud::showTime(int timeLeft, int tenthLeft) const {
     clock_.setText(std::to_string(timeLeft)).setMaxWidth(80);
+    tenths_.setText("." + std::to_string(tenthLeft));
 }
 
 void Hud::showHits(Side side, const Tally& tally) const {

@@ -12,7 +12,7 @@ public:
     Hud(const Hud&) = delete;
     Hud& operator=(const Hud&) = delete;
 
-    void showTime(int timeLeft) const;
+    void showTime(int timeLeft, int tenthLeft = 9) const;
     void showHits(Side side, const Tally& tally) const;
     // Makes room for the opponent's counters.
     void showOpponent() const;
@@ -34,7 +34,7 @@ private:
 
     const Visit& visit_;
     const Weapon& weapon_;
-    Node layer_, plate_, clock_;
+    Node layer_, plate_, clock_, tenths_;
     Counters own_, opponent_;
     Node wind_, imgL_, imgR_, imgText_;
     Node dryCaptions_, reload_, nostock_, timeup_;

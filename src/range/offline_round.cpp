@@ -11,7 +11,7 @@ OfflineRound::OfflineRound(Visit& visit, Round& round) : visit_(visit), round_(r
     });
     reTargetFunc_ = visit.scope.every(5s, [this] { spawnTargets(); });
     visit.scope.every(
-        1s, [this] { execTimeUpTimer(); }, roundTime);
+        100ms, [this] { execTimeUpTimer(); }, roundTime * 10);
     round.startRound();
 }
 
@@ -24,7 +24,11 @@ void OfflineRound::spawnTargets() {
 }
 
 void OfflineRound::execTimeUpTimer() {
-    round_.hud.showTime(--timeLeft_);
+    if (tenthLeft_-- == 0) {
+        tenthLeft_ = 9;
+        --timeLeft_;
+    }
+    round_.hud.showTime(timeLeft_, tenthLeft_);
     if (timeLeft_ == 0) timeUp();
 }
 

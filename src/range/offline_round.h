@@ -20,7 +20,7 @@ private:
 
     Visit& visit_;
     Round& round_;
-    int timeLeft_ = roundTime;
+    int timeLeft_ = roundTime, tenthLeft_ = 9;
     Step reTargetFunc_;
 };
 

@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
-#include "ui/modal.h"
 
 namespace kestan2::range {
 namespace {
@@ -44,22 +43,21 @@ void showResultBoard(const Visit& visit, const ResultBoard& board) {
         at.y += 64;
     }
 
-    const Action close = [&visit, window] { closeBoard(visit, window); };
     const Vec2 apart{board.onLeaderboard ? 80 : 0, 0};
     at.y += 6;
-    reveal(addButton(game, window, {"btn_close", game.localImage("btn_close.png"), at - apart, close}));
+    reveal(addCloseButton(game, window, {.at = at - apart, .fade = leavingFade(visit)}));
     window.scope().after(revealAt, board.onRevealed);
     if (!board.onLeaderboard) return;
-    const auto postAndClose = [post = board.onLeaderboard, close] {
+    const auto postAndClose = [post = board.onLeaderboard, &visit, window] {
         post();
-        close();
+        closeModal(window, leavingFade(visit));
     };
     reveal(addButton(game, window,
                      {"gamecenter", sharedImage("shooting_bt_gamecenter"), at + apart * 0.6f, postAndClose}));
 }
 
-void closeBoard(const Visit& visit, const Node& window) {
-    closeModal(window, {.time = 500ms, .onComplete = [&visit] { visit.gotoGunDetail(); }});
+Motion leavingFade(const Visit& visit) {
+    return {.time = 500ms, .onComplete = [&visit] { visit.gotoGunDetail(); }};
 }
 
 std::array<std::string, 2> unlockLines(const Game& game, const GunRecord& gun) {

@@ -16,8 +16,8 @@ struct ResultBoard {
 // Shows what a practice round has earned, row by row. Its buttons lead back to the gun.
 void showResultBoard(const Visit& visit, const ResultBoard& board);
 
-// Fades a board out, and leaves the range.
-void closeBoard(const Visit& visit, const Node& window);
+// The fade of a board that is being closed, after which the range is left.
+Motion leavingFade(const Visit& visit);
 
 // The two lines that announce an unlocked gun.
 std::array<std::string, 2> unlockLines(const Game& game, const GunRecord& gun);

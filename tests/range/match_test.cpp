@@ -197,16 +197,25 @@ TEST(Match, TheOutcomeIsRecordedOnceAndPaidByItsRate) {
     }
 }
 
-TEST(Match, ALostLastSecondAndASilentOpponentStillEndInABoardButInNoRecord) {
+TEST(Match, ALostLastSecondAndALateScoreStillEndInABoardButInNoRecord) {
     ScriptedMatch match(playing);
-    match.fromNode({"COUNT_DOWN:OK:1"});
+    match.fromNode({"COUNT_DOWN:OK:1", "SCORE:OK:DID-bob:9000@0"});
     match.rig.run(20s);
-    match.fromNode({"SCORE:OK:DID-ann:0@0", "SCORE:OK:DID-bob:5@0"});
+    match.fromNode({"SCORE:OK:DID-ann:0@0"});
     EXPECT_TRUE(match.rig.seesImage("range_mt_win.png"));
     EXPECT_EQ(match.rig.shown("ppNumOpp").text(), "0 PP");
     match.rig.tap("btn_close");
     EXPECT_TRUE(isBackAtGun(match.rig));
     EXPECT_EQ(recordOf(match.rig), "2 3 4 5");
+}
+
+TEST(Match, TheRunningTargetScoresForEachHitButNotForADoubledOne) {
+    ScriptedMatch match(playing);
+    const std::string hit = "HIT_SHOT:OK:DID-ann:155:100:T1:BODY:NORMAL";
+    match.fromNode(
+        {"NEW_TARGET:OK:T1:TARGET_TYPE_13:NORMAL", hit, "HIT_SHOT:OK:DID-ann:160:99:T1:BODY:NORMAL", hit});
+    match.rig.run(1s);
+    EXPECT_EQ(match.rig.shown("scoreNum.np").text(), "2");
 }
 
 TEST(Match, RefusalsAndTimeOutsAreExplained) {
@@ -341,6 +350,23 @@ TEST(Match, AnIPhoneShowsHowManyAreOnlineUntilThePlayerChooses) {
     EXPECT_FALSE(lobby.isOpen);
 }
 
+TEST(Match, NoMatchBeginsBehindTheDisconnectWindow) {
+    Rig rig({.device = {.platformName = "iPhone OS", .id = "ann"}});
+    rig.db().setProfile("ANN", "", "");
+    rig.network.answer("select_udp_server", "lobby.test:5003");
+    Marksman player(rig, "m9");
+    rig.run(3s);
+    rig.network.slow = true;
+    rig.tap("start_online_yes");
+    rig.network.peers.at(0)->inbox = {"FORCE_DISCONNECT:OK"};
+    rig.run(100ms);
+    rig.network.slow = false;
+    rig.run(100ms);
+    EXPECT_EQ(rig.network.peers.size(), 1u);
+    rig.tap("cancel_online_btn");
+    EXPECT_TRUE(isBackAtGun(rig));
+}
+
 // Plays a match that ANN loses through a network that loses, doubles, reorders and garbles.
 TEST(Match, ABadNetworkNeverTrapsThePlayerOrFalsifiesTheRecord) {
     const std::vector<std::string> lobbySays{"CONNECT:OK:DID-ann", "FREE_USER_RANDOM:OK:DID-ann:DID-bob",
@@ -396,23 +422,32 @@ TEST(Match, ABadNetworkNeverTrapsThePlayerOrFalsifiesTheRecord) {
     EXPECT_THAT(records, ElementsAre("2 3 4 5", "2 4 4 5"));
 }
 
-// Two whole apps, and the stand-in servers on real sockets between them.
+// Two whole apps, and the stand-in servers on real sockets between them. The servers keep the apps' time, so
+// that a slow machine plays the same match.
 class TwoPlayers {
 public:
     explicit TwoPlayers(int roundSeconds)
-        : services_({.match = {.roundSeconds = roundSeconds, .leadIn = 1s, .targetSeconds = 1}}),
+        : services_({.match = {.roundSeconds = roundSeconds, .targetSeconds = 1, .isStepped = true}}),
           ann(optionsFor("ann")),
           bob(optionsFor("bob")) {
         ann.db().setProfile("ANN", "", "");
         bob.db().setProfile("BOB", "", "");
         rifleman.emplace(ann, "m4a1");
         Marksman(bob, "g17");
-        for (Rig* rig : {&ann, &bob}) rig->tap("start_online_yes");
-        EXPECT_TRUE(bothShow("readyBtnOff"));
+        for (Rig* rig : {&ann, &bob}) {
+            rig->tap("start_online_yes");
+            EXPECT_TRUE(rig->runUntil([&] { return bool(rig->shown("waiting_cancel")); }, 120s));
+        }
+    }
+
+    // Runs the servers and one of the apps.
+    bool runUntil(Rig& rig, const std::function<bool()>& condition) {
+        return rig.runUntil([&] { return services_.matchServers().step(rig.options.frame), condition(); },
+                            40s);
     }
 
     bool runUntil(const std::function<bool()>& condition) {
-        return ann.runUntil([&] { return bob.run(bob.options.frame), condition(); }, 40s);
+        return runUntil(ann, [&] { return bob.run(bob.options.frame), condition(); });
     }
 
     bool bothShow(const char* id) {
@@ -420,9 +455,11 @@ public:
     }
 
     void start() {
+        EXPECT_TRUE(bothShow("readyBtnOff"));
         for (Rig* rig : {&ann, &bob}) rig->tap("readyBtnOff");
         EXPECT_TRUE(bothShow("readyCount"));
-        for (Rig* rig : {&ann, &bob}) rig->run(7700ms);
+        for (Rig* rig : {&ann, &bob}) rig->run(6700ms);
+        services_.matchServers().step(6s);
     }
 
 private:
@@ -443,6 +480,7 @@ TEST(MatchOverSockets, OneWinsAndUnlocksAGunAndTheOtherLoses) {
     TwoPlayers players(6);
     Rig &ann = players.ann, &bob = players.bob;
     ann.db().setAllIssue(2, 0, 0, 0);
+    ASSERT_TRUE(players.bothShow("readyBtnOff"));
     EXPECT_THAT(ann.texts(), IsSupersetOf({"BOB", "GLOCK 17 / 9x19 Parabellum"}));
     EXPECT_THAT(bob.texts(), IsSupersetOf({"ANN", "COLT M4A1 / 5.56x45mm NATO"}));
     EXPECT_EQ(std::filesystem::file_size(bob.documents() / "opponent_gun.jpg"),
@@ -454,9 +492,11 @@ TEST(MatchOverSockets, OneWinsAndUnlocksAGunAndTheOtherLoses) {
                std::stoi(rig.shown("scoreNum.sp" + side).text());
     };
     EXPECT_TRUE(players.runUntil([&] {
-        for (const int target : players.rifleman->standing()) players.rifleman->shootAt(target);
-        return hits(ann, "") > 0 && hits(bob, "_opp") == hits(ann, "");
+        const std::vector<int> targets = players.rifleman->standing();
+        if (!targets.empty()) players.rifleman->shootAt(targets.front());
+        return hits(ann, "") > 0;
     }));
+    EXPECT_TRUE(players.runUntil([&] { return hits(bob, "_opp") == hits(ann, ""); }));
     EXPECT_THAT(bob.heard(), Contains("fire_opp"));
 
     EXPECT_TRUE(players.runUntil(
@@ -474,6 +514,22 @@ TEST(MatchOverSockets, EqualScoresDraw) {
         EXPECT_TRUE(rig->seesImage("range_mt_draw.png"));
         EXPECT_EQ(recordOf(*rig), "0 0 0 1");
     }
+}
+
+TEST(MatchOverSockets, ASilentLobbyAndASilentNodeTimeOut) {
+    TwoPlayers unheard(1);
+    unheard.ann.run(15s);
+    EXPECT_TRUE(unheard.ann.sees("Could not connect. (000)"));
+
+    // ANN reads BOB's invitation only when the servers have stopped.
+    TwoPlayers invited(1);
+    for (Rig* rig : {&invited.ann, &invited.bob}) {
+        EXPECT_TRUE(invited.runUntil(*rig, [rig] { return rig->shown("waitingText2").text() == "175"; }));
+    }
+    invited.ann.run(31s);
+    EXPECT_TRUE(invited.ann.sees("Could not connect. (003)"));
+    invited.ann.tap("cancel_online_btn");
+    EXPECT_TRUE(isBackAtGun(invited.ann));
 }
 
 TEST(MatchOverSockets, TheLeaverAloneIsMarked) {

@@ -14,10 +14,6 @@ using asio::ip::udp;
 
 constexpr Millis tick = 10ms;
 
-Moment now() {
-    return std::chrono::steady_clock::now();
-}
-
 udp::endpoint loopback(Peer port) {
     return {asio::ip::address_v4::loopback(), port};
 }
@@ -41,12 +37,14 @@ public:
     }
 
     template <typename Server>
-    void serve(Server& server) {
-        socket_.async_receive_from(
-            asio::buffer(inbox_), from_, [this, &server](const asio::error_code& error, std::size_t length) {
-                if (!error) server.receive(from_.port(), std::string_view(inbox_).substr(0, length), now());
-                serve(server);
-            });
+    void serve(Server& server, const Moment& now) {
+        socket_.async_receive_from(asio::buffer(inbox_), from_,
+                                   [this, &server, &now](const asio::error_code& error, std::size_t length) {
+                                       if (!error)
+                                           server.receive(from_.port(),
+                                                          std::string_view(inbox_).substr(0, length), now);
+                                       serve(server, now);
+                                   });
     }
 
 private:
@@ -61,14 +59,16 @@ private:
 struct MatchServers::Running {
     explicit Running(const MatchOptions& options)
         : lobby(lobbySocket.sender(), nodeSocket.address(), options.seed),
-          node(nodeSocket.sender(), options) {}
+          node(nodeSocket.sender(), options) {
+        lobbySocket.serve(lobby, now);
+        nodeSocket.serve(node, now);
+        if (!options.isStepped) thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    }
 
     void run(const std::stop_token& stop) {
-        lobbySocket.serve(lobby);
-        nodeSocket.serve(node);
         while (!stop.stop_requested()) {
             io.run_for(tick);
-            node.advance(now());
+            node.advance(now = std::chrono::steady_clock::now());
         }
     }
 
@@ -77,8 +77,9 @@ struct MatchServers::Running {
     Socket nodeSocket{io};
     Lobby lobby;
     GroupNode node;
-    // Last, so that it starts after the rest and ends before it.
-    std::jthread thread{[this](const std::stop_token& stop) { run(stop); }};
+    Moment now = std::chrono::steady_clock::now();
+    // Last, so that it ends before the rest.
+    std::jthread thread;
 };
 
 MatchServers::MatchServers(const MatchOptions& options) : running_(std::make_unique<Running>(options)) {}
@@ -87,6 +88,11 @@ MatchServers::~MatchServers() = default;
 
 std::string MatchServers::lobbyAddress() const {
     return running_->lobbySocket.address();
+}
+
+void MatchServers::step(Millis time) {
+    running_->io.poll();
+    running_->node.advance(running_->now += time);
 }
 
 }  // namespace kestan2::services

@@ -17,6 +17,8 @@ public:
 
     // Such as "127.0.0.1:5003": the answer to the server selection.
     std::string lobbyAddress() const;
+    // For stepped servers, which have no thread: answers what has come in, and lets `time` pass.
+    void step(Millis time);
 
 private:
     struct Running;

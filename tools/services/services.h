@@ -22,6 +22,7 @@ public:
 
     // The base of both the game web API and the reward API.
     std::string url() const { return web_.url(); }
+    MatchServers& matchServers() { return match_; }
 
 private:
     MatchServers match_;

@@ -5,9 +5,8 @@
 #include "catalogue/all_country.h"
 #include "range/match/match_windows.h"
 #include "range/result_board.h"
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
-#include "ui/modal.h"
 
 namespace kestan2::range {
 namespace {
@@ -37,7 +36,7 @@ struct Column {
             .setColor(colors::paleTeal);
     }
 
-    void addResult(const std::optional<Result>& result, MatchOutcome outcome) const {
+    void addResult(const std::optional<Result>& result) const {
         const std::optional<Tally> tally = result ? result->tally : std::nullopt;
         const auto hits = [](const HitCount& count) {
             return fmt::format("{} / {}", count.num, count.num_hd);
@@ -48,11 +47,12 @@ struct Column {
         addRow(266, "accRateNum", "ACCURACY RATE", (result ? numberText(result->accuracy) : "--") + " %");
         addRow(293, "bonusNum", "BONUS POINT", tally ? std::to_string(tally->bonusPoint) : "------");
         addRow(337, "scoreNum", "SCORE", result ? numberText(roundHalfUp(result->score)) : "---------", 26);
+    }
 
+    void addPlayPoints(double score, MatchOutcome outcome) const {
         const std::string rate =
             outcome == MatchOutcome::draw ? "" : fmt::format(" ({}%)", payPercent(outcome));
-        const double points = playPoints(result ? result->score : 0, outcome);
-        addRow(374, "ppNum", "PLAY POINT" + rate, numberText(points) + " PP", 26);
+        addRow(374, "ppNum", "PLAY POINT" + rate, numberText(playPoints(score, outcome)) + " PP", 26);
     }
 };
 
@@ -75,13 +75,15 @@ void showFigures(const Visit& visit, const MatchBoard& board) {
 
     const Column own{window, DspW / 2 - 340, DspW / 2 - 25, "My"};
     own.addHead(game, board.own);
-    own.addResult(board.ownResult, board.matchResult);
+    own.addResult(board.ownResult);
+    own.addPlayPoints(board.ownResult.score, board.matchResult);
     const Column opponent{window, DspW / 2 + 40, DspW / 2 + 340, "Opp"};
     opponent.addHead(game, board.opponent);
-    opponent.addResult(board.opponentResult, opposite(board.matchResult));
+    opponent.addResult(board.opponentResult);
+    opponent.addPlayPoints(board.isScoreMissing ? 0 : board.opponentResult->score,
+                           opposite(board.matchResult));
 
-    const auto close = [&visit, window] { closeBoard(visit, window); };
-    addButton(game, window, {"btn_close", game.localImage("btn_close.png"), {DspW / 2, 430}, close});
+    addCloseButton(game, window, {.at = {DspW / 2, 430}, .fade = leavingFade(visit)});
 }
 
 }  // namespace
@@ -93,12 +95,10 @@ void showMatchBoard(const Visit& visit, const MatchBoard& board) {
     const Node window = openSlowly(visit, "toast_locked");
     const auto [title, gunLine] = unlockLines(game, *board.unlocked);
     addLines(window, {{title, 16, -42}, {gunLine, 16, -14}});
-    const auto close = [&visit, window, board] {
-        closeModal(window, {.time = 500ms, .onComplete = [&visit, board] { showFigures(visit, board); }});
-    };
-    addButton(
-        game, window,
-        {"btn_close_online_unlocked", game.localImage("btn_close.png"), screenCentre + Vec2{0, 38}, close});
+    addCloseButton(game, window,
+                   {.id = "btn_close_online_unlocked",
+                    .at = screenCentre + Vec2{0, 38},
+                    .fade = {.time = 500ms, .onComplete = [&visit, board] { showFigures(visit, board); }}});
 }
 
 }  // namespace kestan2::range

@@ -18,6 +18,8 @@ struct MatchBoard {
     Result ownResult;
     std::optional<Result> opponentResult;
     MatchOutcome matchResult = MatchOutcome::win;
+    // Until both scores have been compared.
+    bool isScoreMissing = true;
     // Announced first, in a window of its own.
     const GunRecord* unlocked = nullptr;
 };

@@ -91,6 +91,8 @@ void MatchRound::onCountDown(double time) {
 void MatchRound::onHitShot(bool isOk, const MatchEvent& event, Side from) {
     const std::optional<int> index = round_.field.findTarget(event.targetName);
     if (!index) return;
+    // The running target stays up when it is hit, so a doubled datagram would score on it twice.
+    if (isOk && !relayedHits_.emplace(from, event.targetName, event.targetX, event.targetY).second) return;
     const TargetHit hit{*index,
                         event.targetPart == "HEAD" ? TargetPart::head : TargetPart::body,
                         {event.targetX, event.targetY}};
@@ -144,6 +146,7 @@ void MatchRound::decideResult(MatchOutcome outcome) {
         }
     });
     if (stored) board_.unlocked = unlocked;
+    board_.isScoreMissing = false;
     declare(outcome);
 }
 

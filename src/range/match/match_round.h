@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <tuple>
+
 #include "range/match/match_board.h"
 #include "range/round.h"
 
@@ -36,6 +39,8 @@ private:
     bool hasStarted_ = false;
     bool isTimeUp_ = false;
     Step overdue_, checkFST_;
+    // Who has hit which target, and where.
+    std::set<std::tuple<Side, std::string, float, float>> relayedHits_;
 
     MatchBoard board_;
     // The player's score as the node has passed it on: the figure that the opponent compares too.

@@ -4,9 +4,8 @@
 
 #include "catalogue/all_country.h"
 #include "range/target.h"
-#include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
-#include "ui/modal.h"
 
 namespace kestan2::range {
 namespace {
@@ -118,13 +117,10 @@ void ReadyWindow::countDown(Game& game, Action then) const {
     window_.scope().after(6400ms, std::move(then));
 }
 
-void showCancelWindow(const Visit& visit, const std::string& message) {
-    const Node window = openModal(visit.layers.group_toast, {.frame = sharedImage("toast")});
-    addLines(window, {{message, 16, -22}});
-    addButton(visit.game, window,
+void showCancelWindow(const Visit& visit, const Localised& message) {
+    addChoice(visit.game, openDialog(visit.game, visit.layers.group_toast, message),
               {.id = "cancel_online_btn",
                .image = visit.game.localImage("btn_close.png"),
-               .at = screenCentre + Vec2{0, 24},
                .action = [&visit] { visit.gotoGunDetail(); },
                .style = {.actsOn = ActsOn::release}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/language.h"
 #include "range/match/contestant.h"
 
 namespace kestan2::range {
@@ -41,7 +42,7 @@ private:
 };
 
 // Tells why a match is over before its time. Its button leads back to the gun.
-void showCancelWindow(const Visit& visit, const std::string& message);
+void showCancelWindow(const Visit& visit, const Localised& message);
 
 Node addFlag(const Node& parent, const Contestant& player);
 // Left- or right-aligned text that shrinks to fit.

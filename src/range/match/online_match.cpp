@@ -58,6 +58,8 @@ void OnlineMatch::hangUp() {
 }
 
 void OnlineMatch::onEndConnect() {
+    // The link of the user count may have dropped while the lobby was being chosen.
+    if (stage_ == Stage::ended) return hangUp();
     stage_ = Stage::waiting;
     startWindow_.close();
     waitingWindow_ = WaitingWindow(visit_, [this] { giveUp(); });
@@ -165,7 +167,7 @@ void OnlineMatch::giveUp() {
 void OnlineMatch::showErrorToast(const MatchError& error) {
     if (stage_ == Stage::ended) return;
     error.stopsWaiting ? waitingWindow_.close() : waitingWindow_.hide();
-    showCancelWindow(visit_, visit_.game.text(error.message));
+    showCancelWindow(visit_, error.message);
     hangUp();
 }
 
@@ -178,8 +180,7 @@ void OnlineMatch::stopMatch() {
     readyWatchdog_.cancel();
     waitingWindow_.close();
     readyWindow_.close();
-    showCancelWindow(
-        visit_, visit_.game.text({"*** Opponent was disconnected. ***", "対戦相手がログアウトしました"}));
+    showCancelWindow(visit_, {"*** Opponent was disconnected. ***", "対戦相手がログアウトしました"});
 }
 
 }  // namespace kestan2::range
