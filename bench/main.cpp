@@ -99,8 +99,9 @@ void measureScenes(const Figures& bare) {
 }
 
 void measureAll() {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         throw std::runtime_error("it needs a display; where there is none, run it under xvfb-run -a");
+    }
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     // The mixer has to run, and nobody wants to hear it.
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -85,8 +85,9 @@ void fireOnAutomatic(Player& player, ShotTimer& shots, const Action& emptyMagazi
     shots.lag = {};
 
     const std::vector<double> delays = shots.takeDelays();
-    if (delays.size() < magazines * roundsInMagazine * 9 / 10)
+    if (delays.size() < magazines * roundsInMagazine * 9 / 10) {
         throw std::runtime_error("the gun fired only " + std::to_string(delays.size()) + " shots");
+    }
     report("work", percentile(timesOf(frames, &Frame::work), 99));
     report("whole", percentile(timesOf(frames, &Frame::whole), 99));
     report("usualWhole", percentile(timesOf(frames, &Frame::whole), 50));

@@ -41,7 +41,7 @@ constexpr Calibre calibres[] = {
     {.id = "55645nato", .name = "5.56x45mm NATO", .power = 0.7, .box = 900, .kp = 70, .icons = {13, 95}, .hadPack = true,
      .en = "The standard cartridge of western assault rifles.\nLight, fast and easy to control in automatic fire.",
      .ja = "西側のアサルトライフルの標準弾薬。\n軽量かつ高速で、連射でも制御しやすい。"},
-    {.id = "6843", .name = "6.8x43mm SPC", .power = 0.75, .box = 900, .kp = 75, .icons = {13, 95}, .rangeIcons = IconRow{},
+    {.id = "6843", .name = "6.8x43mm SPC", .power = 0.75, .box = 900, .kp = 75, .icons = {13, 95},
      .en = "An intermediate cartridge for special forces.\nIt keeps its punch from a short barrel.",
      .ja = "特殊部隊向けに開発された中間弾薬。\n短い銃身でも高い威力を保つ。"},
     {.id = "76239", .name = "7.62x39mm", .power = 0.76, .box = 900, .kp = 70, .icons = {13, 95},

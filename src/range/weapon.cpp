@@ -72,8 +72,9 @@ void Weapon::calcHitPoint() {
 
 void Weapon::autoFire() {
     if (isGunDown() || !ammunition_.isChambered) return;
-    if (fireMode() == FireMode::full || (fireMode() == FireMode::burst && pull_.burstCount++ < 2))
+    if (fireMode() == FireMode::full || (fireMode() == FireMode::burst && pull_.burstCount++ < 2)) {
         fireRound();
+    }
 }
 
 void Weapon::fireRound() {
@@ -97,8 +98,9 @@ void Weapon::fireRound() {
 }
 
 void Weapon::strike() {
-    if (const auto hit = shot_.strikeTarget(shotPoints_.points(), field_.poses()))
+    if (const auto hit = shot_.strikeTarget(shotPoints_.points(), field_.poses())) {
         struckTarget.dispatch(*hit);
+    }
     if (const auto hit = shot_.strikeWall(shotPoints_.points())) struckWall.dispatch(*hit);
 }
 

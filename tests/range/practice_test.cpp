@@ -32,8 +32,9 @@ TEST(Practice, EveryGunAndOpticHasItsPicturesAndSounds) {
         if (!gun.enabled || !gun.Shooting) continue;
         Marksman(rig, gun.GunId);
         for (const ItemRecord* item : items::getItemGunList(gun.GunId)) {
-            if (item->PartsCategory == "module_upper_b" || item->Silent)
+            if (item->PartsCategory == "module_upper_b" || item->Silent) {
                 Marksman(rig, gun.GunId, {item->ItemId});
+            }
         }
     }
 }

@@ -86,8 +86,9 @@ TEST(RangeRules, AShotStrikesOneTargetOrOneWallWithinItsReach) {
             if (const auto hit = shot.strikeTarget(points, targets)) {
                 struck += (hit->part == TargetPart::head ? "head " : "body ") + std::to_string(hit->target);
             }
-            if (const auto hit = shot.strikeWall(points))
+            if (const auto hit = shot.strikeWall(points)) {
                 struck += hit->distance == Distance::far ? "far" : "middle";
+            }
         }
         return struck;
     };
@@ -153,8 +154,9 @@ TEST(RangeRules, ScoreAndPlayPoints) {
     Random random(1);
     const auto bonuses = [&](TargetKind kind, TargetPart part) {
         std::set<std::string> texts;
-        for (int draw = 0; draw < 200; ++draw)
+        for (int draw = 0; draw < 200; ++draw) {
             texts.insert(hitBonus(kind, part, random).value_or(Award{}).text);
+        }
         return texts;
     };
     EXPECT_THAT(bonuses(TargetKind::normal, TargetPart::body), ElementsAre(""));
