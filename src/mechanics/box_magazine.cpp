@@ -25,8 +25,9 @@ public:
     }
 
     void pose() override {
-        empty_.shift(offset_).show(!gun_.magazineLooksLoaded);
-        loaded_.shift(offset_).show(gun_.magazineLooksLoaded);
+        for (Part* part : {&empty_, &loaded_}) part->turn(turn_, loaded_.ink().centre()).shift(offset_);
+        empty_.show(!gun_.magazineLooksLoaded);
+        loaded_.show(gun_.magazineLooksLoaded);
         if (!catchPressed_) return;
         const BoxMagazine::Press& press = magazine_.press;
         catch_.stretch({press.width, 1}, catch_.ink().centre()).shift(press.shift).fade(press.alpha);
@@ -50,8 +51,12 @@ private:
         cues_[index]();
         if (leg.mark == BoxMagazine::Mark::newMagazine) gun_.magazineLooksLoaded = state_.StockAmmo > 0;
         if (leg.mark == BoxMagazine::Mark::seated) seat();
-        move_ =
-            gun_.steps.animate(offset_, leg.to, {leg.time, leg.easing, [this, index] { runLeg(index + 1); }});
+        move_ = gun_.steps.animate(
+            [this, fromOffset = offset_, fromTurn = turn_, &leg](float t) {
+                offset_ = t == 1 ? leg.to : fromOffset + (leg.to - fromOffset) * t;
+                turn_ = t == 1 ? leg.turnedTo : fromTurn + (leg.turnedTo - fromTurn) * t;
+            },
+            {leg.time, leg.easing, [this, index] { runLeg(index + 1); }});
     }
 
     void seat() {
@@ -70,6 +75,7 @@ private:
     std::vector<Cue> cues_;
 
     Vec2 offset_;
+    float turn_ = 0;
     bool catchPressed_ = false;
     Step move_;
 };

@@ -12,6 +12,8 @@ struct BoxMagazine {
     struct Leg {
         // From the seat.
         Vec2 to;
+        // Its angle at the end of the leg, about the middle of the seated magazine, clockwise.
+        float turnedTo = 0;
         Millis time;
         Easing easing = Easing::inQuad;
         Mark mark = Mark::none;
