@@ -1,11 +1,26 @@
 #include "platform/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace kestan2::platform {
 
-Mixer::Mixer(int rate) : device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
+PeakLimiter::PeakLimiter(int rate)
+    // Most of the way back in 50 ms.
+    : recovery_(1 - std::exp(-1.f / (0.05f * static_cast<float>(rate)))) {}
+
+void PeakLimiter::apply(std::span<float> stereo) {
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        const float peak = std::max(std::abs(stereo[i]), std::abs(stereo[i + 1]));
+        const float allowed = peak > ceiling ? ceiling / peak : 1;
+        gain_ = std::min(allowed, gain_ + (1 - gain_) * recovery_);
+        stereo[i] *= gain_;
+        stereo[i + 1] *= gain_;
+    }
+}
+
+Mixer::Mixer(int rate) : limiter_(rate), device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
     // clang-format off
     const ALCint attributes[] = {
         ALC_FREQUENCY, rate,
@@ -29,8 +44,7 @@ void Mixer::select() const {
 
 void Mixer::render(std::span<float> stereo) {
     alcRenderSamplesSOFT(device_.get(), stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
-    // The limiter can overshoot by a rounding error.
-    for (float& sample : stereo) sample = std::clamp(sample, -1.f, 1.f);
+    limiter_.apply(stereo);
 }
 
 SoundBuffer::SoundBuffer(std::shared_ptr<Mixer> mixer, const StereoSamples& samples, int rate)

@@ -13,6 +13,22 @@
 
 namespace kestan2::platform {
 
+// Holds stereo samples under a ceiling below full scale: it turns the level down at once where a peak would
+// pass it, and back up over some tens of milliseconds. OpenAL's own limiter lets peaks touch full scale.
+class PeakLimiter {
+public:
+    static constexpr float ceiling = 0.9f;
+
+    explicit PeakLimiter(int rate);
+    // Left and right in turn.
+    void apply(std::span<float> stereo);
+
+private:
+    // The share of the way back to full level that is recovered in one frame.
+    float recovery_;
+    float gain_ = 1;
+};
+
 // An OpenAL context that mixes into memory. Whoever takes the output sets the latency; OpenAL's own output
 // has a period that only a configuration file can shorten.
 class Mixer {
@@ -23,10 +39,12 @@ public:
 
     // Makes this the context that the thread's OpenAL calls go to.
     void select() const;
-    // Left and right in turn, within full scale. May be called from another thread.
+    // Left and right in turn, under the limiter's ceiling. May be called from another thread, but from one
+    // at a time.
     void render(std::span<float> stereo);
 
 private:
+    PeakLimiter limiter_;
     Owned<ALCdevice, alcCloseDevice> device_;
     Owned<ALCcontext, alcDestroyContext> context_;
 };

@@ -92,7 +92,8 @@ TEST_F(AudioTest, TwentyStackedLoudSoundsDoNotClip) {
     const ClipRef shot = audio->loadSound(tone(0.9f, 500ms));
     for (int i = 0; i < 20; ++i) audio->play(shot, {});
     const Samples heard = listen(400ms);
-    EXPECT_LE(peak(heard), 1);
+    // Not even one sample reaches full scale, where a sound card would cut it.
+    EXPECT_LT(peak(heard), 0.95);
     EXPECT_GT(peak(heard), 0.7);
     // A wave that was cut off flat would have steep flanks.
     EXPECT_LT(largestStep(heard), 2 * radiansPerFrame);
