@@ -1,5 +1,7 @@
 #include "screens/screen_name.h"
 
+#include <cctype>
+
 #include "engine/text.h"
 #include "ui/button.h"
 #include "ui/game.h"
@@ -42,6 +44,7 @@ ScreenNameScene::ScreenNameScene(Game& game, const Node& view, SceneParams param
     view.addLine({40, DspH - 80}, {DspW - 40, DspH - 80}, 2, colors::teal);
     addKey("btn_ok", game.localImage("btn_ok.png"), {DspW / 2 - 70, DspH - 48}, [this] { confirm(); });
     addKey("btn_skip", game.localImage("btn_skip.png"), {DspW / 2 + 70, DspH - 48}, [this] { gotoRange(); });
+    listenToKeyboard();
 }
 
 void ScreenNameScene::exitScene() {
@@ -61,7 +64,32 @@ void ScreenNameScene::addKeyboard() {
 }
 
 void ScreenNameScene::addKey(const std::string& id, const std::string& image, Vec2 at, Action action) {
-    addButton(game_, view_, {id, image, at, std::move(action), {.actsOn = ActsOn::lift}});
+    const Node key = addButton(game_, view_, {id, image, at, std::move(action), {.actsOn = ActsOn::lift}});
+    if (id.size() == 1) keys_.emplace(id.front(), key);
+    if (id == "del") keys_.emplace('\b', key);
+    if (id == "btn_ok") keys_.emplace('\n', key);
+}
+
+void ScreenNameScene::listenToKeyboard() {
+    game_.stage.typed.listen(view_.scope(), [this](const Typed& typed) {
+        for (const char character : typed.text)
+            press(static_cast<char>(std::toupper(static_cast<unsigned char>(character))));
+    });
+    game_.stage.keys.listen(view_.scope(), [this](const KeyPress& key) {
+        if (key.down && key.key == Key::backspace) press('\b');
+        if (key.down && key.key == Key::enter) press('\n');
+    });
+}
+
+void ScreenNameScene::press(char key) const {
+    // Apart from the mouse and from the keys that stand in for fingers elsewhere.
+    constexpr int keyboardFinger = -100;
+    const auto found = keys_.find(key);
+    if (found == keys_.end()) return;
+    const Vec2 at = found->second.bounds().centre();
+    // Whatever covers the key, such as a toast, takes the press as it would a finger's.
+    game_.stage.touch({Phase::began, at, keyboardFinger});
+    game_.stage.touch({Phase::ended, at, keyboardFinger});
 }
 
 void ScreenNameScene::confirm() {

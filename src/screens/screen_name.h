@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "ui/keypad.h"
@@ -17,6 +18,9 @@ public:
 private:
     void addKeyboard();
     void addKey(const std::string& id, const std::string& image, Vec2 at, Action action);
+    // The desktop's keyboard presses the keys on the screen, as a finger would.
+    void listenToKeyboard();
+    void press(char key) const;
     void confirm();
     void gotoRange() const;
 
@@ -24,6 +28,8 @@ private:
     Node view_;
     SceneParams params_;
     TypedRow nickname_;
+    // By the character that each types; '\b' is the delete key and '\n' the OK button.
+    std::map<char, Node> keys_;
 };
 
 }  // namespace kestan2

@@ -33,6 +33,25 @@ TEST(ScreenName, TakesThreeToFifteenCharacters) {
     EXPECT_EQ(rig.db().getProfile().value().nickname, "A_-@+*.0123456");
 }
 
+TEST(ScreenName, TheKeyboardPressesTheKeysOnTheScreen) {
+    Rig rig;
+    rig.open(Page::screen_name, {.gun_id = "g17"});
+    rig.send(Typed{"ab"});
+    rig.send(KeyPress{Key::enter});
+    rig.send(KeyPress{Key::enter, false});
+    EXPECT_TRUE(rig.sees("3 or more characters"));
+    // The toast covers the keys, as it would for a finger.
+    rig.send(Typed{"zzz"});
+    rig.run(4400ms);
+
+    rig.send(Typed{"c!é7"});
+    for (int i = 0; i < 2; ++i) rig.send(KeyPress{Key::backspace});
+    rig.send(Typed{"d_1"});
+    rig.send(KeyPress{Key::enter});
+    EXPECT_TRUE(mayPlayOnline(rig));
+    EXPECT_EQ(rig.db().getProfile().value().nickname, "ABD_1");
+}
+
 TEST(ScreenName, SkippingStoresNothing) {
     Rig rig({.language = Language::ja});
     rig.open(Page::screen_name, {.gun_id = "g17"});
