@@ -24,6 +24,8 @@ public:
     void reset(Vec2 size);
     // Confines the triangles that follow.
     void clip(const SDL_Rect& box) { clip_ = box; }
+    // What an opaque shape hides entirely is dropped, so that it neither costs time nor makes a frame differ
+    // from the last.
     void add(const Style& style, std::span<const SDL_Vertex> triangles);
 
     // Draws them over black.
@@ -41,8 +43,13 @@ private:
         bool operator==(const Batch& other) const;
     };
 
+    // Whether the triangles, drawn without blending, hide everything drawn so far.
+    bool hidesAll(const Style& style, std::span<const SDL_Vertex> triangles) const;
+
     Vec2 size_;
     SDL_Rect clip_{};
+    // What the batches may have drawn on.
+    SDL_Rect reach_{};
     std::vector<Batch> batches_;
     std::vector<SDL_Vertex> vertices_;
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/bitmap.h"
+#include "platform/display.h"
 #include "platform/window.h"
 #include "support/temporary_folder.h"
 
@@ -136,6 +137,40 @@ TEST_F(GraphicsTest, DrawsAFrameOnlyWhenItDiffersFromTheLast) {
     }
 }
 
+TEST_F(GraphicsTest, WhatAnOpaqueCoverHidesCannotMakeAFrameDiffer) {
+    const PictureRef mark = pictureOf({});
+    Vec2 at;
+    Color cover = colors::black;
+    std::optional<Rect> coverClip;
+    const auto paint = [&] {
+        draw(mark, at);
+        graphics().clip(coverClip);
+        flood(cover);
+        graphics().clip(std::nullopt);
+        draw(mark, {300, 300});
+    };
+    EXPECT_TRUE(window->present(paint));
+    at.x = 10;
+    EXPECT_FALSE(window->present(paint)) << "hidden under the cover";
+    EXPECT_THAT(frame(paint).at(5, 5), Shows(0, 0, 0));
+
+    const std::pair<const char*, std::function<void()>> seeThrough[] = {
+        {"a cover that lets the light through", [&] { cover.alpha = 200; }},
+        {"a cover that leaves a strip",
+         [&] {
+             coverClip = Rect{{0, 0}, {800, 470}};
+         }},
+    };
+    for (const auto& [name, change] : seeThrough) {
+        cover = colors::black;
+        coverClip.reset();
+        change();
+        window->present(paint);
+        at.x += 10;
+        EXPECT_TRUE(window->present(paint)) << name;
+    }
+}
+
 TEST_F(GraphicsTest, RefusesWhatIsNoWholePicture) {
     EXPECT_FALSE(pictureOf({.width = 8193, .height = 1}));
     write(scratch / "cut.png", {});
@@ -258,6 +293,24 @@ TEST_F(GraphicsTest, WindowsLiveSideBySideAndPicturesOutliveThem) {
     }
     survivor.reset();
     EXPECT_THAT(frame(paint).at(5, 5), Shows(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace kestan2
+
+namespace kestan2 {
+namespace {
+
+TEST(WindowSize, FillsMostOfALargerScreenAtTheContentsProportions) {
+    const Vec2 content{800, 480};
+    struct Case {
+        Vec2 usable, opened;
+    };
+    for (const auto& [usable, opened] :
+         {Case{{1920, 1040}, {1473, 884}}, Case{{1280, 800}, {1088, 653}}, Case{{3840, 1000}, {1417, 850}},
+          Case{{800, 480}, content}, Case{{640, 400}, content}}) {
+        EXPECT_EQ(platform::fittedWindowSize(content, usable), opened) << usable.x << "x" << usable.y;
+    }
 }
 
 }  // namespace
