@@ -21,7 +21,8 @@ void pushButton(Uint32 type, Vec2 at) {
 
 }  // namespace
 
-Player::Player(const std::filesystem::path& dataDir, Audio& audio) : desktop_({.dataDir = dataDir}, audio) {
+Player::Player(const std::filesystem::path& dataDir, Audio& audio)
+    : desktop_({.dataDir = dataDir, .window = benchWindow}, audio) {
     Db& db = game().db;
     db.setConfigRepaire(RepairFlag::declined);
     db.setConfigInfoId(infos::getNewInfo().InfoId);

@@ -4,6 +4,9 @@
 
 namespace kestan2::bench {
 
+// The figures are measured at the content's own size, whatever the screen.
+inline const WindowOptions benchWindow{.fitsScreen = false};
+
 // The wall time that a frame took.
 struct Frame {
     // Input, steps and posing. What is done between this frame and the next counts too.

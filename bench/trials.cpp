@@ -28,7 +28,7 @@ double longestOf(const std::vector<Frame>& frames) {
 
 void launch(const fs::path& dataDir) {
     const auto audio = openAudio();
-    DesktopApp desktop({.dataDir = dataDir}, *audio);
+    DesktopApp desktop({.dataDir = dataDir, .window = benchWindow}, *audio);
     desktop.loop().update();
     if (desktop.loop().draw()) report("firstFrameAt", wallTime());
 }

@@ -19,6 +19,7 @@ void addSize(CLI::App& cli, WindowOptions& window) {
         }
         window.width = *width;
         window.height = *height;
+        window.fitsScreen = false;
     };
     cli.add_option_function<std::string>("--size", read, "Size of the window")->type_name("WxH");
 }

@@ -34,12 +34,30 @@ bool isBlindUnasked() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// A share of the screen that leaves room for the desktop's own bars and for other windows.
+constexpr float comfortableShare = 0.85f;
+
+}  // namespace
+
+Vec2 fittedWindowSize(Vec2 given, Vec2 usable) {
+    const float scale = std::min(usable.x / given.x, usable.y / given.y) * comfortableShare;
+    if (scale <= 1) return given;
+    return {std::round(given.x * scale), std::round(given.y * scale)};
+}
+
+namespace {
+
 SDL_Window* createWindow(const WindowOptions& options) {
+    Vec2 size{options.width, options.height};
+    SDL_Rect usable{};
+    if (options.fitsScreen && !options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = fittedWindowSize(size, {usable.w, usable.h});
+    }
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const auto create = [&](Uint32 more) {
-        return SDL_CreateWindow("KESTAN2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags | more);
+        return SDL_CreateWindow("KESTAN2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(size.x), static_cast<int>(size.y), flags | more);
     };
     // With no depth buffer to mind, a software rasteriser skips whatever an opaque picture covers.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

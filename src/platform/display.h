@@ -13,6 +13,9 @@ namespace kestan2::platform {
 
 class Display;
 
+// The size of a window that fits the screen, from the size asked for and the part of the screen it may use.
+Vec2 fittedWindowSize(Vec2 given, Vec2 usable);
+
 // A bitmap in the renderer's keeping. It may outlive its display, which then takes the pixels along.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
@@ -27,6 +30,10 @@ public:
 
 private:
     friend class Display;
+
+    // The size of a window that fits the screen, from the size asked for and the part of the screen it may
+    // use.
+    Vec2 fittedWindowSize(Vec2 given, Vec2 usable);
 
     std::size_t bytes() const { return static_cast<std::size_t>(size_.x * size_.y) * sizeof(Pixel); }
 

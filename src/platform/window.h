@@ -14,6 +14,8 @@ namespace kestan2 {
 struct WindowOptions {
     int width = 800;
     int height = 480;
+    // On a larger screen the window opens as large as sits comfortably on it, at the same proportions.
+    bool fitsScreen = true;
     bool fullscreen = false;
     // Needs no display, has no input, and sets up no video until something is drawn. A process may have any
     // number of offscreen windows, or one real one.
