@@ -43,7 +43,7 @@ GunDefinition g18c() {
                       .needs = Lever::Needs::slideAtRest},
                 BoxMagazine{.legs = pistolMagazine({.dropsTo = {164, 510}, .entersAt = {15, 26}})},
                 Ejector{.port = {450, 110}, .firedCaseIsHeard = false},
-                Muzzle{.flash = {.at = {0, 240}},
+                Muzzle{.flash = {.at = {0, 240}, .abovePan = true},
                        .reports = pistolReports({.bore = {96, 102}, .suppressorEnd = Vec2{-232, 102}})},
                 Recoil{.automatic = Recoil::Automatic{}},
                 pistolLight({245, 230}),

@@ -11,7 +11,13 @@ public:
         : gun_(gun),
           muzzle_(muzzle),
           flash_(gun.parts["background_fire"].usePicture(muzzle.flash.picture, muzzle.flash.at)) {
-        gun.screen.hiddenInCapture.push_back(flash_.node());
+        if (muzzle.flash.abovePan) {
+            screenFlash_ = gun.screen.view.addImage(muzzle.flash.picture)
+                               .setId(flash_.name())
+                               .moveTo(muzzle.flash.at)
+                               .hide();
+        }
+        gun.screen.hiddenInCapture.push_back(screenFlash_ ? screenFlash_ : flash_.node());
         for (const Muzzle::Report& report : muzzle.reports) {
             reports_.push_back({report, gun.cue(report.sound), Puffs(gun, report.puffs)});
         }
@@ -19,7 +25,11 @@ public:
         gun.flashed.listen(gun.steps, [this] { flash(); });
     }
 
-    void pose() override { flash_.fade(flashAlpha).show(fire_invisible_.running()); }
+    void pose() override {
+        const bool lit = fire_invisible_.running();
+        flash_.fade(flashAlpha).show(lit && !screenFlash_);
+        if (screenFlash_) screenFlash_.setAlpha(flashAlpha).setVisible(lit);
+    }
 
 private:
     struct Report {
@@ -43,6 +53,8 @@ private:
     Gun& gun_;
     const Muzzle& muzzle_;
     Part& flash_;
+    // Only where the flash stands above the pan.
+    Node screenFlash_;
     std::vector<Report> reports_;
     Step fire_invisible_;
 };

@@ -62,6 +62,27 @@ TEST(Shot, ThroughASuppressorHasNoFlash) {
     EXPECT_EQ(rig.phone.vibrations, 0);
 }
 
+TEST(Shot, AFlashAbovePanStaysPutWhileTheGunKicksAndTheViewMoves) {
+    Rig rig;
+    Shooter shooter(rig, "g18c");
+    shooter.rack();
+    rig.drag({700, 420}, {500, 380});
+    shooter.drag("selector", {0, 40});
+    rig.press(shooter.spotOn("trigger"));
+    std::optional<Rect> first;
+    for (int shot = 0; shot < 4; ++shot) {
+        ASSERT_TRUE(rig.runUntil([&] { return bool(rig.shown("background_fire")); }, 200ms));
+        const Node flash = rig.shown("background_fire");
+        if (!first) first = flash.bounds();
+        EXPECT_EQ(flash.bounds().topLeft, first->topLeft);
+        EXPECT_EQ(flash.bounds().size, first->size);
+        EXPECT_EQ(flash.parent(), rig.shown("GunBox").parent());
+        rig.run(25ms);
+    }
+    rig.release();
+    EXPECT_EQ(first->centre(), Vec2(0, 240));
+}
+
 TEST(AutomaticFire, KeepsItsPeriodAtAnyFrameRateAndASecondPullStartsNoSecondChain) {
     for (const auto& [gun, period] : {std::pair{"m4a1", 50ms}, {"scarl", 60ms}, {"g18c", 45ms}}) {
         for (const Millis frame : {7ms, 16ms, 41ms}) {
