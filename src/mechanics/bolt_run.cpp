@@ -28,7 +28,9 @@ public:
 private:
     // A pull during a run only keeps the chain of shots going; it starts no second one.
     void pressTrigger() {
-        if (!state_.triggerLive() || run_.running()) return;
+        const bool trips =
+            state_.triggerLive() || (bolt_.tripsWhileHeldOpen && state_.cocked() && !state_.locked());
+        if (!trips || run_.running()) return;
         state_._cockMode = CockMode::down;
         runBolt();
     }

@@ -13,6 +13,8 @@ struct BoltRun {
     Millis cycleTime = 50ms;
     // The charging handle cocks the gun once it is this far back. A shorter pull may still chamber a round.
     float cocksAt = 0;
+    // With the bolt held open, the trigger still lets the hammer down, silently, and leaves the gun uncocked.
+    bool tripsWhileHeldOpen = false;
 };
 
 void install(Gun& gun, const BoltRun& bolt);

@@ -11,13 +11,16 @@ public:
         : gun_(gun),
           stock_(stock),
           still_(gun.parts["stock"]),
-          sliding_(gun.parts["stock_on"]),
+          sliding_(gun.parts.has("stock_on") ? &gun.parts["stock_on"] : nullptr),
+          carried_(gun.parts.all(stock.carries)),
           sound_(gun.cue("stock")) {
-        gun.onTouch(still_, [this](const Touch& touch) {
+        const auto onTouch = [this](const Touch& touch) {
             if (touch.phase == Phase::began && !fixed() && !slide_.running()) advance();
-        });
+        };
+        gun.onTouch(still_, onTouch);
+        for (Part& part : carried_) gun.onTouch(part, onTouch);
         gun.rebuilt.listen(gun.steps, [this] {
-            if (!fixed()) return;
+            if (!fixed() && !stock_.closesOnRebuild) return;
             slide_.cancel();
             stock_position_ = 0;
             length_ = 0;
@@ -26,8 +29,13 @@ public:
 
     void pose() override {
         const Vec2 out{length_ * gun_.rearward(), 0};
+        for (Part& part : carried_) part.shift(out);
+        if (!sliding_) {
+            still_.shift(out);
+            return;
+        }
         still_.shift(out).show(!slide_.running());
-        sliding_.shift(out).show(slide_.running());
+        sliding_->shift(out).show(slide_.running());
     }
 
 private:
@@ -39,14 +47,16 @@ private:
     void advance() {
         sound_();
         stock_position_ = (stock_position_ + 1) % stock_.positions;
-        slide_ = gun_.steps.animate(length_, stock_.step * stock_position_,
-                                    {stock_position_ == 0 ? 400ms : 200ms, Easing::inOutQuad});
+        slide_ =
+            gun_.steps.animate(length_, stock_.step * stock_position_,
+                               {stock_position_ == 0 ? stock_.closesIn : stock_.stepsIn, Easing::inOutQuad});
     }
 
     Gun& gun_;
     const TelescopicStock& stock_;
     Part& still_;
-    Part& sliding_;
+    Part* sliding_;
+    PartList carried_;
     Cue sound_;
 
     int stock_position_ = 0;
@@ -57,41 +67,77 @@ private:
 class FoldingPartWork : public Mechanism {
 public:
     FoldingPartWork(Gun& gun, const FoldingPart& folding)
-        : gun_(gun), folding_(folding), click_(gun.cue("clicking")) {
+        : gun_(gun),
+          folding_(folding),
+          button_(folding.button ? &gun.parts[folding.button->part] : nullptr),
+          rested_(gun.cue(folding.sound)) {
         for (const FoldingPart::Limb& limb : folding.limbs) limbs_.emplace_back(gun.parts[limb.part]);
-        gun.onTouch(limbs_.front(), [this](const Touch& touch) {
-            if (touch.phase == Phase::began && !turn_.running()) turn();
+        gun.onTouch(button_ ? *button_ : limbs_.front().get(), [this](const Touch& touch) {
+            if (touch.phase == Phase::began && !busy()) button_ ? press() : turn();
+        });
+        if (!folding.restsOnRebuild) return;
+        gun.rebuilt.listen(gun.steps, [this] {
+            for (const Step& step : {turn_, press_}) step.cancel();
+            turned_ = 0;
+            pressed_ = 0;
         });
     }
 
     void pose() override {
         for (std::size_t index = 0; index < limbs_.size(); ++index) {
             const FoldingPart::Limb& limb = folding_.limbs[index];
-            const float rest = packed_ ? limb.packedAngle.value_or(limb.restAngle) : limb.restAngle;
             limbs_[index]
                 .get()
                 .stretch({std::lerp(1.f, limb.turnedLength, turned_), 1}, limb.pivot)
-                .turn(std::lerp(rest, limb.turnedAngle, turned_), limb.pivot);
+                .turn(angleOf(limb), limb.pivot);
         }
+        if (!button_) return;
+        const FoldingPart::Limb& first = folding_.limbs.front();
+        button_->shift(folding_.button->press * pressed_).turn(angleOf(first), first.pivot);
     }
 
 private:
+    float angleOf(const FoldingPart::Limb& limb) const {
+        const float rest = packed_ ? limb.packedAngle.value_or(limb.restAngle) : limb.restAngle;
+        return std::lerp(rest, limb.turnedAngle, turned_);
+    }
+
+    // A button that is springing back may be pressed again.
+    bool busy() const { return turn_.running() || (press_.running() && !releasing_); }
+
+    void press() {
+        press_.cancel();
+        releasing_ = false;
+        press_ =
+            gun_.steps.animate(pressed_, 1, {folding_.button->pressedIn, Easing::inQuad, [this] { turn(); }});
+    }
+
     void turn() {
-        turn_ = gun_.steps.animate(turned_, 1 - turned_, {folding_.turnsIn, Easing::inOutQuad, [this] {
+        turn_ = gun_.steps.animate(turned_, 1 - turned_, {folding_.turnsIn, folding_.easing, [this] {
                                                               packed_ = false;
-                                                              click_();
+                                                              rested_();
+                                                              if (button_) release();
                                                           }});
+    }
+
+    void release() {
+        releasing_ = true;
+        press_ = gun_.steps.animate(pressed_, 0, {folding_.button->releasedIn, Easing::linear});
     }
 
     Gun& gun_;
     const FoldingPart& folding_;
     PartList limbs_;
-    Cue click_;
+    Part* button_;
+    Cue rested_;
 
     // From 0 at rest to 1.
     float turned_ = 0;
+    float pressed_ = 0;
+    bool releasing_ = false;
     bool packed_ = true;
     Step turn_;
+    Step press_;
 };
 
 }  // namespace

@@ -5,18 +5,25 @@
 // Parts that a tap moves from one pose to the next.
 namespace kestan2::mechanics {
 
-// Each tap pulls it out a step, and the last pushes it right in. It shows "stock_on" while it slides.
+// Each tap pulls it out a step, and the last pushes it right in. A gun that has a "stock_on" image shows that
+// while the stock slides.
 struct TelescopicStock {
     float step = 13;
     int positions = 6;
     // The stocks that do not slide: these items, and perhaps the gun's own.
     Names fixedItems;
     bool ownIsFixed = false;
+    // The images that slide with it, and can be touched to slide it.
+    Names carries;
+    Millis stepsIn = 200ms;
+    Millis closesIn = 400ms;
+    // Fitting parts pushes it right in.
+    bool closesOnRebuild = false;
 };
 
 void install(Gun& gun, const TelescopicStock& stock);
 
-// A sight or a bipod. A tap on its first limb folds or unfolds it.
+// A sight, a bipod or a foregrip. A tap on its first limb, or on its button, folds or unfolds it.
 struct FoldingPart {
     struct Limb {
         std::string part;
@@ -29,8 +36,24 @@ struct FoldingPart {
         std::optional<float> packedAngle;
     };
 
+    // A catch that turns with the first limb. It is pressed along that limb before the fold and springs back
+    // after it; a press during the fold does nothing.
+    struct Button {
+        std::string part;
+        // In the limb's own direction, as drawn.
+        Vec2 press;
+        Millis pressedIn = 100ms;
+        Millis releasedIn = 100ms;
+    };
+
     std::vector<Limb> limbs;
+    std::optional<Button> button;
     Millis turnsIn = 400ms;
+    Easing easing = Easing::inOutQuad;
+    // Heard as it comes to rest.
+    std::string sound = "clicking";
+    // Fitting parts brings it back to rest.
+    bool restsOnRebuild = false;
 };
 
 void install(Gun& gun, const FoldingPart& folding);
