@@ -130,7 +130,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .GameCenter = true, .extraPieces = {{"handguard", "_light"}}},
         {.GunId = "mp7", .GunName = "H&K MP7", .ItemId = "4630", .DefaultMagazineNum = 40, .Adjust = true,
          .PPPer = 1, .RecoilX = 9, .RecoilY = 36, .FrFull = true, .Range = 200, .Speed = 735, .RoundPer = 48,
-         .ReloadSpeed = 1100},
+         .ReloadSpeed = 1100, .enabled = true},
         {.GunId = "ump", .GunName = "H&K UMP45", .ItemId = "45acp", .DefaultMagazineNum = 25, .Adjust = true,
          .PPPer = 1, .RecoilX = 16, .RecoilY = 58, .FrFull = true, .Range = 100, .Speed = 285,
          .Accuracy = 0.79, .RoundPer = 85, .ReloadSpeed = 1400},

@@ -170,6 +170,15 @@ FoldingPart foldingSight(std::string part, Vec2 pivot, float angle) {
     return {.limbs = {{.part = std::move(part), .pivot = pivot, .turnedAngle = angle}}};
 }
 
+FoldingPart flipSight(std::string part, Vec2 pivot, float angle) {
+    FoldingPart sight = foldingSight(std::move(part), pivot, angle);
+    sight.turnsIn = 200ms;
+    sight.easing = Easing::inQuad;
+    sight.sound = "locked";
+    sight.restsOnRebuild = true;
+    return sight;
+}
+
 Launcher slimLauncher(const LauncherPlaces& places, Vec2 triggerPivot, Launcher::LongBarrel longBarrel,
                       float size) {
     Launcher launcher = launcherAt(places);

@@ -51,6 +51,9 @@ Muzzle rifleMuzzle(const RifleMuzzle& places);
 Light railLight(Names items);
 
 FoldingPart foldingSight(std::string part, Vec2 pivot, float angle);
+// A quicker sight that snaps flat, and back up, with the click of a latch. It stands up again when parts are
+// fitted.
+FoldingPart flipSight(std::string part, Vec2 pivot, float angle);
 inline const FoldingPart::Limb bipodFoot{
     .part = "bipod_foot", .pivot = {247, 238}, .restAngle = 3, .turnedAngle = -85, .turnedLength = 0.9f};
 inline const FoldingPart::Limb bipodSpring{
