@@ -103,6 +103,13 @@ const Script scripts[] = {
     {"TheCatchOverAnEmptyMagazineLeadsToADryFire", "scarl", "rack, empty, tap slidestop_on, fire", "30 shots, 0+0, auto", "hammer_atack"},
     {"APullDoesNotFreeTheBolt", "acr", "rack, empty, reload, rack", "30 shots, 0+30, cocked, auto, open"},
     {"APullFreesTheBolt", "scarl", "rack, empty, reload, rack", "30 shots, 1+29, cocked, auto"},
+
+    {"TheForegripFoldsWithAThump", "mp7", "tap foregrip_btn", "0 shots, 0+40, auto", "stock"},
+    {"TheStockSlidesOutOnItsRods", "mp7", "tap stockpipe, tap stock", "0 shots, 0+40, auto", "stock"},
+    {"TheSightsFlipWithALatchClick", "mp7", "tap frontsight, tap rearsight", "0 shots, 0+40, auto", "locked"},
+    {"TheTriggerUncocksAnOpenBoltInSilence", "mp7", "rack, tap safety, empty, fire", "40 shots, 0+0, open", ""},
+    {"TheCatchThenChambersWithoutCocking", "mp7", "rack, tap safety, empty, fire, reload, tap slidestop, fire", "40 shots, 1+39", ""},
+    {"AFullPullThrowsThatRoundOut", "mp7", "rack, tap safety, empty, fire, reload, tap slidestop, rack", "40 shots, 1+38, cocked", "slide_pull1 slide_pull2 extract slide_push1"},
 };
 // clang-format on
 

@@ -109,13 +109,16 @@ TEST(AutomaticFire, KeepsItsPeriodAtAnyFrameRateAndASecondPullStartsNoSecondChai
 
 TEST(Touches, ACancelledOneLetsGoAndStartsNoTapAction) {
     Rig rig;
-    Shooter rifle(rig, "m4a1");
-    rifle.rack();
-    rig.press(rifle.spotOn("trigger"));
-    rig.run(100ms);
-    rig.send(SystemEvent::focusLost);
-    rig.run(1s);
-    EXPECT_EQ(rifle.shots(), 3);
+    for (const auto& [gun, shots] : {std::pair{"m4a1", 3}, {"mp7", 4}}) {
+        Shooter rifle(rig, gun);
+        rifle.rack();
+        rig.press(rifle.spotOn("trigger"));
+        rig.run(100ms);
+        rig.send(SystemEvent::focusLost);
+        rig.run(1s);
+        EXPECT_EQ(rifle.shots(), shots) << gun;
+        rig.audio.played.clear();
+    }
 
     Shooter pistol(rig, "m1911");
     rig.press(pistol.spotOn("hammer"));
@@ -378,6 +381,57 @@ TEST(SteppedParts, TheStockGoesRoundUnlessItIsFixedAndASightFoldsOnceForTwoQuick
     Shooter m16(rig, "m16a4");
     m16.tap("stock");
     EXPECT_THAT(rig.heard(), Not(Contains("stock")));
+}
+
+TEST(SteppedParts, AButtonFoldsTheForegripOnceAPressAndTheStockAndSightsComeBackWhenPartsAreFitted) {
+    Rig rig;
+    rig.db().addHistory("mp7", "mp7_stock01", false, rig.db().dateText());
+    Shooter mp7(rig, "mp7");
+    const Vec2 button = mp7.spotOn("foregrip_btn");
+    rig.press(button);
+    for (int wiggle = 0; wiggle < 6; ++wiggle) {
+        rig.run(100ms);
+        rig.move(button + Vec2{static_cast<float>(wiggle % 2), 1});
+    }
+    rig.release();
+    rig.run(500ms);
+    EXPECT_EQ(mp7.part("foregrip").rotation(), -89);
+    EXPECT_EQ(mp7.part("foregrip_btn").rotation(), -89);
+    EXPECT_THAT(timesOf(rig, "stock"), testing::SizeIs(1));
+    mp7.tap("foregrip_btn");
+    EXPECT_EQ(mp7.part("foregrip").rotation(), 0);
+
+    const Vec2 sight = mp7.spotOn("frontsight");
+    rig.tap(sight);
+    rig.run(100ms);
+    rig.tap(sight);
+    rig.run(500ms);
+    EXPECT_EQ(mp7.part("frontsight").rotation(), 90);
+    mp7.tap("rearsight");
+    mp7.tap("stockpipe");
+    EXPECT_EQ(mp7.part("stock").x(), 150);
+    EXPECT_EQ(mp7.part("stockpipe").x(), 150);
+
+    applyPart(rig, "mp7_stock01");
+    for (const char* part : {"stock", "stockpipe", "frontsight", "rearsight"}) {
+        EXPECT_EQ(mp7.part(part).position(), Vec2()) << part;
+        EXPECT_EQ(mp7.part(part).rotation(), 0) << part;
+    }
+}
+
+TEST(Help, AfterTheCatchHasChamberedIntoAnUncockedGunPointsAtTheHandle) {
+    Rig rig;
+    Shooter shooter(rig, "mp7");
+    shooter.rack();
+    shooter.tap("safety");
+    while (shooter.state()._is_ammo_loaded) shooter.fire();
+    shooter.fire();
+    shooter.changeMagazine();
+    shooter.tap("slidestop");
+    rig.tap("menu_help_false");
+    rig.run(2500ms);
+    EXPECT_EQ(rig.shown("line_y").bounds().centre().x, 640);
+    EXPECT_EQ(rig.shown("line_x").bounds().centre().y, 165);
 }
 
 }  // namespace
