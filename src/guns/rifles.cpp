@@ -117,7 +117,7 @@ Muzzle rifleMuzzle(const RifleMuzzle& places) {
     const Vec2 suppressorEnd{places.suppressorX, places.bore.y};
     const Puff fromPort{.type = &Globals::Properties8,
                         .emission = {2},
-                        .at = {520, 200},
+                        .at = places.port,
                         .rises = true,
                         .isSmoke = true,
                         .after = 50ms};

@@ -43,6 +43,8 @@ struct RifleMuzzle {
     // The blast carries the smoke forward from here.
     float smokeX = 0;
     float suppressorX = 0;
+    // Where the smoke leaves the action after a shot.
+    Vec2 port{520, 200};
 };
 
 Muzzle rifleMuzzle(const RifleMuzzle& places);

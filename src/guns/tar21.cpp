@@ -37,7 +37,7 @@ GunDefinition tar21() {
                 selectorLever({422, 222}, 160, 90, 0),
                 modularMagazine(15),
                 ejector,
-                rifleMuzzle({.bore = {43, 195}, .smokeX = 120, .suppressorX = -90}),
+                rifleMuzzle({.bore = {43, 195}, .smokeX = 120, .suppressorX = -90, .port = {590, 160}}),
                 TickRecoil{},
                 Rails{.modules = {{.slot = "module_upper_b",
                                    .home = {428, 110},
