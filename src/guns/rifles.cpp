@@ -212,6 +212,24 @@ Rails modularRails(const std::string& gunId) {
         }};
 }
 
+Rails carbineRails(const std::string& gunId, Rails::Module sight) {
+    const auto items = [&](const char* slot, std::initializer_list<int> numbers) {
+        return numbered(gunId + "_module_" + slot, numbers);
+    };
+    return {
+        .modules = {
+            std::move(sight),
+            {.slot = "module_upper_c", .home = {508, 128}, .bounds = {{items("upper_c", {1, 2}), 305, 570}}},
+            {.slot = "module_lower_a",
+             .home = {320, 249},
+             .bounds = {{items("lower_a", {1, 2}), 278, 380}, {items("lower_a", {4, 5}), 318, 350}}},
+            {.slot = "module_lower_b",
+             .home = {280, 190},
+             .bounds = {{items("lower_b", {1, 2}), 278, 380}},
+             .carries = {"flashlight"}},
+        }};
+}
+
 Help rifleHelp(const RifleControls& at) {
     return {
         .rows = {{When::uncocked, at.handle, Gesture::right},

@@ -72,6 +72,9 @@ Launcher longStrokeLauncher(const LauncherPlaces& places);
 
 // The rails of the two modular rifles, whose items are numbered alike.
 Rails modularRails(const std::string& gunId);
+// The rails of the carbine and of the bullpup: a sight of their own, then a magnifier, a grip and a light
+// that stand and move alike.
+Rails carbineRails(const std::string& gunId, Rails::Module sight);
 
 struct RifleControls {
     Vec2 lever, handle, boltCatch, magazine, trigger;
