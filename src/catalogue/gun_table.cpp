@@ -114,7 +114,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .fixedOpticZoom = 2},
         {.GunId = "tar21", .GunName = "IWI TAR-21", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 15, .RecoilY = 58, .FrFull = true, .Range = 550,
-         .Speed = 910, .Accuracy = 0.85, .RoundPer = 55, .ReloadSpeed = 1800},
+         .Speed = 910, .Accuracy = 0.85, .RoundPer = 55, .ReloadSpeed = 1800, .enabled = true},
         {.GunId = "famas", .GunName = "FAMAS F1", .ItemId = "55645nato", .DefaultMagazineNum = 25,
          .Adjust = true, .PPPer = 1, .RecoilX = 17, .RecoilY = 62, .FrBurst = true, .FrFull = true,
          .Range = 300, .Speed = 960, .Accuracy = 0.83, .RoundPer = 45, .ReloadSpeed = 1800,

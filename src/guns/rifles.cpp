@@ -117,7 +117,7 @@ Muzzle rifleMuzzle(const RifleMuzzle& places) {
     const Vec2 suppressorEnd{places.suppressorX, places.bore.y};
     const Puff fromPort{.type = &Globals::Properties8,
                         .emission = {2},
-                        .at = {520, 200},
+                        .at = places.port,
                         .rises = true,
                         .isSmoke = true,
                         .after = 50ms};
@@ -214,6 +214,24 @@ Rails modularRails(const std::string& gunId) {
                         {items("upper_b", {4}), 285, 470}}},
             {.slot = "module_upper_c", .home = {508, 108}, .bounds = {{items("upper_c", {1}), 318, 563}}},
             {.slot = "module_lower_a", .home = {320, 262}, .bounds = {{items("lower_a", {1, 2}), 294, 397}}},
+            {.slot = "module_lower_b",
+             .home = {280, 190},
+             .bounds = {{items("lower_b", {1, 2}), 278, 380}},
+             .carries = {"flashlight"}},
+        }};
+}
+
+Rails carbineRails(const std::string& gunId, Rails::Module sight) {
+    const auto items = [&](const char* slot, std::initializer_list<int> numbers) {
+        return numbered(gunId + "_module_" + slot, numbers);
+    };
+    return {
+        .modules = {
+            std::move(sight),
+            {.slot = "module_upper_c", .home = {508, 128}, .bounds = {{items("upper_c", {1, 2}), 305, 570}}},
+            {.slot = "module_lower_a",
+             .home = {320, 249},
+             .bounds = {{items("lower_a", {1, 2}), 278, 380}, {items("lower_a", {4, 5}), 318, 350}}},
             {.slot = "module_lower_b",
              .home = {280, 190},
              .bounds = {{items("lower_b", {1, 2}), 278, 380}},

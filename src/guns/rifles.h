@@ -43,6 +43,8 @@ struct RifleMuzzle {
     // The blast carries the smoke forward from here.
     float smokeX = 0;
     float suppressorX = 0;
+    // Where the smoke leaves the action after a shot.
+    Vec2 port{520, 200};
 };
 
 Muzzle rifleMuzzle(const RifleMuzzle& places);
@@ -73,6 +75,9 @@ Launcher longStrokeLauncher(const LauncherPlaces& places);
 
 // The rails of the two modular rifles, whose items are numbered alike.
 Rails modularRails(const std::string& gunId);
+// The rails of the carbine and of the bullpup: a sight of their own, then a magnifier, a grip and a light
+// that stand and move alike.
+Rails carbineRails(const std::string& gunId, Rails::Module sight);
 
 struct RifleControls {
     Vec2 lever, handle, boltCatch, magazine, trigger;

@@ -39,6 +39,7 @@ private:
     void runBolt() {
         run_ =
             gun_.steps.animate([](float) {}, {.time = bolt_.cycleTime, .onComplete = [this] { fireShot(); }});
+        gun_.boltReleased.dispatch(bolt_.cycleTime);
     }
 
     void fireShot() {

@@ -178,6 +178,8 @@ public:
     Signal<> decockAsked;
     Signal<> safetyTakenOff;
     Signal<> triggerReleased;
+    // The bolt has been let go from the rear, and will be home after this long.
+    Signal<Millis> boltReleased;
     // A shot: first all that it does at once, then the cycling of the action.
     Signal<> fired;
     Signal<> cycled;

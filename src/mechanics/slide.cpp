@@ -20,6 +20,7 @@ public:
           slide_(slide),
           carried_(gun.parts.all(slide.carries)),
           carriedByHand_(gun.parts.all(slide.carriesByHand)),
+          bolt_(gun.parts.all(slide.bolt)),
           stop_(gun.parts["slidestop"]),
           stopOn_(gun.parts.has("slidestop_on") ? &gun.parts["slidestop_on"] : nullptr),
           push_(gun.cue("slide_push1")),
@@ -31,11 +32,13 @@ public:
         gun.onTouch(stop_, onStop);
         if (stopOn_) gun.onTouch(*stopOn_, onStop);
         gun.cycled.listen(gun.steps, [this] { cycle(); });
+        gun.boltReleased.listen(gun.steps, [this](Millis time) { runBoltHome(time); });
     }
 
     void pose() override {
         for (Part& part : carried_) part.ride({offset_ * gun_.rearward(), 0});
         for (Part& part : carriedByHand_) part.ride({gun_.in_fire_cycle ? 0 : offset_ * gun_.rearward(), 0});
+        for (Part& part : bolt_) part.ride({boltOffset() * gun_.rearward(), 0});
         if (stopOn_) {
             stop_.show(!stopRaised_);
             stopOn_->show(stopRaised_);
@@ -54,6 +57,10 @@ private:
     };
 
     bool heldOpen() const { return !state_._is_slide_return; }
+    float boltOffset() const {
+        if (boltRun_.running()) return boltRunAt_;
+        return state_.cocked() ? slide_.travel : offset_;
+    }
     float restingOffset() const { return heldOpen() ? slide_.heldOpenAt.value_or(0) : 0; }
     bool followerLiftsStop() const {
         return state_._magazine_ammo_num == 0 && (gun_.magazine_seated || slide_.stop.catchesWithoutMagazine);
@@ -136,6 +143,13 @@ private:
         closeslide(slide_.cycleTime.value_or(slide_.returnsIn));
     }
 
+    // It is let go only from the rear, where a cocked bolt waits.
+    void runBoltHome(Millis time) {
+        boltRun_.cancel();
+        boltRunAt_ = slide_.travel;
+        boltRun_ = gun_.steps.animate(boltRunAt_, 0, {time, Easing::inExpo});
+    }
+
     void cycle() {
         gun_.in_fire_cycle = true;
         offset_ = slide_.shotThrowsTo;
@@ -185,7 +199,7 @@ private:
     Gun& gun_;
     GunState& state_;
     const Slide& slide_;
-    PartList carried_, carriedByHand_;
+    PartList carried_, carriedByHand_, bolt_;
     Part& stop_;
     Part* stopOn_;
     Cue push_, shortPush_;
@@ -200,6 +214,8 @@ private:
     Stroke stroke_;
     Step strain_;
     Step return_;
+    float boltRunAt_ = 0;
+    Step boltRun_;
 };
 
 }  // namespace

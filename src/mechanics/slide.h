@@ -35,6 +35,10 @@ struct Slide {
     Names carries{"slide"};
     // Those that do so only under the hand, and stay behind in a shot.
     Names carriesByHand;
+    // A bolt that is seen apart from the handle, which pushes it back but does not draw it forward. It rides
+    // with the handle until the gun is cocked, then waits at the end of the travel while the handle goes home
+    // alone, until the trigger lets it run home.
+    Names bolt;
     float travel = 0;
     // It sticks once it is beyond this, short of its travel.
     std::optional<float> followsUntil;

@@ -32,13 +32,20 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     if (verb == "down") return shooter.drag(words.at(1), {0, 24});
     if (verb == "left") return shooter.drag(words.at(1), {-24, 0});
     if (verb == "pull") return shooter.drag("slide", {std::stoi(words.at(1)), 0}, std::stoi(words.at(2)));
+    if (verb == "lose") {
+        // The window loses its focus while the finger is down on the part.
+        rig.press(shooter.spotOn(words.at(1)));
+        rig.run(Millis(std::stoi(words.at(2))));
+        rig.send(SystemEvent::focusLost);
+        return rig.run(600ms);
+    }
     ASSERT_EQ(verb, "empty");
     for (int pull = 0; pull < 40 && shooter.state()._is_ammo_loaded; ++pull) shooter.hold("trigger", 2s);
 }
 
 // Such as "2 shots, 1+4, cocked, safe, open": rounds in the chamber and in the magazine, then what is not at
-// rest.
-std::string describe(const Shooter& shooter) {
+// rest. A bolt that is seen apart from the handle is "back" when it is not home.
+std::string describe(const Shooter& shooter, Vec2 boltHome) {
     const GunState& state = shooter.state();
     std::string words =
         fmt::format("{} shots, {:d}+{}", shooter.shots(), state._is_ammo_loaded, state._magazine_ammo_num);
@@ -47,6 +54,7 @@ std::string describe(const Shooter& shooter) {
     if (state._selectorMode == SelectorMode::full) words += ", auto";
     if (state._selectorMode == SelectorMode::burst) words += ", burst";
     if (!state._is_slide_return) words += ", open";
+    if (const Node bolt = shooter.part("bolt"); bolt && bolt.position() != boltHome) words += ", bolt back";
     return words;
 }
 
@@ -110,6 +118,11 @@ const Script scripts[] = {
     {"TheTriggerUncocksAnOpenBoltInSilence", "mp7", "rack, tap safety, empty, fire", "40 shots, 0+0, open", ""},
     {"TheCatchThenChambersWithoutCocking", "mp7", "rack, tap safety, empty, fire, reload, tap slidestop, fire", "40 shots, 1+39", ""},
     {"AFullPullThrowsThatRoundOut", "mp7", "rack, tap safety, empty, fire, reload, tap slidestop, rack", "40 shots, 1+38, cocked", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"TheBoltStaysBackWhileTheHandleGoesHome", "tar21", "rack", "0 shots, 1+29, cocked, auto, bolt back", "slide_pull1 slide_pull2 slide_push1"},
+    {"TheBoltRunsHomeToFireAndIsThrownBack", "tar21", "rack, tap safety, fire", "1 shots, 1+28, cocked, bolt back"},
+    {"AShortPullTakesTheBoltBackAndHome", "tar21", "pull 85 10, fire", "0 shots, 1+29, auto", ""},
+    {"ADryFireLeavesTheBoltHome", "tar21", "rack, empty, tap slidestop_on, fire", "30 shots, 0+0, auto", "hammer_atack"},
+    {"LosingTheFocusStopsAutomaticFire", "tar21", "rack, lose trigger 128, wait 1000", "3 shots, 1+26, cocked, auto, bolt back"},
 };
 // clang-format on
 
@@ -119,6 +132,8 @@ TEST_P(Gestures, LeadToTheirOutcome) {
     const Script& script = GetParam();
     Rig rig;
     Shooter shooter(rig, script.gun);
+    const Node bolt = shooter.part("bolt");
+    const Vec2 boltHome = bolt ? bolt.position() : Vec2{};
     std::string heard;
     for (const std::string& step : split(script.gestures, ", ")) {
         play(rig, shooter, step);
@@ -128,7 +143,7 @@ TEST_P(Gestures, LeadToTheirOutcome) {
         }
     }
 
-    EXPECT_EQ(describe(shooter), script.outcome);
+    EXPECT_EQ(describe(shooter, boltHome), script.outcome);
     EXPECT_EQ(heard, script.lastHeard ? script.lastHeard : heard);
     const GunRecord& gun = shooter.state()._gun_info;
     EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - shooter.shots());

@@ -167,6 +167,26 @@ TEST(Touches, OfASecondFingerAreIgnored) {
     EXPECT_EQ(shooter.shots(), 0);
 }
 
+TEST(Help, AfterTheLastShotAndTheCatchItPointsAtWhatActsNext) {
+    Rig rig;
+    Shooter rifle(rig, "tar21");
+    rig.tap("menu_help_false");
+    const auto guide = [&] {
+        rig.run(2200ms);
+        return Vec2{rig.shown("line_y").bounds().centre().x, rig.shown("line_x").bounds().centre().y};
+    };
+    rifle.rack();
+    rifle.tap("safety");
+    while (rifle.state()._is_slide_return) rifle.fire();
+    EXPECT_EQ(guide(), (Vec2{515, 260}));
+
+    // Over an empty magazine the catch closes the bolt on nothing, so the guide stays on the magazine.
+    rifle.tap("slidestop_on");
+    EXPECT_EQ(guide(), (Vec2{515, 260}));
+    rifle.changeMagazine();
+    EXPECT_EQ(guide(), (Vec2{230, 167}));
+}
+
 TEST(Stock, TheGunNeverHoldsMoreThanIsOwned) {
     Rig rig;
     rig.db().setAmmo("919parabellum", 5);
