@@ -158,7 +158,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "m82", .GunName = "BARRETT M82", .ItemId = "12799", .DefaultMagazineNum = 10,
          .Adjust = true, .RecoilX = 45, .RecoilY = 152, .Range = 2000, .Speed = 853, .Accuracy = 0.93,
          .Locked = true, .TargetGunId = "m24", .TargetNor = 12, .TargetSpl = 2, .RoundPer = 250,
-         .ReloadSpeed = 2500, .fixedBipod = 0.33},
+         .ReloadSpeed = 2500, .enabled = true, .fixedBipod = 0.33},
         {.GunId = "m870", .GunName = "REMINGTON M870", .ItemId = "ss12", .DefaultMagazineNum = 7,
          .RecoilX = 38, .RecoilY = 140, .Speed = 400, .Accuracy = 0.5, .isLoad = false, .RoundPer = 100,
          .RoundNum = 9, .ReloadSpeed = 3000},

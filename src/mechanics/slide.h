@@ -33,6 +33,8 @@ struct Slide {
 
     // The images that move with it.
     Names carries{"slide"};
+    // Others that take a pull as well as "slide" does, such as a handle apart from its bolt.
+    Names handles;
     // Those that do so only under the hand, and stay behind in a shot.
     Names carriesByHand;
     float travel = 0;
@@ -43,6 +45,8 @@ struct Slide {
     StiffBand stiffBand;
     // With the safety on, it only budges while it is short of this.
     std::optional<float> travelOnSafe;
+    // It follows the finger that far, instead of inching, and cocks nothing on the way.
+    bool followsOnSafe = false;
     // A return from short of this has a softer sound.
     std::optional<float> shortStrokeBelow;
     Millis returnsIn = 30ms;
