@@ -6,7 +6,7 @@ namespace kestan2::items {
 std::vector<ItemRecord> m82Parts() {
     // clang-format off
     return partsOf("m82", {
-        {.id = "module_upper_b01", .name = "Long range scope", .kp = 180, .accuracy = 1.2, .zoom = 10,
+        {.id = "module_upper_b01", .name = "Long range scope", .kp = 180, .accuracy = 1, .zoom = 10,
          .en = "A ten-power scope with a 56 mm objective.\nFor hits at a mile and beyond.",
          .ja = "対物56mmの10倍率スコープ。\n1マイル先の標的も狙える。"},
         offered(microDot, "module_upper_b02"),
