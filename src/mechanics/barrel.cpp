@@ -15,11 +15,10 @@ public:
         gun.fired.listen(gun.steps, [this] {
             return_.cancel();
             stance_ = {barrel_.travel, fullTilt};
+            if (barrel_.onlyRecoils) comeHome();
         });
         gun.slideReturning.listen(gun.steps, [this](const SlideReturn& slide) {
-            if (slide.goesHome) {
-                return_ = gun_.steps.animate(stance_, {}, {barrel_.returnsIn, Easing::inExpo});
-            }
+            if (slide.goesHome && !barrel_.onlyRecoils) comeHome();
         });
     }
 
@@ -31,7 +30,10 @@ public:
     }
 
 private:
+    void comeHome() { return_ = gun_.steps.animate(stance_, {}, {barrel_.returnsIn, Easing::inExpo}); }
+
     void follow(const SlideMove& move) {
+        if (barrel_.onlyRecoils) return;
         return_.cancel();
         if (!barrel_.tiltsAbout) {
             stance_.back = std::min(stance_.back + 1, barrel_.travel);

@@ -12,6 +12,8 @@ struct Barrel {
     // back in a straight line.
     std::optional<Vec2> tiltsAbout;
     Millis returnsIn = 30ms;
+    // A heavy rifle's barrel, which only a shot drives back, and which comes home by itself at once.
+    bool onlyRecoils = false;
 };
 
 void install(Gun& gun, const Barrel& barrel);

@@ -61,7 +61,7 @@ private:
 
     void seat() {
         const int available = state_.StockAmmo - (state_._is_ammo_loaded ? 1 : 0);
-        state_._magazine_ammo_num = std::min(state_._gun_info.DefaultMagazineNum, available);
+        state_._magazine_ammo_num = std::clamp(available, 0, state_._gun_info.DefaultMagazineNum);
         gun_.magazine_seated = true;
         catchPressed_ = false;
     }

@@ -19,10 +19,15 @@ public:
           locked_(gun.cue("locked")),
           clicking_(gun.cue("clicking")),
           blow_(gun.cue("hammer_atack")) {
-        gun.onTouch(blade_.widenReach(),
-                    [this](const Touch& touch) { gun_.is_trigger_hold = !touch.isOver(); });
-        gun.onTouch(gun.parts["hammer"].widenReach(),
-                    [this](const Touch& touch) { is_hammer_hold_ = !touch.isOver() && !state_.locked(); });
+        gun.onTouch(blade_.widenReach(), [this](const Touch& touch) {
+            gun_.is_trigger_hold = !touch.isOver();
+            if (touch.isOver()) gun_.triggerReleased.dispatch();
+        });
+        if (!action.release) {
+            gun.onTouch(gun.parts["hammer"].widenReach(), [this](const Touch& touch) {
+                is_hammer_hold_ = !touch.isOver() && !state_.locked();
+            });
+        }
         gun.decockAsked.listen(gun.steps, [this] { decock_pending_ = true; });
         gun.safetyTakenOff.listen(gun.steps, [this] {
             if (std::exchange(hammer_decocked_, false)) blow_();
@@ -32,16 +37,32 @@ public:
             ++burstSoFar_;
         });
         gun.slideStopped.listen(gun.steps, [this] { continueBurst(); });
-        gun.steps.every(pollPeriod, [this] { pollTriggerHold(); });
+        gun.steps.every(pollPeriod, [this] { action_.release ? pollRelease() : pollTriggerHold(); });
         gun.steps.every(pollPeriod, [this] { pollHammer(); });
     }
 
     void pose() override {
         hammer_.pose();
-        blade_.turn(travel_, trigger_.pivot);
+        const float travel = !action_.release ? travel_ : gun_.is_trigger_hold ? action_.release->pulled : 0;
+        blade_.turn(travel * gun_.rearward(), trigger_.pivot);
     }
 
 private:
+    // One shot at a time: a fall that is under way keeps the next poll from starting another.
+    void pollRelease() {
+        if (!gun_.is_trigger_hold) {
+            shot_in_pull_ = locked_sounded_ = false;
+            return;
+        }
+        const bool again = state_._selectorMode == SelectorMode::full || !shot_in_pull_;
+        if (again && gun_.slideAtRest() && state_.triggerLive() && !fall_.running()) {
+            fall_ = gun_.steps.after(action_.release->fallsAfter, [this] {
+                if (gun_.state._is_slide_return) hammer_.fireShot();
+            });
+        }
+        if (!std::exchange(locked_sounded_, true)) locked_();
+    }
+
     void pollTriggerHold() {
         if (!gun_.is_trigger_hold) {
             shot_in_pull_ = locked_sounded_ = false;
@@ -125,6 +146,7 @@ private:
     float travel_ = 0;
     float restTarget_ = 0;
     Step rest_;
+    Step fall_;
     int burstSoFar_ = 0;
     bool is_hammer_hold_ = false;
     bool shot_in_pull_ = false;

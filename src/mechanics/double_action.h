@@ -21,10 +21,21 @@ struct DoubleAction {
         bool staysBackWhenDecocked = false;
     };
 
+    // A rifle's trigger, which cocks nothing: it only lets go of a hammer that the action has cocked. While
+    // it is held, each poll that finds the gun ready lets the hammer fall, once a pull or, at full, again
+    // after every return of the action. Each pull clicks once, whether it fires or not.
+    struct Release {
+        // Angles, which go below 0 as it is pulled, and the pause between the poll and the fall.
+        float pulled = -6;
+        Millis fallsAfter = 10ms;
+    };
+
     Hammer hammer;
     Trigger trigger;
     // The shots of one pull with the selector at burst.
     int burstLength = 3;
+    // In place of the long pull. Then the hammer cannot be held either, and only the slide cocks it.
+    std::optional<Release> release;
 };
 
 void install(Gun& gun, const DoubleAction& action);

@@ -15,6 +15,7 @@
 #include "mechanics/lever.h"
 #include "mechanics/light.h"
 #include "mechanics/muzzle.h"
+#include "mechanics/port_round.h"
 #include "mechanics/rails.h"
 #include "mechanics/recoil.h"
 #include "mechanics/single_action.h"
@@ -29,8 +30,8 @@ enum class Facing { left, right };
 // Each of these has an `install` beside it that puts it to work on a gun.
 using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
-                 BreakOpen, FeedCartridge, Ejector, Muzzle, PortSmoke, Recoil, TickRecoil, Light, Rails,
-                 TelescopicStock, FoldingPart, Launcher, Help>;
+                 BreakOpen, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound, Recoil, TickRecoil, Light,
+                 Rails, TelescopicStock, FoldingPart, Launcher, Help>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

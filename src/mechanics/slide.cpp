@@ -27,7 +27,9 @@ public:
           shortPush_(gun.cue(slide.shortStrokeBelow ? "slide_push2" : "")) {
         for (const auto& sound : slide.pullSounds) pullCues_.push_back(gun.cue(sound.stem));
 
-        gun.onTouch(gun.parts["slide"], [this](const Touch& touch) { onSlideTouch(touch); });
+        const auto onSlide = [this](const Touch& touch) { onSlideTouch(touch); };
+        gun.onTouch(gun.parts["slide"], onSlide);
+        for (Part& handle : gun.parts.all(slide.handles)) gun.onTouch(handle, onSlide);
         const auto onStop = [this](const Touch& touch) { onStopTouch(touch); };
         gun.onTouch(stop_, onStop);
         if (stopOn_) gun.onTouch(*stopOn_, onStop);
@@ -97,14 +99,15 @@ private:
 
     void pull(float distance) {
         if (heldOpen() && slide_.pullFreesIt) slidereturn_force_ = true;
-        if (state_.locked() && slide_.travelOnSafe) {
+        const bool onSafe = state_.locked() && slide_.travelOnSafe;
+        if (onSafe && !slide_.followsOnSafe) {
             if (offset_ < *slide_.travelOnSafe) offset_ += creepStep;
             return;
         }
 
         const float speed =
             stroke_.slide_count > 0 ? distance / stroke_.slide_count : std::numeric_limits<float>::infinity();
-        const SlideMove::Kind kind = follow(distance, speed);
+        const SlideMove::Kind kind = onSafe ? followOnSafe(distance) : follow(distance, speed);
         gun_.slideMoved.dispatch({kind, offset_});
         while (stroke_.soundsPlayed < pullCues_.size() &&
                offset_ > slide_.pullSounds[stroke_.soundsPlayed].past) {
@@ -126,6 +129,15 @@ private:
         offset_ = std::min(stroke_.lagging ? offset_ + band.step : restingOffset() + distance, slide_.travel);
         if (stopRaised_ && slide_.stop.catchesOnPull) offset_ = slide_.travel;
         return distance > stroke_.lastDistance ? SlideMove::Kind::back : SlideMove::Kind::forth;
+    }
+
+    // Short of the ejector, and too short to draw the hammer.
+    SlideMove::Kind followOnSafe(float distance) {
+        if (offset_ < *slide_.travelOnSafe) {
+            ++stroke_.slide_count;
+            offset_ = std::min(restingOffset() + distance, *slide_.travelOnSafe);
+        }
+        return SlideMove::Kind::creep;
     }
 
     void passEjector(float speed) {

@@ -33,6 +33,8 @@ struct Slide {
 
     // The images that move with it.
     Names carries{"slide"};
+    // Others that take a pull as well as "slide" does, such as a handle apart from its bolt.
+    Names handles;
     // Those that do so only under the hand, and stay behind in a shot.
     Names carriesByHand;
     // A bolt that is seen apart from the handle, which pushes it back but does not draw it forward. It rides
@@ -47,6 +49,8 @@ struct Slide {
     StiffBand stiffBand;
     // With the safety on, it only budges while it is short of this.
     std::optional<float> travelOnSafe;
+    // It follows the finger that far, instead of inching, and cocks nothing on the way.
+    bool followsOnSafe = false;
     // A return from short of this has a softer sound.
     std::optional<float> shortStrokeBelow;
     Millis returnsIn = 30ms;

@@ -22,7 +22,7 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     const auto words = split(step, " ");
     const std::string& verb = words[0];
     if (verb == "rack") return shooter.rack();
-    if (verb == "flick") return shooter.drag("slide", {200, 0}, 2);
+    if (verb == "flick") return shooter.drag("slide", shooter.rearward(200), 2);
     if (verb == "fire") return shooter.fire();
     if (verb == "reload") return shooter.changeMagazine();
     if (verb == "wait") return rig.run(Millis(std::stoi(words.at(1))));
@@ -31,7 +31,9 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     if (verb == "up") return shooter.drag(words.at(1), {0, -24});
     if (verb == "down") return shooter.drag(words.at(1), {0, 24});
     if (verb == "left") return shooter.drag(words.at(1), {-24, 0});
-    if (verb == "pull") return shooter.drag("slide", {std::stoi(words.at(1)), 0}, std::stoi(words.at(2)));
+    if (verb == "pull") {
+        return shooter.drag("slide", shooter.rearward(std::stof(words.at(1))), std::stoi(words.at(2)));
+    }
     if (verb == "lose") {
         // The window loses its focus while the finger is down on the part.
         rig.press(shooter.spotOn(words.at(1)));
@@ -123,6 +125,14 @@ const Script scripts[] = {
     {"AShortPullTakesTheBoltBackAndHome", "tar21", "pull 85 10, fire", "0 shots, 1+29, auto", ""},
     {"ADryFireLeavesTheBoltHome", "tar21", "rack, empty, tap slidestop_on, fire", "30 shots, 0+0, auto", "hammer_atack"},
     {"LosingTheFocusStopsAutomaticFire", "tar21", "rack, lose trigger 128, wait 1000", "3 shots, 1+26, cocked, auto, bolt back"},
+
+    {"AShortPullLeavesHalfCockAndADeadTrigger", "m82", "pull 200 4, fire", "0 shots, 1+9, half", "locked"},
+    {"TheLeverWalksToFullAndBack", "m82", "tap safety, tap safety, tap safety, tap safety", "0 shots, 0+10"},
+    {"TheLeverWalksToSafe", "m82", "tap safety, rack, tap safety, fire", "0 shots, 1+9, cocked, safe", "locked"},
+    {"OneShotEachPullAtSingle", "m82", "rack, hold trigger 600, fire", "2 shots, 1+7, cocked"},
+    {"AutomaticFireRunsTheMagazineDry", "m82", "rack, tap safety, hold trigger 1500", "10 shots, 0+0, cocked, auto, open"},
+    {"OnSafeTheBoltGoesBackOnlyPartWay", "m82", "tap safety, tap safety, rack", "0 shots, 0+10, safe", "slide_pull1 slide_push1"},
+    {"ASlowPullDropsTheRoundAtTheFeet", "m82", "rack, pull 120 80", "0 shots, 1+8, cocked", "slide_pull1 slide_pull2 extract2 slide_push1"},
 };
 // clang-format on
 
@@ -152,6 +162,34 @@ TEST_P(Gestures, LeadToTheirOutcome) {
 INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
     return fmt::format("{}_{}", script.param.gun, script.param.name);
 });
+
+// The round in the port is the chambered one: it comes with the bolt, goes out with it, and is not there
+// while the action stands open.
+TEST(PortRound, ShowsOnlyTheRoundInTheChamber) {
+    Rig rig;
+    rig.db().setAmmo("12799", 2);
+    Shooter shooter(rig, "m82");
+    const auto seen = [&] { return shooter.part("ext_barret").visible(); };
+    EXPECT_FALSE(seen());
+
+    shooter.rack();
+    EXPECT_TRUE(seen());
+    const Vec2 handle = shooter.spotOn("slide_lever");
+    rig.pull(handle, handle + shooter.rearward(60), 20);
+    rig.run(100ms);
+    EXPECT_TRUE(seen()) << "short of the ejector";
+    for (float back = 65; back <= 110; back += 5) rig.move(handle + shooter.rearward(back));
+    rig.run(100ms);
+    EXPECT_FALSE(seen()) << "thrown out";
+    rig.release();
+    rig.run(600ms);
+    EXPECT_TRUE(seen()) << "the last round, chambered";
+
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 1);
+    EXPECT_FALSE(shooter.state()._is_slide_return);
+    EXPECT_FALSE(seen()) << "held open";
+}
 
 }  // namespace
 }  // namespace kestan2

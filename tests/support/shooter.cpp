@@ -4,6 +4,8 @@
 
 #include "catalogue/items.h"
 #include "catalogue/slots.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
 #include "mechanics/gun_scene.h"
 
 namespace kestan2 {
@@ -80,8 +82,13 @@ void Shooter::drag(std::string_view name, Vec2 by, int steps) {
     rig_.run(550ms);
 }
 
+Vec2 Shooter::rearward(float distance) const {
+    const bool facesRight = armoury::definitionOf(state()._gun_info.GunId).facing == mechanics::Facing::right;
+    return {facesRight ? -distance : distance, 0};
+}
+
 void Shooter::rack() {
-    drag("slide", fullPull, unhurried);
+    drag("slide", rearward(fullPull.x), unhurried);
 }
 
 void Shooter::fire() {
@@ -107,7 +114,8 @@ void Shooter::followGuide() {
 
 void Shooter::perform(std::string_view gesture, Vec2 at) {
     if (gesture == "hp_right") return rig_.drag(at, at + fullPull, unhurried);
-    if (gesture == "hp_left") return rig_.drag(at, at - Vec2{40, 0});
+    // On a gun that faces right, that is a pull of the handle.
+    if (gesture == "hp_left") return rig_.drag(at, at - fullPull, unhurried);
     if (gesture == "hp_up") return rig_.drag(at, at - Vec2{0, 30}, 15);
     if (gesture == "hp_down") return rig_.drag(at, at + Vec2{0, 30}, 15);
     rig_.press(at);

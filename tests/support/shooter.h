@@ -22,6 +22,8 @@ public:
     void tap(std::string_view name);
     void hold(std::string_view name, Millis time);
     void drag(std::string_view name, Vec2 by, int steps = 6);
+    // So far towards the butt, along the screen.
+    Vec2 rearward(float distance) const;
     // An unhurried pull of the slide, all the way.
     void rack();
     // One deliberate pull of the trigger, and the time for the recoil to pass.

@@ -1,0 +1,130 @@
+#include "guns/precision.h"
+
+#include "ui/particle_presets.h"
+
+namespace kestan2::armoury {
+
+DoubleAction hammerModel(Vec2 triggerPivot) {
+    return {
+        .hammer = {.cockedAt = 60, .halfFrom = 20, .slideBeyond = {10ms, 2}, .heardInShot = false},
+        .trigger = {.pivot = triggerPivot},
+        .release = DoubleAction::Release{},
+    };
+}
+
+Slide boltWithHandle(const ActionTravel& travel) {
+    return {
+        .carries = {"slide", "slide_lever", "ext_barret"},
+        .handles = {"slide_lever"},
+        .travel = travel.travel,
+        .ejectsAt = travel.ejectsAt,
+        .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
+        .travelOnSafe = travel.travelOnSafe,
+        .followsOnSafe = true,
+        .returnsIn = 160ms,
+        .shotThrowsTo = travel.shotThrowsTo,
+        .cycleTime = 50ms,
+        .cycleSound = Slide::CycleSound::never,
+        .creeps = false,
+        .stop = {.releasedBy = Gesture::tap, .catchesOnPull = false, .catchesWithoutMagazine = true},
+    };
+}
+
+Lever walkingSelector(Vec2 pivot, float full, float safe) {
+    return {
+        .pivot = pivot,
+        .positions = {{0, SafetyMode::unlock, SelectorMode::single},
+                      {full, SafetyMode::unlock, SelectorMode::full},
+                      {safe, SafetyMode::lock, SelectorMode::none}},
+        .advancedBy = Gesture::tap,
+        .turnsIn = 200ms,
+        .clicksAt = Lever::Moment::start,
+        .actsAt = Lever::Moment::start,
+        .needs = Lever::Needs::slideReady,
+    };
+}
+
+Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
+    const Puff fromPort{.type = &Globals::Properties8,
+                        .emission = {2},
+                        .at = places.port,
+                        .rises = true,
+                        .isSmoke = true,
+                        .after = 50ms};
+    const auto bareFire = [&](float fireX, float smokeX) {
+        return std::vector<Puff>{
+            {.type = &Globals::Properties2,
+             .emission = {4},
+             .at = {fireX, places.boreY},
+             .ridesOnGun = true,
+             .after = 10ms},
+            {.type = &Globals::Properties6r,
+             .emission = {2, 0ms, 5ms},
+             .at = {smokeX, places.boreY},
+             .isSmoke = true,
+             .after = 12ms,
+             .times = 6,
+             .every = 2ms},
+            fromPort,
+        };
+    };
+    const Vec2 suppressorEnd{places.suppressorX, places.boreY};
+    return {
+        .flash = {.picture = "shared/images/background_fire_reverse.png", .at = {800, 240}, .time = 20ms},
+        .reports =
+            {
+                {.when = Fitted{"muzzle", places.brakes},
+                 .sound = "fire_silence",
+                 .flashes = false,
+                 .puffs = bareFire(places.brakeFireX, places.brakeSmokeX)},
+                {.when = Fitted{"muzzle"},
+                 .sound = "fire_silence",
+                 .flashes = false,
+                 .puffs =
+                     {
+                         {.type = &Globals::Properties4r,
+                          .emission = {5},
+                          .at = suppressorEnd,
+                          .ridesOnGun = true,
+                          .after = 10ms},
+                         {.type = &Globals::Properties5r,
+                          .emission = {4},
+                          .at = suppressorEnd,
+                          .ridesOnGun = true,
+                          .after = 10ms},
+                         fromPort,
+                     }},
+                {.puffs = bareFire(places.fireX, places.smokeX)},
+            },
+    };
+}
+
+Ejector rightEjector(Vec2 port, float scale) {
+    return {
+        .port = port,
+        .sheet = Ejector::Sheet{.frameSize = {46, 7}, .frames = 8, .period = {20, 100}, .firstFrame = {0, 5}},
+        .bodySize = {46, 7},
+        .scale = scale,
+        .shrinksTo = 1.1f,
+        .shrinksIn = 500ms,
+        .slowPull = {.offCentre = {3, 5}, .back = {100, 110}, .up = {90, 100}},
+        .pull = {.offCentre = {-25, -15}, .back = {550, 600}, .up = {350, 400}},
+        .shot = {.offCentre = {-25, -15}, .back = {550, 600}, .up = {350, 400}},
+        .spin = 0.4f,
+        .firedCaseIsHeard = false,
+        .smoke = {.emission = {1, 5ms, 5ms}, .direction = 0},
+    };
+}
+
+Help precisionHelp(const PrecisionControls& at) {
+    return {
+        .rows = {{When::uncocked},
+                 {When::onSafe, at.lever},
+                 {When::chamberEmpty, at.handle, Gesture::left},
+                 {When::heldOpen, at.handle, Gesture::left},
+                 {When::empty, at.magazine},
+                 {When::ready, at.trigger}},
+    };
+}
+
+}  // namespace kestan2::armoury

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "mechanics/gun_definition.h"
+
+// What the precision rifles have in common: they face right, and most fire by a hammer that only the
+// action cocks, read by a listener that lets it settle into its notches.
+namespace kestan2::armoury {
+
+using namespace mechanics;
+
+// The trigger only lets the hammer go; a pull of the handle draws it by ticks, and a short one leaves it at
+// half cock.
+DoubleAction hammerModel(Vec2 triggerPivot);
+
+// A bolt seen in the port, with a handle of its own that rides with it. A shot throws both back.
+struct ActionTravel {
+    float travel = 0;
+    float ejectsAt = 0;
+    float shotThrowsTo = 0;
+    // With the safety on, it only goes this far.
+    float travelOnSafe = 45;
+};
+
+Slide boltWithHandle(const ActionTravel& travel);
+
+// The three-position lever: taps walk it from single to full, to safe and back. Angles are from the single
+// position, as it is drawn.
+Lever walkingSelector(Vec2 pivot, float full, float safe);
+
+struct PrecisionMuzzle {
+    float boreY = 0;
+    float fireX = 0;
+    float smokeX = 0;
+    // Where a suppressor ends.
+    float suppressorX = 0;
+    Vec2 port;
+    // Brakes that are heard as muffled, whose blast still shows as bare fire from here.
+    Names brakes;
+    float brakeFireX = 0;
+    float brakeSmokeX = 0;
+};
+
+Muzzle precisionMuzzle(const PrecisionMuzzle& places);
+
+// Heavy cases, flung high and back over the shooter's shoulder.
+Ejector rightEjector(Vec2 port, float scale);
+
+struct PrecisionControls {
+    Vec2 lever, handle, magazine, trigger;
+};
+
+// A held-open action is freed by a pull of its handle, like a closed one is charged.
+Help precisionHelp(const PrecisionControls& at);
+
+}  // namespace kestan2::armoury
