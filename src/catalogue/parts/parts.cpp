@@ -11,7 +11,7 @@ std::vector<ItemRecord> allParts() {
          {m1911Parts, m9Parts,        m93rParts,    px4Parts,   g17Parts,   g18cParts,
           g26Parts,   fiveSevenParts, hipowerParts, uspParts,   ppkParts,   deserteagleParts,
           m500Parts,  derringerParts, m4a1Parts,    m16a4Parts, hk416Parts, scarlParts,
-          acrParts,   mp7Parts,       tar21Parts,   ak47Parts,  m870Parts}) {
+          acrParts,   mp7Parts,       tar21Parts,   augParts,   ak47Parts,  m870Parts}) {
         std::ranges::move(partsOfGun(), std::back_inserter(all));
     }
     return all;
