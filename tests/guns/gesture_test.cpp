@@ -123,6 +123,10 @@ const Script scripts[] = {
     {"AShortPullTakesTheBoltBackAndHome", "tar21", "pull 85 10, fire", "0 shots, 1+29, auto", ""},
     {"ADryFireLeavesTheBoltHome", "tar21", "rack, empty, tap slidestop_on, fire", "30 shots, 0+0, auto", "hammer_atack"},
     {"LosingTheFocusStopsAutomaticFire", "tar21", "rack, lose trigger 128, wait 1000", "3 shots, 1+26, cocked, auto, bolt back"},
+
+    {"ThePushButtonBlocksTheTrigger", "aug", "rack, tap safety, hold trigger 300", "0 shots, 1+29, cocked, safe", ""},
+    {"ThePushButtonHasNoSingleShot", "aug", "rack, tap safety, tap safety, hold trigger 100", "4 shots, 1+25, cocked, auto"},
+    {"LosingTheFocusStopsItsQuickerFire", "aug", "rack, lose trigger 128, wait 1000", "4 shots, 1+25, cocked, auto"},
 };
 // clang-format on
 
