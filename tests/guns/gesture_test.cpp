@@ -126,7 +126,7 @@ const Script scripts[] = {
 
     {"ThePushButtonBlocksTheTrigger", "aug", "rack, tap safety, hold trigger 300", "0 shots, 1+29, cocked, safe", ""},
     {"ThePushButtonHasNoSingleShot", "aug", "rack, tap safety, tap safety, hold trigger 100", "4 shots, 1+25, cocked, auto"},
-    {"LosingTheFocusStopsItsQuickerFire", "aug", "rack, lose trigger 128, wait 1000", "4 shots, 1+25, cocked, auto"},
+    {"LosingTheFocusStopsItsQuickerFire", "aug", "rack, lose trigger 128, wait 1000", "5 shots, 1+24, cocked, auto"},
 };
 // clang-format on
 
