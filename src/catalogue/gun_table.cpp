@@ -110,8 +110,8 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         // Page 8
         {.GunId = "aug", .GunName = "STEYR AUG", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 14, .RecoilY = 56, .FrFull = true, .Range = 500,
-         .Speed = 940, .Accuracy = 0.87, .RoundPer = 70, .ReloadSpeed = 1800, .listsGrenades = true,
-         .fixedOpticZoom = 2},
+         .Speed = 940, .Accuracy = 0.87, .RoundPer = 70, .ReloadSpeed = 1800, .enabled = true,
+         .listsGrenades = true, .fixedOpticZoom = 2},
         {.GunId = "tar21", .GunName = "IWI TAR-21", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 15, .RecoilY = 58, .FrFull = true, .Range = 550,
          .Speed = 910, .Accuracy = 0.85, .RoundPer = 55, .ReloadSpeed = 1800, .enabled = true},

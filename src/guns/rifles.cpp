@@ -24,12 +24,12 @@ Launcher launcherAt(const LauncherPlaces& places) {
             {
                 {.type = &Globals::Properties1,
                  .emission = {2, 0ms, 5ms},
-                 .at = places.muzzle + Vec2{30, 0},
+                 .at = places.muzzle + Vec2{30, 0} + places.offset,
                  .isSmoke = true},
                 {.type = &Globals::Properties2, .emission = {4}, .at = places.muzzle, .ridesOnGun = true},
-                wisps(places.muzzle, 110ms, 60, 10ms),
+                wisps(places.muzzle + places.offset, 110ms, 60, 10ms),
             },
-        .fromBreech = wisps(places.breech, 20ms, 30, 20ms),
+        .fromBreech = wisps(places.breech + places.offset, 20ms, 30, 20ms),
     };
 }
 
@@ -151,7 +151,7 @@ Muzzle rifleMuzzle(const RifleMuzzle& places) {
                           .after = 10ms},
                          {.type = &Globals::Properties6,
                           .emission = {2, 0ms, 5ms},
-                          .at = {places.smokeX, places.bore.y},
+                          .at = Vec2{places.smokeX, places.bore.y} + places.offset,
                           .isSmoke = true,
                           .after = 12ms,
                           .times = 6,

@@ -45,6 +45,8 @@ struct RifleMuzzle {
     float suppressorX = 0;
     // Where the smoke leaves the action after a shot.
     Vec2 port{520, 200};
+    // The gun's offset on the screen, which the smoke that hangs in the air takes too.
+    Vec2 offset;
 };
 
 Muzzle rifleMuzzle(const RifleMuzzle& places);
@@ -65,6 +67,8 @@ struct LauncherPlaces {
     Vec2 muzzle;
     Vec2 seat;
     Vec2 breech{280, 250};
+    // The gun's offset on the screen, which the smoke that hangs in the air takes too.
+    Vec2 offset;
 };
 
 // The slim launcher with a trigger of its own ahead of the magazine. `size` is 1 for the usual one.

@@ -10,8 +10,9 @@ public:
           state_(gun.state),
           magazine_(magazine),
           empty_(gun.parts["magazine"]),
-          loaded_(gun.parts["magazine_ammo"]),
-          catch_(gun.parts["magazinecatch"]) {
+          loaded_(gun.parts.has("magazine_ammo") ? &gun.parts["magazine_ammo"] : nullptr),
+          catch_(gun.parts["magazinecatch"]),
+          carried_(gun.parts.all(magazine.carries)) {
         for (const auto& leg : magazine.legs) cues_.push_back(gun.cue(leg.sound));
         for (Part& part : gun.parts.all(magazine.releasedBy)) {
             gun.onTouch(part, [this](const Touch& touch) {
@@ -25,9 +26,13 @@ public:
     }
 
     void pose() override {
-        for (Part* part : {&empty_, &loaded_}) part->turn(turn_, loaded_.ink().centre()).shift(offset_);
-        empty_.show(!gun_.magazineLooksLoaded);
-        loaded_.show(gun_.magazineLooksLoaded);
+        const Vec2 middle = (loaded_ ? *loaded_ : empty_).ink().centre();
+        for (Part& part : carried_) part.turn(turn_, middle).shift(offset_);
+        empty_.turn(turn_, middle).shift(offset_);
+        if (loaded_) {
+            loaded_->turn(turn_, middle).shift(offset_).show(gun_.magazineLooksLoaded);
+            empty_.show(!gun_.magazineLooksLoaded);
+        }
         if (!catchPressed_) return;
         const BoxMagazine::Press& press = magazine_.press;
         catch_.stretch({press.width, 1}, catch_.ink().centre()).shift(press.shift).fade(press.alpha);
@@ -39,6 +44,7 @@ private:
         if (!magazine_.keepsItsLook) gun_.magazineLooksLoaded = state_._magazine_ammo_num > 0;
         catchPressed_ = true;
         gun_.magazine_seated = false;
+        gun_.magazineFilled = false;
         state_._magazine_ammo_num = 0;
         move_.cancel();
         runLeg(0);
@@ -49,6 +55,7 @@ private:
         if (gun_.magazineHome) return;
         const BoxMagazine::Leg& leg = magazine_.legs[index];
         cues_[index]();
+        if (leg.mark == BoxMagazine::Mark::filled) fill();
         if (leg.mark == BoxMagazine::Mark::newMagazine) gun_.magazineLooksLoaded = state_.StockAmmo > 0;
         if (leg.mark == BoxMagazine::Mark::seated) seat();
         move_ = gun_.steps.animate(
@@ -60,18 +67,25 @@ private:
     }
 
     void seat() {
-        const int available = state_.StockAmmo - (state_._is_ammo_loaded ? 1 : 0);
-        state_._magazine_ammo_num = std::clamp(available, 0, state_._gun_info.DefaultMagazineNum);
+        if (!gun_.magazineFilled) fill();
         gun_.magazine_seated = true;
         catchPressed_ = false;
+    }
+
+    // It takes what the stock holds beyond a chambered round, up to its capacity.
+    void fill() {
+        const int available = std::max(0, state_.StockAmmo - (state_._is_ammo_loaded ? 1 : 0));
+        state_._magazine_ammo_num = std::min(state_._gun_info.DefaultMagazineNum, available);
+        gun_.magazineFilled = true;
     }
 
     Gun& gun_;
     GunState& state_;
     const BoxMagazine& magazine_;
     Part& empty_;
-    Part& loaded_;
+    Part* loaded_;
     Part& catch_;
+    PartList carried_;
     std::vector<Cue> cues_;
 
     Vec2 offset_;

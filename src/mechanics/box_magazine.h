@@ -5,9 +5,11 @@
 namespace kestan2::mechanics {
 
 // A detachable magazine. One touch drops it and brings in the next, filled from the stock.
+// A gun without a "magazine_ammo" image shows its "magazine" all the time.
 struct BoxMagazine {
-    // What happens as a leg begins.
-    enum class Mark { none, newMagazine, seated };
+    // What happens as a leg begins. The new magazine is filled from the stock at `filled`, or else as it is
+    // seated.
+    enum class Mark { none, filled, newMagazine, seated };
 
     struct Leg {
         // From the seat.
@@ -28,6 +30,8 @@ struct BoxMagazine {
     };
 
     Names releasedBy{"magazinecatch"};
+    // The images that move with it, such as the rounds seen through its walls.
+    Names carries;
     Press press;
     std::vector<Leg> legs;
     // Something else decides whether the falling magazine shows a round.

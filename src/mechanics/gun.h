@@ -156,6 +156,8 @@ public:
     bool magazine_seated = true;
     // It counts as seated a moment before it is right home.
     bool magazineHome = true;
+    // The magazine in the gun, or on its way in, has its rounds: not from a release until the refill.
+    bool magazineFilled = true;
     bool magazineLooksLoaded = false;
     bool slideHeld = false;
     bool is_trigger_hold = false;

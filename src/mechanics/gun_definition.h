@@ -18,6 +18,7 @@
 #include "mechanics/port_round.h"
 #include "mechanics/rails.h"
 #include "mechanics/recoil.h"
+#include "mechanics/seen_rounds.h"
 #include "mechanics/single_action.h"
 #include "mechanics/slide.h"
 #include "mechanics/stepped_parts.h"
@@ -30,8 +31,8 @@ enum class Facing { left, right };
 // Each of these has an `install` beside it that puts it to work on a gun.
 using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
-                 BreakOpen, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound, Recoil, TickRecoil, Light,
-                 Rails, TelescopicStock, FoldingPart, Launcher, Help>;
+                 SeenRounds, BreakOpen, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound, Recoil,
+                 TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

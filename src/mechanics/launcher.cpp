@@ -91,7 +91,7 @@ private:
         if (touch.phase != Phase::moved || (!gl_seated_ && stock_ > 0)) return;
 
         const float reached = opened_ + pushed * launcher_.gearing;
-        soundBands(reached);
+        soundBands(reached, pushed);
         opened_ = std::clamp(reached, 0.f, launcher_.travel);
         if (opened_ == 0) gl_breech_open_ = false;
         if (opened_ == launcher_.travel && gl_seated_ && !gl_breech_open_ &&
@@ -100,10 +100,12 @@ private:
         }
     }
 
-    void soundBands(float opened) {
+    void soundBands(float opened, float pushed) {
+        using enum Launcher::SoundBand::Way;
         for (std::size_t index = 0; index < bandCues_.size(); ++index) {
             const Launcher::SoundBand& band = launcher_.sounds[index];
             if (opened <= band.from || opened >= band.to || stroke_.bandHeard[index]) continue;
+            if ((band.way == opening && pushed <= 0) || (band.way == closing && pushed >= 0)) continue;
             stroke_.bandHeard[index] = true;
             bandCues_[index]();
         }

@@ -8,11 +8,16 @@ namespace kestan2::mechanics {
 // An under-barrel grenade launcher, with a stock of its own. It knows nothing of the rifle, not even its
 // safety. Sliding the barrel forward throws the shell out and brings the next; sliding it back arms it.
 struct Launcher {
-    // A stretch of the barrel's travel, forward of closed, in which a sound is heard once a touch.
+    // A stretch of the barrel's travel, forward of closed, in which a sound is heard once a touch. Where the
+    // finger would take the barrel counts, before the barrel stops at either end.
     struct SoundBand {
+        enum class Way { either, opening, closing };
+
         float from;
         float to;
         std::string stem;
+        // Only while the barrel goes this way.
+        Way way = Way::either;
     };
 
     // Launchers whose muzzle lies so much further forward.

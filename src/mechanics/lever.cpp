@@ -13,7 +13,8 @@ public:
           lever_(lever),
           part_(gun.parts[lever.part]),
           click_(gun.cue(lever.clicksAt == Lever::Moment::never ? "" : "clicking")),
-          angle_(lever.positions.front().angle) {
+          angle_(lever.positions.front().angle),
+          shift_(lever.positions.front().shift) {
         publish();
         gun.onTouch(part_, [this](const Touch& touch) { onTouch(touch); });
         if (lever.decocksAfter) {
@@ -23,7 +24,7 @@ public:
         }
     }
 
-    void pose() override { part_.turn(angle_, lever_.pivot); }
+    void pose() override { part_.turn(angle_, lever_.pivot).shift(shift_); }
 
 private:
     const Lever::Position& at(int index) const { return lever_.positions[static_cast<std::size_t>(index)]; }
@@ -72,8 +73,7 @@ private:
 
         position_ = index;
         if (lever_.actsAt == Lever::Moment::start) publish();
-        turn_ = gun_.steps.animate(angle_, at(index).angle,
-                                   {lever_.turnsIn, Easing::inQuad, [this] { arrive(); }});
+        turn_ = moveTo(at(index), {lever_.turnsIn, Easing::inQuad, [this] { arrive(); }});
         if (locks && lever_.decocksAfter) {
             gun_.steps.after(*lever_.decocksAfter, [this] { gun_.decockAsked.dispatch(); });
         }
@@ -94,9 +94,20 @@ private:
     void stroke() {
         const auto springBack = [this] {
             gun_.decockAsked.dispatch();
-            turn_ = gun_.steps.animate(angle_, at(position_).angle, {strokeTime, Easing::inQuad});
+            turn_ = moveTo(at(position_), {strokeTime, Easing::inQuad});
         };
-        turn_ = gun_.steps.animate(angle_, *lever_.decockStroke, {strokeTime, Easing::outQuad, springBack});
+        turn_ = moveTo({.angle = *lever_.decockStroke, .shift = shift_},
+                       {strokeTime, Easing::outQuad, springBack});
+    }
+
+    Step moveTo(const Lever::Position& target, Motion motion) {
+        return gun_.steps.animate(
+            [this, fromAngle = angle_, fromShift = shift_, toAngle = target.angle,
+             toShift = target.shift](float t) {
+                angle_ = t == 1 ? toAngle : fromAngle + (toAngle - fromAngle) * t;
+                shift_ = t == 1 ? toShift : fromShift + (toShift - fromShift) * t;
+            },
+            std::move(motion));
     }
 
     Gun& gun_;
@@ -106,6 +117,7 @@ private:
     Cue click_;
 
     float angle_;
+    Vec2 shift_;
     int position_ = 0;
     // The way that the next tap takes it.
     int heading_ = 1;

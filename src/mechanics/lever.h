@@ -4,13 +4,16 @@
 
 namespace kestan2::mechanics {
 
-// A safety, a fire selector, or both in one. It starts at its first position.
+// A safety, a fire selector, or both in one. It starts at its first position. A push button is a lever whose
+// positions differ in their shift alone.
 struct Lever {
     // What a position leaves out, it leaves as it is.
     struct Position {
         float angle = 0;
         std::optional<SafetyMode> safety;
         std::optional<SelectorMode> selector;
+        // Where it stands, from where it is drawn.
+        Vec2 shift;
     };
     enum class Moment { never, start, end };
     enum class Needs { nothing, slideReady, slideForward, slideAtRest };

@@ -66,9 +66,12 @@ private:
     void drag(Module& module, const Touch& touch) {
         const float step = touch.at.x - std::exchange(lastX_, touch.at.x);
         if (touch.phase != Phase::moved || !gun_.modulesMovable) return;
-        for (const Rails::Bounds& bounds : module.definition.bounds) {
-            if (!gun_.isFitted({module.definition.slot, bounds.items})) continue;
-            module.place.x = std::clamp(module.place.x + step, bounds.least, bounds.most);
+        const auto bounds = std::ranges::find_if(module.definition.bounds, [&](const Rails::Bounds& each) {
+            return gun_.isFitted({module.definition.slot, each.items}) &&
+                   (!each.with || gun_.isFitted(*each.with));
+        });
+        if (bounds != module.definition.bounds.end()) {
+            module.place.x = std::clamp(module.place.x + step, bounds->least, bounds->most);
         }
     }
 

@@ -7,11 +7,15 @@ namespace kestan2::mechanics {
 // The sights, grips and lights that the player can slide along their rails while the overlay's move mode is
 // on. Their places are stored when it is switched off.
 struct Rails {
-    // Where these items can stand. An item without bounds stays where it is.
+    // Where these items can stand: the first bounds that fit are taken. An item without bounds stays where
+    // it is.
     struct Bounds {
+        // Without any, every item of the slot.
         Names items;
         float least = 0;
         float most = 0;
+        // Only while this is fitted too, such as the receiver that carries the rail.
+        std::optional<Fitted> with;
     };
 
     struct Module {

@@ -133,6 +133,9 @@ const Script scripts[] = {
     {"AutomaticFireRunsTheMagazineDry", "m82", "rack, tap safety, hold trigger 1500", "10 shots, 0+0, cocked, auto, open"},
     {"OnSafeTheBoltGoesBackOnlyPartWay", "m82", "tap safety, tap safety, rack", "0 shots, 0+10, safe", "slide_pull1 slide_push1"},
     {"ASlowPullDropsTheRoundAtTheFeet", "m82", "rack, pull 120 80", "0 shots, 1+8, cocked", "slide_pull1 slide_pull2 extract2 slide_push1"},
+    {"ThePushButtonBlocksTheTrigger", "aug", "rack, tap safety, hold trigger 300", "0 shots, 1+29, cocked, safe", ""},
+    {"ThePushButtonHasNoSingleShot", "aug", "rack, tap safety, tap safety, hold trigger 100", "4 shots, 1+25, cocked, auto"},
+    {"LosingTheFocusStopsItsQuickerFire", "aug", "rack, lose trigger 128, wait 1000", "5 shots, 1+24, cocked, auto"},
 };
 // clang-format on
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "catalogue/items.h"
 #include "support/shooter.h"
 
@@ -381,6 +383,85 @@ TEST(Rails, AMovedSightStaysWithinItsBoundsAndIsStoredOnlyWhenConfirmed) {
     const Shooter shooter(rig, "m4a1");
     EXPECT_EQ(shooter.part("module_upper_b").position(), Vec2(390 - 508, 0));
     EXPECT_EQ(shooter.part("module_upper_b").color(), colors::white);
+}
+
+// The pictures of the rounds behind the magazine's walls that are shown, each for two rounds.
+std::string seenRounds(const Shooter& shooter) {
+    std::string seen;
+    for (int pair = 1; pair < 30; pair += 2) {
+        const std::string name = fmt::format("mag_{}_{}", pair, pair + 1);
+        if (shooter.part(name).visible()) seen += (seen.empty() ? "" : " ") + name;
+    }
+    return seen;
+}
+
+std::string roundsFor(int count) {
+    const int pair = (count + 1) / 2 * 2;
+    return count > 0 ? fmt::format("mag_{}_{}", pair - 1, pair) : "";
+}
+
+TEST(SeenRounds, TheWindowShowsEveryCountAndAFallingMagazineKeepsItsOwn) {
+    Rig rig;
+    rig.db().setAmmo("55645nato", 70);
+    Shooter shooter(rig, "aug");
+    for (int count = 30; count > 12; --count) {
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, count);
+        EXPECT_EQ(seenRounds(shooter), roundsFor(count)) << count;
+        shooter.rack();
+    }
+
+    // It falls with the twelve that it holds, and the next comes up showing its own.
+    rig.tap(shooter.spotOn("magazinecatch"));
+    rig.run(500ms);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 0);
+    EXPECT_EQ(seenRounds(shooter), roundsFor(12));
+    rig.run(700ms);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 30);
+    EXPECT_EQ(seenRounds(shooter), roundsFor(30));
+    EXPECT_GT(shooter.part("magazine").y(), 100);
+
+    // A pull while it rises feeds from it already.
+    shooter.drag("slide", {200, 0}, 8);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 29);
+    EXPECT_EQ(seenRounds(shooter), roundsFor(29));
+
+    // Spent down to the stock's last rounds, it shows none once it is empty.
+    for (int shot = 0; shot < 40 && shooter.state()._magazine_ammo_num > 0; ++shot) shooter.rack();
+    EXPECT_EQ(seenRounds(shooter), "");
+}
+
+TEST(Rails, OnlyAFittedModuleMovesAndOnlyWhileMoveModeIsOn) {
+    Rig rig;
+    fitItem(rig.db(), "aug_reciever_upper01");
+    fitItem(rig.db(), "aug_module_upper_b01");
+    Shooter shooter(rig, "aug");
+    EXPECT_FALSE(rig.game().stage.listenersAt(shooter.part("module_upper_c").bounds().centre()).front() ==
+                 shooter.part("module_upper_c"));
+
+    rig.tap("move_off");
+    rig.run(500ms);
+    shooter.drag("module_upper_b", {-40, 0});
+    EXPECT_LT(shooter.part("module_upper_b").x(), -30);
+    // The module stops at the end of the receiver's rail.
+    shooter.drag("module_upper_b", {-200, 0});
+    EXPECT_EQ(shooter.part("module_upper_b").x(), 359 - 508);
+
+    rig.tap("move_on");
+    rig.run(1s);
+    shooter.drag("module_upper_b", {60, 0});
+    EXPECT_EQ(shooter.part("module_upper_b").x(), 359 - 508);
+}
+
+TEST(SteppedParts, TheForegripFoldsForwardAndGivesWayToTheLauncher) {
+    Rig rig;
+    Shooter bare(rig, "aug");
+    bare.tap("stock");
+    EXPECT_EQ(bare.part("stock").rotation(), 90);
+    bare.tap("stock");
+    EXPECT_EQ(bare.part("stock").rotation(), 0);
+
+    Shooter launcher(rig, "aug", {"aug_gl01"});
+    EXPECT_FALSE(launcher.part("stock").visible());
 }
 
 TEST(SteppedParts, TheStockGoesRoundUnlessItIsFixedAndASightFoldsOnceForTwoQuickTaps) {
