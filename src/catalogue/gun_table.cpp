@@ -40,7 +40,8 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "ppk", .GunName = "WALTHER PPK", .ItemId = "919parabellum", .DefaultMagazineNum = 7,
          .RecoilX = 28, .RecoilY = 110, .Range = 30, .Speed = 300, .Accuracy = 0.7, .enabled = true},
         {.GunId = "p226", .GunName = "SIG SAUER P226", .ItemId = "919parabellum", .DefaultMagazineNum = 15,
-         .RecoilX = 24, .RecoilY = 96, .Speed = 360, .Accuracy = 0.84, .extraPieces = {{"grip", "_cover"}}},
+         .RecoilX = 24, .RecoilY = 96, .Speed = 360, .Accuracy = 0.84, .enabled = true,
+         .extraPieces = {{"grip", "_cover"}}},
 
         // Page 4
         {.GunId = "p99", .GunName = "WALTHER P99", .ItemId = "919parabellum", .DefaultMagazineNum = 15,
