@@ -40,11 +40,12 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "ppk", .GunName = "WALTHER PPK", .ItemId = "919parabellum", .DefaultMagazineNum = 7,
          .RecoilX = 28, .RecoilY = 110, .Range = 30, .Speed = 300, .Accuracy = 0.7, .enabled = true},
         {.GunId = "p226", .GunName = "SIG SAUER P226", .ItemId = "919parabellum", .DefaultMagazineNum = 15,
-         .RecoilX = 24, .RecoilY = 96, .Speed = 360, .Accuracy = 0.84, .extraPieces = {{"grip", "_cover"}}},
+         .RecoilX = 24, .RecoilY = 96, .Speed = 360, .Accuracy = 0.84, .enabled = true,
+         .extraPieces = {{"grip", "_cover"}}},
 
         // Page 4
         {.GunId = "p99", .GunName = "WALTHER P99", .ItemId = "919parabellum", .DefaultMagazineNum = 15,
-         .RecoilY = 102, .Speed = 360, .Accuracy = 0.79},
+         .RecoilY = 102, .Speed = 360, .Accuracy = 0.79, .enabled = true},
         {.GunId = "deserteagle", .GunName = "DESERT EAGLE", .ItemId = "50ae", .DefaultMagazineNum = 7,
          .RecoilX = 45, .RecoilY = 148, .Range = 80, .Speed = 470, .Accuracy = 0.76, .Locked = true,
          .TargetGunId = "m1911", .TargetNor = 10, .TargetSpl = 1, .RoundPer = 120, .ReloadSpeed = 1000,

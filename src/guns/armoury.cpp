@@ -21,6 +21,8 @@ GunDefinition fiveSeven();
 GunDefinition hipower();
 GunDefinition usp();
 GunDefinition ppk();
+GunDefinition p226();
+GunDefinition p99();
 GunDefinition deserteagle();
 GunDefinition derringer();
 GunDefinition m4a1();
@@ -35,9 +37,9 @@ GunDefinition aug();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     static const std::vector<GunDefinition> definitions{
-        m1911(),   m9(),  m93r(), px4(),         g17(),       g18c(), g26(),   fiveSeven(),
-        hipower(), usp(), ppk(),  deserteagle(), derringer(), m4a1(), m16a4(), hk416(),
-        scarl(),   acr(), mp7(),  tar21(),       m82(),       aug()};
+        m1911(),   m9(),    m93r(),  px4(),  g17(), g18c(),        g26(),       fiveSeven(),
+        hipower(), usp(),   ppk(),   p226(), p99(), deserteagle(), derringer(), m4a1(),
+        m16a4(),   hk416(), scarl(), acr(),  mp7(), tar21(),       m82(),       aug()};
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);
     if (found == definitions.end()) throw std::logic_error("No gun is defined as " + std::string(gunId));
     return *found;

@@ -102,6 +102,9 @@ const Script scripts[] = {
     {"TheTriggerSnapsForwardOffSafe", "ppk", "rack, down safety, up safety", "0 shots, 1+6", "hammer_atack"},
     {"ItStaysCockedOnSafe", "usp", "up safety, rack, fire", "0 shots, 1+11, cocked, safe"},
     {"ALongDragUnlocksAndThenDecocks", "usp", "rack, up safety, down safety", "0 shots, 1+11", "hammer_atack"},
+    {"TheDecockerDropsTheHammerWithoutAShot", "p226", "rack, down decocklever", "0 shots, 1+14", "hammer_atack"},
+    {"AfterTheDecockerTheLongPullFires", "p226", "rack, down decocklever, hold trigger 200", "1 shots, 1+13, cocked"},
+    {"TheDecockerIsNoSafety", "p226", "rack, up decocklever, fire", "1 shots, 1+13, cocked"},
     {"ABurstIsThreeShots", "m93r", "rack, down selector, hold trigger 48, hold trigger 900", "6 shots, 1+13, cocked, burst"},
     {"TheSafetyBlocksABurst", "m93r", "rack, down selector, up safety, fire", "0 shots, 1+19, cocked, safe, burst"},
 

@@ -8,10 +8,10 @@ namespace kestan2::items {
 std::vector<ItemRecord> allParts() {
     std::vector<ItemRecord> all;
     for (const auto partsOfGun :
-         {m1911Parts,     m9Parts,      m93rParts,  px4Parts,   g17Parts,         g18cParts, g26Parts,
-          fiveSevenParts, hipowerParts, uspParts,   ppkParts,   deserteagleParts, m500Parts, derringerParts,
-          m4a1Parts,      m16a4Parts,   hk416Parts, scarlParts, acrParts,         mp7Parts,  tar21Parts,
-          m82Parts,       augParts,     ak47Parts,  m870Parts}) {
+         {m1911Parts,     m9Parts,        m93rParts, px4Parts,   g17Parts,   g18cParts,  g26Parts,
+          fiveSevenParts, hipowerParts,   uspParts,  ppkParts,   p226Parts,  p99Parts,   deserteagleParts,
+          m500Parts,      derringerParts, m4a1Parts, m16a4Parts, hk416Parts, scarlParts, acrParts,
+          mp7Parts,       tar21Parts,     m82Parts,  augParts,   ak47Parts,  m870Parts}) {
         std::ranges::move(partsOfGun(), std::back_inserter(all));
     }
     return all;

@@ -20,6 +20,8 @@ std::vector<ItemRecord> fiveSevenParts();
 std::vector<ItemRecord> hipowerParts();
 std::vector<ItemRecord> uspParts();
 std::vector<ItemRecord> ppkParts();
+std::vector<ItemRecord> p226Parts();
+std::vector<ItemRecord> p99Parts();
 std::vector<ItemRecord> deserteagleParts();
 std::vector<ItemRecord> m500Parts();
 std::vector<ItemRecord> derringerParts();
