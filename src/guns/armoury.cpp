@@ -36,10 +36,35 @@ GunDefinition m82();
 GunDefinition aug();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
+    // One a line, so that guns added side by side merge cleanly.
+    // clang-format off
     static const std::vector<GunDefinition> definitions{
-        m1911(),   m9(),    m93r(),  px4(),  g17(), g18c(),        g26(),       fiveSeven(),
-        hipower(), usp(),   ppk(),   p226(), p99(), deserteagle(), derringer(), m4a1(),
-        m16a4(),   hk416(), scarl(), acr(),  mp7(), tar21(),       m82(),       aug()};
+        m1911(),
+        m9(),
+        m93r(),
+        px4(),
+        g17(),
+        g18c(),
+        g26(),
+        fiveSeven(),
+        hipower(),
+        usp(),
+        ppk(),
+        p226(),
+        p99(),
+        deserteagle(),
+        derringer(),
+        m4a1(),
+        m16a4(),
+        hk416(),
+        scarl(),
+        acr(),
+        mp7(),
+        tar21(),
+        m82(),
+        aug(),
+    };
+    // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);
     if (found == definitions.end()) throw std::logic_error("No gun is defined as " + std::string(gunId));
     return *found;

@@ -7,11 +7,38 @@ namespace kestan2::items {
 
 std::vector<ItemRecord> allParts() {
     std::vector<ItemRecord> all;
-    for (const auto partsOfGun :
-         {m1911Parts,     m9Parts,        m93rParts, px4Parts,   g17Parts,   g18cParts,  g26Parts,
-          fiveSevenParts, hipowerParts,   uspParts,  ppkParts,   p226Parts,  p99Parts,   deserteagleParts,
-          m500Parts,      derringerParts, m4a1Parts, m16a4Parts, hk416Parts, scarlParts, acrParts,
-          mp7Parts,       tar21Parts,     m82Parts,  augParts,   ak47Parts,  m870Parts}) {
+    // One a line, so that guns added side by side merge cleanly.
+    // clang-format off
+    for (const auto partsOfGun : {
+             m1911Parts,
+             m9Parts,
+             m93rParts,
+             px4Parts,
+             g17Parts,
+             g18cParts,
+             g26Parts,
+             fiveSevenParts,
+             hipowerParts,
+             uspParts,
+             ppkParts,
+             p226Parts,
+             p99Parts,
+             deserteagleParts,
+             m500Parts,
+             derringerParts,
+             m4a1Parts,
+             m16a4Parts,
+             hk416Parts,
+             scarlParts,
+             acrParts,
+             mp7Parts,
+             tar21Parts,
+             m82Parts,
+             augParts,
+             ak47Parts,
+             m870Parts,
+         }) {
+        // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));
     }
     return all;
