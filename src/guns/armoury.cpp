@@ -23,6 +23,7 @@ GunDefinition usp();
 GunDefinition ppk();
 GunDefinition deserteagle();
 GunDefinition derringer();
+GunDefinition m500();
 GunDefinition m4a1();
 GunDefinition m16a4();
 GunDefinition hk416();
@@ -33,9 +34,9 @@ GunDefinition tar21();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     static const std::vector<GunDefinition> definitions{
-        m1911(),     m9(),      m93r(),  px4(), g17(),         g18c(),      g26(),
-        fiveSeven(), hipower(), usp(),   ppk(), deserteagle(), derringer(), m4a1(),
-        m16a4(),     hk416(),   scarl(), acr(), mp7(),         tar21()};
+        m1911(),     m9(),      m93r(),  px4(),   g17(),         g18c(),      g26(),
+        fiveSeven(), hipower(), usp(),   ppk(),   deserteagle(), derringer(), m500(),
+        m4a1(),      m16a4(),   hk416(), scarl(), acr(),         mp7(),       tar21()};
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);
     if (found == definitions.end()) throw std::logic_error("No gun is defined as " + std::string(gunId));
     return *found;

@@ -6,6 +6,7 @@
 #include "mechanics/bolt_run.h"
 #include "mechanics/box_magazine.h"
 #include "mechanics/break_open.h"
+#include "mechanics/cylinder.h"
 #include "mechanics/double_action.h"
 #include "mechanics/dragged_hammer.h"
 #include "mechanics/ejector.h"
@@ -29,7 +30,7 @@ enum class Facing { left, right };
 // Each of these has an `install` beside it that puts it to work on a gun.
 using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
-                 BreakOpen, FeedCartridge, Ejector, Muzzle, PortSmoke, Recoil, TickRecoil, Light, Rails,
+                 BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, Recoil, TickRecoil, Light, Rails,
                  TelescopicStock, FoldingPart, Launcher, Help>;
 
 // A muzzle part needs a threaded barrel.
