@@ -52,7 +52,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .GameCenter = true, .enabled = true},
         {.GunId = "m500", .GunName = "S&W M500", .ItemId = "50ae", .DefaultMagazineNum = 5, .RecoilX = 50,
          .RecoilY = 156, .Range = 100, .Speed = 550, .Locked = true, .TargetGunId = "deserteagle",
-         .TargetNor = 10, .TargetSpl = 2, .RoundPer = 200, .ReloadSpeed = 2500,
+         .TargetNor = 10, .TargetSpl = 2, .RoundPer = 200, .ReloadSpeed = 2500, .enabled = true,
          .roundIcons = RoundIcons::magazineOnly},
         {.GunId = "derringer", .GunName = "DOUBLE DERRINGER", .ItemId = "45acp", .DefaultMagazineNum = 2,
          .RecoilX = 40, .RecoilY = 145, .Range = 30, .Speed = 210, .Accuracy = 0.55,

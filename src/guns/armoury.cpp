@@ -25,6 +25,7 @@ GunDefinition p226();
 GunDefinition p99();
 GunDefinition deserteagle();
 GunDefinition derringer();
+GunDefinition m500();
 GunDefinition m4a1();
 GunDefinition m16a4();
 GunDefinition hk416();
@@ -63,6 +64,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         tar21(),
         m82(),
         aug(),
+        m500(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -166,6 +166,8 @@ public:
     // A break-open gun's latch is not home, or its barrels are open.
     bool unlatched = false;
     bool breechOpen = false;
+    // The open breech still holds fired cases.
+    bool casesInBreech = false;
     // The rail modules follow a drag, and do nothing else.
     bool modulesMovable = false;
 

@@ -6,6 +6,7 @@
 #include "mechanics/bolt_run.h"
 #include "mechanics/box_magazine.h"
 #include "mechanics/break_open.h"
+#include "mechanics/cylinder.h"
 #include "mechanics/double_action.h"
 #include "mechanics/dragged_hammer.h"
 #include "mechanics/ejector.h"
@@ -31,8 +32,8 @@ enum class Facing { left, right };
 // Each of these has an `install` beside it that puts it to work on a gun.
 using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
-                 SeenRounds, BreakOpen, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound, Recoil,
-                 TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help>;
+                 SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
+                 Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

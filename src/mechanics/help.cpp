@@ -19,6 +19,9 @@ bool holds(When when, const Gun& gun) {
     case When::heldOpen: return canChamber && !state._is_slide_return;
     case When::empty: return !chambered && !canChamber;
     case When::ready: return state.readyToFire();
+    case When::casesInBreech: return gun.casesInBreech;
+    case When::breechToLoad: return gun.breechOpen && state._magazine_ammo_num == 0 && state.StockAmmo > 0;
+    case When::breechOpen: return gun.breechOpen;
     }
     return false;
 }

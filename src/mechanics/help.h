@@ -18,6 +18,11 @@ enum class When {
     // No round in the gun.
     empty,
     ready,
+    // The breech is open and holds fired cases.
+    casesInBreech,
+    // The breech is open and holds no round, and there are rounds to load.
+    breechToLoad,
+    breechOpen,
 };
 
 // Where the help guide points: at the first row that fits, or nowhere.

@@ -68,8 +68,10 @@ void HammerWork::fireShot() {
     if (hammer_.heardInShot || !state._is_ammo_loaded) blow_();
     if (!state._is_ammo_loaded) return;
 
-    angle_ = hammer_.cockedAt;
-    state._cockMode = CockMode::full;
+    if (hammer_.cockedByShot) {
+        angle_ = hammer_.cockedAt;
+        state._cockMode = CockMode::full;
+    }
     gun_.discharge();
 }
 

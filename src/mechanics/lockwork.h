@@ -35,6 +35,8 @@ struct Hammer {
     float fallStep = 40;
     // Its blow is heard under a shot as well as on an empty chamber.
     bool heardInShot = true;
+    // A shot cocks it again, as the slide of a self-loader does.
+    bool cockedByShot = true;
 };
 
 class HammerWork {

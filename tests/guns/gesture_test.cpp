@@ -93,6 +93,14 @@ const Script scripts[] = {
     {"TheTriggerWaitsForTheReloadEvenWithTheLatchHome", "derringer", "left hammer, down magazinecatch, wait 1000, down magazinecatch, fire, wait 4000, fire", "1 shots, 1+1"},
     {"TheOpenLatchBlocksTheTrigger", "derringer", "down magazinecatch, wait 5500, left hammer, fire", "0 shots, 1+2, cocked", "locked"},
 
+    {"ItFiresOnlyWithTheCylinderShut", "m500", "left magazinecatch, fire", "0 shots, 0+5, open", "locked"},
+    {"FiveShotsThenAClick", "m500", "fire, fire, fire, fire, fire, fire", "5 shots, 0+0", "hammer_atack"},
+    {"TheThumbCocksItForALightPull", "m500", "hold hammer 300, hold trigger 48", "1 shots, 1+4"},
+    {"ACockedHammerHoldsTheCylinderShut", "m500", "hold hammer 300, left magazinecatch", "0 shots, 1+5, cocked", "locked"},
+    {"FiredCasesAreNotRounds", "m500", "fire, fire, left magazinecatch", "2 shots, 0+3, open"},
+    {"TheRodThrowsEverythingOut", "m500", "fire, fire, left magazinecatch, tap ejector, wait 600", "2 shots, 0+0, open"},
+    {"ItIsLoadedAndSwungHome", "m500", "fire, fire, left magazinecatch, tap ejector, wait 600, tap cylinder, up cylinder, fire", "3 shots, 1+4"},
+
     {"AQuickTapFiresNothing", "px4", "rack, down safety, up safety, hold trigger 100", "0 shots, 1+16, half", "clicking"},
     {"ALongPullFiresDoubleAction", "px4", "rack, down safety, up safety, hold trigger 200", "1 shots, 1+15, cocked"},
     {"AShortPullFiresSingleAction", "px4", "rack, hold trigger 48", "1 shots, 1+15, cocked"},

@@ -4,25 +4,6 @@
 
 namespace kestan2::items {
 
-std::vector<ItemRecord> m500Parts() {
-    // clang-format off
-    return partsOf("m500", {
-        {.id = "grip01", .name = "Leopard grip", .colour = Colour::other, .kp = 60, .stable = 0.2, .noSell = true,
-         .en = "A cushioned grip in leopard print.\nA gift for those who keep coming back.",
-         .ja = "衝撃を和らげるヒョウ柄のグリップ。\nデイリーボーナス限定の一品。"},
-        {.id = "magazinecatch01", .name = "Gold latch", .colour = Colour::other, .kp = 25,
-         .en = "A gold-plated cylinder latch.",
-         .ja = "金メッキのシリンダーラッチ。"},
-        {.id = "hammer01", .name = "Gold hammer", .colour = Colour::other, .kp = 30, .accuracy = 0.2,
-         .en = "A gold-plated hammer with a wide spur.",
-         .ja = "指掛けの広い金メッキのハンマー。"},
-        {.id = "pack01", .name = "Gold set", .colour = Colour::other, .members = {"magazinecatch01", "hammer01"},
-         .en = "Gold-plated controls for the revolver.",
-         .ja = "金メッキの操作パーツのセット。"},
-    });
-    // clang-format on
-}
-
 std::vector<ItemRecord> ak47Parts() {
     // clang-format off
     return partsOf("ak47", {
