@@ -2,22 +2,35 @@
 
 #include "app/config.h"
 #include "app/frame_loop.h"
+#include "platform/desktop.h"
 
 namespace kestan2 {
+
+// The window options of the game on this machine.
+WindowOptions gameWindow(const Config& config, const std::filesystem::path& resources);
 
 // The app on this machine, with its window open, ready for its first frame.
 class DesktopApp {
 public:
-    // Throws when there is no place to save in, no window or no store.
+    // Plays in a window of its own. Throws DirectoryError when there is no place to save in or another copy
+    // of the game has it, StoreError when the store cannot be opened, and std::runtime_error when there is no
+    // window. Then nothing has been changed on the disk.
     DesktopApp(const Config& config, Audio& audio);
+    // Plays in `window`, which stays open if the game cannot start, to say why.
+    DesktopApp(const Config& config, Audio& audio, Window& window);
 
     App& app() { return app_; }
     FrameLoop& loop() { return loop_; }
 
 private:
+    DesktopApp(const Config& config, Audio& audio, Window* window);
+
     Directories directories_;
+    // Held as long as the app runs.
+    DirectoryLock lock_;
     Device device_;
-    Window window_;
+    std::unique_ptr<Window> ownWindow_;
+    Window& window_;
     std::unique_ptr<Network> network_;
     std::unique_ptr<Phone> phone_;
     std::unique_ptr<NativeModule> nativeModule_;

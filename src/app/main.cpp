@@ -1,20 +1,49 @@
 #include <cstdio>
+#include <optional>
 
 #include "app/desktop_app.h"
+#include "app/start_notice.h"
 #include "engine/log.h"
 #include "platform/openal_audio.h"
 
+namespace kestan2 {
+namespace {
+
+// The game's window, and the pictures it shows. They outlive a start that fails, to tell why.
+struct Screen {
+    std::filesystem::path resources;
+    std::optional<Window> window;
+};
+
+// Says on the console and in the game's window why the game cannot start, and gives the exit status.
+int refuse(Screen& screen, const std::string& line, const StartProblem& problem) {
+    logLine("kestan2: " + line);
+    if (screen.window) showStartNotice(*screen.window, screen.resources, problem);
+    return 1;
+}
+
+}  // namespace
+}  // namespace kestan2
+
 int main(int argc, char** argv) {
     using namespace kestan2;
-    const auto config = readConfig(argc, argv);
-    if (const auto* early = std::get_if<EarlyExit>(&config)) {
+    const auto read = readConfig(argc, argv);
+    if (const auto* early = std::get_if<EarlyExit>(&read)) {
         std::fprintf(early->status == 0 ? stdout : stderr, "%s\n", early->message.c_str());
         return early->status;
     }
+    const Config& config = std::get<Config>(read);
+    Screen screen;
     try {
         const auto audio = openAudio();
-        DesktopApp(std::get<Config>(config), *audio).loop().run();
+        screen.resources = findResources();
+        screen.window.emplace(gameWindow(config, screen.resources));
+        DesktopApp(config, *audio, *screen.window).loop().run();
         return 0;
+    } catch (const DirectoryError& error) {
+        return refuse(screen, error.what(), problemOf(error));
+    } catch (const StoreError& error) {
+        return refuse(screen, error.what(), problemOf(error));
     } catch (const std::exception& error) {
         logLine(std::string("kestan2: ") + error.what());
         return 1;

@@ -1,6 +1,8 @@
 #include "platform/desktop.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,13 +46,75 @@ fs::path defaultDocuments() {
     throw std::runtime_error("there is no home directory to save in: give --data-dir");
 }
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
 void makeWritableDirectory(const fs::path& directory) {
     std::error_code error;
     if (fs::create_directories(directory, error)) fs::permissions(directory, fs::perms::owner_all, error);
-    if (!error && access(directory.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-    if (error)
-        throw std::runtime_error(
-            fmt::format("cannot use the directory {}: {}", directory.string(), error.message()));
+    // A file in the way reads as a directory that exists.
+    if (!error && !fs::is_directory(directory, error) && !error) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (!error && access(directory.c_str(), W_OK | X_OK) != 0) error = lastError();
+    if (error) throw DirectoryError(directory, error);
+}
+
+struct Locale {
+    std::string language;
+    std::string country;
+};
+
+// A locale reads language[_COUNTRY][.encoding][@variant]; "C" and "POSIX" name no language.
+Locale readLocale() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (locale.empty()) locale = environment(name);
+    }
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const std::size_t bar = locale.find('_');
+    const std::string language = locale.substr(0, bar);
+    if (language.empty() ||
+        !std::ranges::all_of(language, [](unsigned char letter) { return std::islower(letter); }))
+        return {};
+    return {language, bar == std::string::npos ? "" : locale.substr(bar + 1)};
+}
+
+std::string keptDeviceId(const fs::path& file) {
+    std::string id;
+    std::ifstream(file) >> id;
+    if (id.size() == deviceIdLength &&
+        std::ranges::all_of(id, [](unsigned char digit) { return std::isxdigit(digit); }))
+        return id;
+    return "";
+}
+
+}  // namespace
+
+DirectoryError::DirectoryError(fs::path directory, std::error_code error, const std::string& reason)
+    : std::runtime_error(fmt::format("cannot use the directory {}: {}", directory.string(),
+                                     reason.empty() ? error.message() : reason)),
+      directory_(std::move(directory)),
+      error_(error) {}
+
+DirectoryLock::DirectoryLock(const fs::path& directory)
+    : descriptor_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0) throw DirectoryError(directory, lastError());
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const std::error_code error = lastError();
+    ::close(descriptor_);
+    if (error == std::errc::resource_unavailable_try_again) {
+        throw DirectoryError(directory, error, "another copy of KESTAN2 is using it");
+    }
+    // A file system that has no such locks cannot keep a second copy out, but need not keep the first from
+    // playing.
+    logLine(fmt::format("cannot lock the directory {}: {}", directory.string(), error.message()));
+    descriptor_ = -1;
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 fs::path findResources() {
@@ -64,38 +128,6 @@ fs::path findResources() {
         fmt::format("cannot find the pictures and sounds in {}", (beside / "assets").string()));
 }
 
-// A locale reads language[_COUNTRY][.encoding][@variant]; "C" and "POSIX" name no language.
-void readLocale(Device& device) {
-    std::string locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (locale.empty()) locale = environment(name);
-    }
-    locale = locale.substr(0, locale.find_first_of(".@"));
-    const std::size_t bar = locale.find('_');
-    const std::string language = locale.substr(0, bar);
-    if (language.empty() ||
-        !std::ranges::all_of(language, [](unsigned char letter) { return std::islower(letter); }))
-        return;
-    device.language = language;
-    if (bar != std::string::npos) device.country = locale.substr(bar + 1);
-}
-
-std::string keptDeviceId(const fs::path& file) {
-    std::string id;
-    std::ifstream(file) >> id;
-    if (id.size() == deviceIdLength &&
-        std::ranges::all_of(id, [](unsigned char digit) { return std::isxdigit(digit); }))
-        return id;
-    id.clear();
-    for (std::random_device random; id.size() < deviceIdLength;) id += fmt::format("{:08x}", random());
-    if (!platform::replaceFile(file, id + "\n")) {
-        logLine("cannot keep the device identifier in " + file.string());
-    }
-    return id;
-}
-
-}  // namespace
-
 std::unique_ptr<Calendar> openCalendar() {
     return std::make_unique<SystemCalendar>();
 }
@@ -105,14 +137,36 @@ Directories findDirectories(const fs::path& dataDirOrEmpty) {
     Directories directories{
         .resources = findResources(), .documents = documents, .temporary = documents / "kestan2-tmp"};
     makeWritableDirectory(directories.documents);
-    makeWritableDirectory(directories.temporary);
     return directories;
 }
 
+void makeTemporaryDirectory(const Directories& directories) {
+    makeWritableDirectory(directories.temporary);
+}
+
 Device describeDevice(const fs::path& documents) {
+    const Locale locale = readLocale();
     Device device{.id = keptDeviceId(documents / "device_id")};
-    readLocale(device);
+    for (std::random_device random; device.id.size() < deviceIdLength;) {
+        device.id += fmt::format("{:08x}", random());
+    }
+    if (!locale.language.empty()) {
+        device.language = locale.language;
+        device.country = locale.country;
+    }
     return device;
+}
+
+void keepDeviceId(const fs::path& documents, const Device& device) {
+    const fs::path file = documents / "device_id";
+    if (keptDeviceId(file) == device.id) return;
+    if (!platform::replaceFile(file, device.id + "\n")) {
+        logLine("cannot keep the device identifier in " + file.string());
+    }
+}
+
+std::string localeLanguage() {
+    return readLocale().language;
 }
 
 }  // namespace kestan2

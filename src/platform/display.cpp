@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -107,7 +108,6 @@ Display::Display(const WindowOptions& options) {
     if (const Surface icon{options.icon.empty() ? nullptr : IMG_Load(options.icon.c_str())}) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
-    SDL_ShowWindow(window_.get());
 }
 
 Vec2 Display::outputSize() const {
@@ -123,7 +123,8 @@ Vec2 Display::windowSize() const {
 }
 
 bool Display::minimised() const {
-    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    return (flags & SDL_WINDOW_MINIMIZED) != 0 || (hasShown_ && (flags & SDL_WINDOW_HIDDEN) != 0);
 }
 
 std::shared_ptr<Texture> Display::upload(const Bitmap& bitmap) {
@@ -183,6 +184,8 @@ void Display::clip(const Rect& area) {
 }
 
 bool Display::present(const std::function<void()>& paint) {
+    // A start that fails before its first picture shows no empty window.
+    if (!std::exchange(hasShown_, true)) SDL_ShowWindow(window_.get());
     list_.reset(outputSize());
     paint();
     if (list_ == shown_) return false;

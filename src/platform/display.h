@@ -81,6 +81,8 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     // SDL's software renderer, the last resort, cannot blend premultiplied colours.
     bool premultiplies_ = true;
+    // The window stays hidden until there is something to show in it.
+    bool hasShown_ = false;
     std::size_t textureBytes_ = 0;
     DrawList list_;
     std::optional<DrawList> shown_;

@@ -20,9 +20,12 @@ void payInstallRewards(Game& game, const RewardEvent& event) {
     if (!event.hasStatuses()) return;
     for (const RewardStatus& status : event.dls) {
         if (!status.approved || status.gain) continue;
-        if (pointGetEvent(game, fmt::format("Thank you install. Get {} PP", installPoints), installPoints)) {
-            game.rewards.gain(status.dlName);
-        }
+        // Paid at an earlier start, whose word to the reward API went astray: it is told again, and paid no
+        // more.
+        const bool paid = game.db.getInstallReward(status.dlName) ||
+                          pointGetEvent(game, fmt::format("Thank you install. Get {} PP", installPoints),
+                                        installPoints, [&] { game.db.setInstallReward(status.dlName); });
+        if (paid) game.rewards.gain(status.dlName);
     }
 }
 

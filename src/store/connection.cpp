@@ -5,16 +5,64 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/log.h"
+#include "store/db.h"
 
 namespace kestan2 {
 namespace {
 
-// How long a statement waits for another program that has the file locked.
+namespace fs = std::filesystem;
+using Cause = StoreError::Cause;
+using SteadyClock = std::chrono::steady_clock;
+
+// How long a statement waits for another program that has the file locked. Opening waits longer, because a
+// store that cannot be opened keeps the game from starting.
 constexpr int busyTimeoutMs = 1000;
+constexpr std::chrono::seconds openingPatience{5};
+
+// Keeps SQLite trying until the deadline that it is handed.
+int waitUntil(void* deadline, int /*tries*/) {
+    if (SteadyClock::now() >= *static_cast<const SteadyClock::time_point*>(deadline)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return 1;
+}
+
+Cause causeOfSystemError(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return Cause::readOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Cause::full;
+    default: return Cause::other;
+    }
+}
+
+Cause causeOf(const SQLite::Exception& error, int systemError) {
+    switch (error.getErrorCode()) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Cause::damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Cause::inUse;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return Cause::readOnly;
+    case SQLITE_FULL: return Cause::full;
+    default: return causeOfSystemError(systemError);
+    }
+}
+
+// The files that SQLite may make beside the store.
+std::array<fs::path, 4> filesOf(const fs::path& file) {
+    return {file, fs::path(file) += "-wal", fs::path(file) += "-shm", fs::path(file) += "-journal"};
+}
 
 void bindAll(SQLite::Statement& statement, Connection::Values values) {
     int index = 0;
@@ -58,19 +106,47 @@ Connection::Connection() = default;
 Connection::~Connection() = default;
 
 void Connection::open(const std::filesystem::path& file, const std::function<void()>& prepare) {
-    opening_ = true;
-    database_ = std::make_unique<SQLite::Database>(
-        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
-    // Until the file has proved sound nothing may be written to it, not even the log that a crash left
-    // behind.
-    setCheckpointOnClose(*database_, false);
-    if (database_->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
-        throw std::runtime_error("the file is damaged");
+    const auto files = filesOf(file);
+    std::array<bool, files.size()> existed{};
+    std::error_code ignored;
+    std::ranges::transform(files, existed.begin(),
+                           [&](const fs::path& each) { return fs::exists(each, ignored); });
+    try {
+        openChecked(file, prepare);
+    } catch (...) {
+        // What SQLite made for the attempt goes with it, so that a store that cannot be opened stays as it
+        // was.
+        database_.reset();
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!existed[i]) fs::remove(files[i], ignored);
+        }
+        throw;
     }
-    // The secure delete and the checkpoint leave no trace in the files of a token that `prepare` blanks.
-    database_->exec("PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");
-    transaction(prepare);
-    database_->exec("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = WAL");
+}
+
+void Connection::openChecked(const std::filesystem::path& file, const std::function<void()>& prepare) {
+    opening_ = true;
+    openingDeadline_ = SteadyClock::now() + openingPatience;
+    systemError_ = 0;
+    try {
+        database_ =
+            std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        sqlite3_busy_handler(database_->getHandle(), waitUntil, &openingDeadline_);
+        // Until the file has proved sound nothing may be written to it, not even the log that a crash left
+        // behind.
+        setCheckpointOnClose(*database_, false);
+        if (database_->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+            throw StoreError("the file is damaged", Cause::damaged);
+        }
+        // The secure delete and the checkpoint leave no trace in the files of a token that `prepare` blanks.
+        database_->exec("PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");
+        transaction(prepare);
+        database_->exec("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = WAL");
+    } catch (const SQLite::Exception& error) {
+        if (!systemError_) systemError_ = database_ ? sqlite3_system_errno(database_->getHandle()) : errno;
+        throw StoreError(error.what(), causeOf(error, systemError_));
+    }
+    database_->setBusyTimeout(busyTimeoutMs);
     setCheckpointOnClose(*database_, true);
     opening_ = false;
 }
@@ -102,7 +178,7 @@ void Connection::leaveTransaction() {
 }
 
 void Connection::fail(std::string_view reason) {
-    if (opening_) throw std::runtime_error(std::string(reason));
+    if (opening_) throw StoreError(std::string(reason));
     logLine(fmt::format("Store error: {}", reason));
     doomed_ = true;
 }
@@ -121,7 +197,12 @@ void Connection::forEach(const std::string& sql, Values values,
         bindAll(statement, values);
         while (statement.executeStep()) visit(Columns(statement));
     } catch (const SQLite::Exception& error) {
-        fail(opening_ ? error.what() : fmt::format("{} ({})", error.what(), sql));
+        // While the store opens, its caller tells the kinds of failure apart, by what the system said then.
+        if (opening_) {
+            if (database_) systemError_ = sqlite3_system_errno(database_->getHandle());
+            throw;
+        }
+        fail(fmt::format("{} ({})", error.what(), sql));
     }
 }
 

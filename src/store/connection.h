@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,8 +45,9 @@ public:
     Connection();
     ~Connection();
 
-    // Checks the file, then runs `prepare` as one transaction. If either fails it throws, and the file is
-    // unchanged.
+    // Checks the file, then runs `prepare` as one transaction. If either fails it throws StoreError, and the
+    // file is unchanged, with no new files beside it. It waits a few seconds for another program that has the
+    // file locked.
     void open(const std::filesystem::path& file, const std::function<void()>& prepare);
     void close();
 
@@ -74,10 +76,14 @@ public:
     }
 
 private:
+    void openChecked(const std::filesystem::path& file, const std::function<void()>& prepare);
     void leaveTransaction();
 
     std::unique_ptr<SQLite::Database> database_;
     bool opening_ = false;
+    std::chrono::steady_clock::time_point openingDeadline_;
+    // What the system said of the first statement that failed while the store opened.
+    int systemError_ = 0;
     int depth_ = 0;
     bool doomed_ = false;
 };

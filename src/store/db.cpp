@@ -38,6 +38,8 @@ constexpr Table tables[] = {
     {"profile", "nickname, sex, nationality, time"},
     {"issue", "win, lose, dis, draw, time"},
     {"udid", "udid, time"},
+    // Added after the first stores were made, so an older store gains it empty at its next start.
+    {"install_reward", "dl_name, time"},
 };
 
 void createTables(Connection& connection) {
@@ -47,6 +49,15 @@ void createTables(Connection& connection) {
         // A table that lacks a column fails here, rather than in the middle of play.
         connection.exists(fmt::format("SELECT id, {} FROM {}", table.columns, table.name));
     }
+}
+
+StoreError::Cause causeOfDirectoryError(std::error_code error) {
+    using enum std::errc;
+    if (error == no_space_on_device) return StoreError::Cause::full;
+    if (error == permission_denied || error == operation_not_permitted || error == read_only_file_system) {
+        return StoreError::Cause::readOnly;
+    }
+    return StoreError::Cause::other;
 }
 
 }  // namespace
@@ -61,8 +72,13 @@ Db::Db(const std::filesystem::path& documents, const Calendar& calendar, const D
             createTables(*connection_);
             initial(options.deviceLanguage);
         });
-    } catch (const std::runtime_error& error) {
-        throw StoreError(fmt::format("Cannot open the store {}: {}", file.string(), error.what()));
+    } catch (const StoreError& error) {
+        throw StoreError(fmt::format("Cannot open the store {}: {}", file.string(), error.what()),
+                         error.cause(), file, error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        const std::string reason = error.code().message();
+        throw StoreError(fmt::format("Cannot open the store {}: {}", file.string(), reason),
+                         causeOfDirectoryError(error.code()), file, reason);
     }
 }
 

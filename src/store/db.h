@@ -25,7 +25,29 @@ class Connection;
 // The store cannot be opened or is damaged. The message is one line and names the file.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Cause {
+        damaged,
+        // Another program has the file locked, and has kept it so for longer than the store waits.
+        inUse,
+        // The file or its directory cannot be written.
+        readOnly,
+        full,
+        other,
+    };
+
+    explicit StoreError(const std::string& message, Cause cause = Cause::other,
+                        std::filesystem::path file = {}, std::string reason = {})
+        : std::runtime_error(message), cause_(cause), file_(std::move(file)), reason_(std::move(reason)) {}
+
+    Cause cause() const { return cause_; }
+    const std::filesystem::path& file() const { return file_; }
+    // What went wrong, without the file.
+    const std::string& reason() const { return reason_; }
+
+private:
+    Cause cause_;
+    std::filesystem::path file_;
+    std::string reason_;
 };
 
 struct DbOptions {
@@ -39,8 +61,9 @@ struct DbOptions {
 // lookup that fails finds nothing. A caller that must know wraps its work in `transaction`.
 class Db {
 public:
-    // Creates whatever tables and first rows are missing. Throws StoreError, leaving the file as it was.
-    // The calendar must outlive the store.
+    // Creates whatever tables and first rows are missing. Throws StoreError, leaving the directory as it was:
+    // a store that another program holds is waited for a few seconds first. The calendar must outlive the
+    // store.
     Db(const std::filesystem::path& documents, const Calendar& calendar, const DbOptions& options = {});
     ~Db();
 
@@ -155,6 +178,11 @@ public:
     bool getUpdater(int version) const;
     void doneUpdater(int version);
     std::optional<int> getNowUpdater() const;
+
+    // Install rewards of promoted products that this store has paid. Paying one records it in the same
+    // transaction as the points, so that it is paid once, whatever the reward API heard of it.
+    bool getInstallReward(std::string_view productId) const;
+    void setInstallReward(std::string_view productId);
 
     // Whether the device identifier has been stored.
     bool getUdid() const;

@@ -103,6 +103,14 @@ std::optional<int> Db::getNowUpdater() const {
     return connection_->number("SELECT version AS n FROM updater ORDER BY time DESC, id DESC");
 }
 
+bool Db::getInstallReward(std::string_view productId) const {
+    return connection_->exists("SELECT 1 FROM install_reward WHERE dl_name = ?", {productId});
+}
+
+void Db::setInstallReward(std::string_view productId) {
+    connection_->write("INSERT INTO install_reward (dl_name, time) VALUES (?, ?)", {productId, now()});
+}
+
 bool Db::getUdid() const {
     return connection_->exists("SELECT 1 FROM udid");
 }

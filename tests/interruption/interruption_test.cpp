@@ -188,5 +188,28 @@ TEST_P(Interrupted, ByAFullDisk) {
 INSTANTIATE_TEST_SUITE_P(Changes, Interrupted, testing::ValuesIn(changes),
                          [](const auto& change) { return change.param.name; });
 
+TEST(FullDisk, KeepsAFirstStartFromLeavingAnyFileBehind) {
+    for (const DiskFault fault : {DiskFault{noSpace, 0}, DiskFault{noSpace, 3}}) {
+        SCOPED_TRACE(fmt::format("fault of kind {} at {}", static_cast<int>(fault.kind), fault.at));
+        const TemporaryFolder folder;
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            inflict(fault);
+            const FakeCalendar calendar;
+            try {
+                const Db db(folder.path(), calendar);
+            } catch (const StoreError& error) {
+                _exit(error.cause() == StoreError::Cause::full ? 0 : 2);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0) << "0: refused for a full disk, 1: opened, 2: refused for another cause";
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 0);
+    }
+}
+
 }  // namespace
 }  // namespace kestan2

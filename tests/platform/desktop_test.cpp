@@ -38,19 +38,42 @@ TEST_F(DesktopTest, MakesPrivateDirectoriesOrSaysWhichItCannot) {
     setVariable("XDG_DATA_HOME", scratch / "data");
     const Directories directories = findDirectories({});
     EXPECT_EQ(directories.documents, scratch / "data/kestan2");
+    EXPECT_EQ(fs::status(directories.documents).permissions(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(directories.temporary));
+    makeTemporaryDirectory(directories);
     EXPECT_EQ(fs::status(directories.temporary).permissions(), fs::perms::owner_all);
 
     std::ofstream(scratch / "file") << "in the way";
-    EXPECT_THAT([&] { findDirectories(scratch / "file"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(scratch / "file")));
+    try {
+        findDirectories(scratch / "file");
+        ADD_FAILURE() << "A file was taken for a directory";
+    } catch (const DirectoryError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(scratch / "file"));
+        EXPECT_EQ(error.error(), std::errc::not_a_directory);
+    }
+    EXPECT_THAT([&] { findDirectories(scratch / "file/kestan2"); },
+                testing::ThrowsMessage<DirectoryError>(testing::HasSubstr(scratch / "file/kestan2")));
 }
 
-TEST_F(DesktopTest, TheDeviceIdIsRandomKeptAndPrivate) {
+TEST_F(DesktopTest, TheDeviceIdIsRandomAndOnceKeptPrivate) {
     const std::string id = describeDevice(scratch.path()).id;
-    EXPECT_EQ(describeDevice(scratch.path()).id, id);
-    EXPECT_NE(describeDevice(TemporaryFolder().path()).id, id);
+    EXPECT_EQ(id.size(), 32U);
+    EXPECT_FALSE(fs::exists(scratch / "device_id")) << "Kept only once the store has opened";
+    keepDeviceId(scratch.path(), describeDevice(scratch.path()));
+    const std::string kept = describeDevice(scratch.path()).id;
+    EXPECT_EQ(describeDevice(scratch.path()).id, kept);
+    EXPECT_NE(describeDevice(TemporaryFolder().path()).id, kept);
     EXPECT_EQ(fs::status(scratch / "device_id").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(DesktopTest, ADirectoryIsHeldByOneLockAtATimeAndNothingIsWrittenInIt) {
+    std::optional<DirectoryLock> first(scratch.path());
+    EXPECT_THAT([&] { DirectoryLock second(scratch.path()); },
+                testing::ThrowsMessage<DirectoryError>(testing::HasSubstr("another copy of KESTAN2")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0);
+    first.reset();
+    EXPECT_NO_THROW(DirectoryLock again(scratch.path()));
 }
 
 TEST_F(DesktopTest, ReadsLanguageAndCountryFromTheLocale) {

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "catalogue/infos.h"
 #include "support/rig.h"
 
@@ -162,6 +164,40 @@ TEST(StartUp, ALateVersionAnswerShowsOverTheNextScreenAndRewardsPayOnce) {
     EXPECT_THAT(rig.network.urls("/gain/"),
                 ElementsAre("http://reward.test/api/reward/gain/?app=kestan2&dl=ferngrove&device_id=device-1",
                             HasSubstr("&dl=tile%20charm%26&")));
+}
+
+TEST(StartUp, AnInstallRewardIsPaidOnceThoughTheRewardApiNeverHearsOfIt) {
+    Launch rig;
+    rig.network.answer("chkapprove", bothInstalled);
+    rig.reachTitle();
+    EXPECT_EQ(rig.pp(), 4000);
+    for (int start = 0; start < 2; ++start) {
+        rig.restart();
+        rig.reachTitle();
+        EXPECT_EQ(rig.pp(), 4000);
+    }
+    // Each start tells the reward API again.
+    EXPECT_THAT(rig.network.urls("/gain/"), SizeIs(6));
+    EXPECT_EQ(rig.network.urls("/gain/").back(),
+              "http://reward.test/api/reward/gain/?app=kestan2&dl=tile%20charm%26&device_id=device-1");
+}
+
+TEST(StartUp, AnInstallRewardIsPaidAndRecordedTogetherOrNotAtAll) {
+    for (const char* refused : {"INSERT ON install_reward", "UPDATE ON play_point"}) {
+        SCOPED_TRACE(refused);
+        Launch rig;
+        rig.network.answer("chkapprove", bothInstalled);
+        rig.refuseWrites(refused);
+        rig.reachTitle();
+        EXPECT_EQ(rig.pp(), 0);
+        EXPECT_THAT(rig.network.urls("/gain/"), IsEmpty());
+
+        SQLite::Database(rig.documents() / "kestan2.db", SQLite::OPEN_READWRITE).exec("DROP TRIGGER refusal");
+        rig.restart();
+        rig.reachTitle();
+        EXPECT_EQ(rig.pp(), 4000);
+        EXPECT_THAT(rig.network.urls("/gain/"), SizeIs(2));
+    }
 }
 
 TEST(StartUp, ALateVersionAnswerOffersNoRestoreOverAGun) {

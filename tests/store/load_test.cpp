@@ -20,10 +20,19 @@ protected:
         return counts;
     }
 
+    // Every file beside the store too, and its bytes.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(documents)) {
+            found[entry.path().filename()] = bytesOf(entry);
+        }
+        return found;
+    }
+
     void expectRefusedAndUntouched() {
-        const std::string before = bytesOf(file);
+        const auto before = files();
         EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<StoreError>(HasSubstr(file.string())));
-        EXPECT_TRUE(bytesOf(file) == before);
+        EXPECT_TRUE(files() == before);
     }
 };
 
@@ -31,7 +40,7 @@ TEST_F(StoreLoad, AFirstStartWritesTheFirstRowsAndASecondAddsNone) {
     const std::map<std::string, int> firstRows = {
         {"'ammo'", 15}, {"'config2'", 1}, {"'point'", 1}, {"'play_point'", 1}, {"'issue'", 1}};
     start({.deviceLanguage = Language::ja});
-    EXPECT_EQ(sql("SELECT name FROM sqlite_master").size(), 18U);
+    EXPECT_EQ(sql("SELECT name FROM sqlite_master").size(), 19U);
     EXPECT_EQ(filledTables(), firstRows);
     EXPECT_THAT(sql("SELECT * FROM config2"), ElementsAre("1|1|1|1|1|'ja'|''|''|0|0|0|1365152587"));
     EXPECT_THAT(sql("SELECT * FROM ammo LIMIT 1"), ElementsAre("1|''|'45acp'|600|1365152587"));
@@ -89,6 +98,20 @@ TEST_F(StoreLoad, ABoughtPackBecomesUnlimitedAmmunitionOnce) {
                 ElementsAre("''|'919parabellum_unlimited'|1|'2013/04/05 09:03:07'"));
 }
 
+TEST_F(StoreLoad, AnOlderStoreGainsTheRecordOfPaidRewardsAndKeepsWhatItHad) {
+    start();
+    db->setPlayPoint(4000);
+    db.reset();
+    sql("DROP TABLE install_reward");
+    start();
+    EXPECT_EQ(db->getPlayPoint().point, 4000);
+    EXPECT_FALSE(db->getInstallReward("ferngrove"));
+    db->setInstallReward("ferngrove");
+    EXPECT_TRUE(db->getInstallReward("ferngrove"));
+    EXPECT_FALSE(db->getInstallReward("tilecharm"));
+    EXPECT_THAT(sql("SELECT dl_name, time FROM install_reward"), ElementsAre("'ferngrove'|1365152587"));
+}
+
 TEST_F(StoreLoad, RefusesAFileThatIsNoStore) {
     std::ofstream(file) << "Some other file of the same name.";
     expectRefusedAndUntouched();
@@ -106,6 +129,19 @@ TEST_F(StoreLoad, RefusesADamagedPage) {
 TEST_F(StoreLoad, RefusesATableThatLacksAColumn) {
     sql("CREATE TABLE udid (id INTEGER PRIMARY KEY, time)");
     expectRefusedAndUntouched();
+}
+
+TEST_F(StoreLoad, RefusesATruncatedStoreAndLeavesNothingBesideIt) {
+    start();
+    db.reset();
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    expectRefusedAndUntouched();
+    try {
+        start();
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.cause(), StoreError::Cause::damaged);
+        EXPECT_EQ(error.file(), file);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+#include "app/start_notice.h"
+
+#include <string_view>
+
+namespace kestan2 {
+namespace {
+
+using Cause = StoreError::Cause;
+
+// The frame is 640 by 300, about the middle of the screen, and letters its own title.
+constexpr float frameTop = DspH / 2 - 150;
+constexpr float textWidth = 560;
+constexpr std::size_t longestPath = 72;
+constexpr Millis fadeIn = 200ms;
+
+const Localised notAFolder{"It is a file, not a folder.", "フォルダーではなく、ファイルです。"};
+const Localised cannotWrite{"It cannot be written to.", "書き込みができません。"};
+const Localised diskFull{"The disk is full.", "ディスクに空きがありません。"};
+const Localised nothingChanged{"Nothing has been changed.", "データは何も変更されていません。"};
+
+Localised both(const std::string& words) {
+    return {words, words};
+}
+
+// Keeps both ends of a path that is too long to read whole, and cuts no character in two.
+std::string shortened(const std::string& path) {
+    if (path.size() <= longestPath) return path;
+    const auto isStart = [&](std::size_t at) {
+        return (static_cast<unsigned char>(path[at]) & 0xC0) != 0x80;
+    };
+    std::size_t head = longestPath / 3, tail = path.size() - (longestPath - head);
+    while (head > 0 && !isStart(head)) --head;
+    while (tail < path.size() && !isStart(tail)) ++tail;
+    return path.substr(0, head) + "…" + path.substr(tail);
+}
+
+// Hears a touch on the button as a button does: half faded while held, acting when let go on it.
+TouchListener pressing(const Node& button, bool& closed) {
+    return [button, &closed](const Touch& touch) {
+        const bool over = button.bounds().contains(touch.at);
+        button.setAlpha(over && !touch.isOver() ? 0.5f : 1.f);
+        if (touch.phase == Phase::ended && over) closed = true;
+        return true;
+    };
+}
+
+Localised folderCause(std::error_code code) {
+    using enum std::errc;
+    if (code == not_a_directory || code == file_exists) return notAFolder;
+    if (code == permission_denied || code == read_only_file_system || code == operation_not_permitted) {
+        return cannotWrite;
+    }
+    if (code == no_space_on_device) return diskFull;
+    return both(code.message() + ".");
+}
+
+}  // namespace
+
+StartProblem problemOf(const DirectoryError& error) {
+    const std::error_code code = error.error();
+    if (code == std::errc::resource_unavailable_try_again) {
+        return {.headline = {"KESTAN2 is already running with this folder.",
+                             "このフォルダーを使う KESTAN2 が、すでに起動しています。"},
+                .file = error.directory(),
+                .cause = {"Close the other KESTAN2 first, then start again.",
+                          "もう一方の KESTAN2 を終了してから、起動し直してください。"}};
+    }
+    return {
+        .headline = {"The folder for saved games cannot be used.", "セーブデータのフォルダーを使えません。"},
+        .file = error.directory(),
+        .cause = folderCause(code)};
+}
+
+StartProblem problemOf(const StoreError& error) {
+    Localised cause;
+    switch (error.cause()) {
+    case Cause::damaged:
+        cause = {"The file is damaged. Keep a copy of it before you do anything else.",
+                 "ファイルが壊れています。まずこのファイルのコピーを取っておいてください。"};
+        break;
+    case Cause::inUse:
+        cause = {"Another program is using it. Close that program, then start again.",
+                 "別のプログラムが使用中です。そのプログラムを終了してから、起動し直してください。"};
+        break;
+    case Cause::readOnly: cause = cannotWrite; break;
+    case Cause::full: cause = diskFull; break;
+    case Cause::other: cause = both(error.reason()); break;
+    }
+    return {.headline = {"The saved game cannot be opened.", "セーブデータを開けません。"},
+            .file = error.file(),
+            .cause = cause};
+}
+
+StartNotice::StartNotice(Graphics& graphics, std::filesystem::path resources, const StartProblem& problem,
+                         Language language)
+    : stage_(clock_, graphics,
+             [resources = std::move(resources)](std::string_view asset) { return resources / asset; }) {
+    const std::string folder = "shared/images/" + languageCode(language) + "/";
+    const Node window = stage_.root().addGroup();
+    window.addRect(screenArea, colors::black).blockTouches();
+    window.addImage(folder + "start_notice.png").setId("toast").moveTo(screenCentre);
+
+    const auto line = [&](const std::string& text, float size, float y, Color color) {
+        return window.addText(text, size, color).setMaxWidth(textWidth).moveTo({DspW / 2, frameTop + y});
+    };
+    line(problem.headline.in(language), 18, 78, colors::paleTeal).setId("headline").setBold();
+    line(shortened(problem.file.string()), 13, 112, colors::teal).setId("file");
+    line(problem.cause.in(language), 15, 150, colors::paleTeal).setId("cause");
+    line(nothingChanged.in(language), 15, 184, colors::teal).setId("unchanged");
+    window.addLine({DspW / 2 - textWidth / 2, frameTop + 214}, {DspW / 2 + textWidth / 2, frameTop + 214}, 1,
+                   colors::teal.faded(0.4f));
+
+    const Node button = window.addImage(folder + "btn_close.png").setId("btn_close");
+    button.moveTo({DspW / 2, frameTop + 252}).onTouch(pressing(button, closed_));
+    window.from({.alpha = 0, .time = fadeIn, .easing = Easing::outQuad});
+}
+
+void StartNotice::handle(const Input& input) {
+    if (const auto* touch = std::get_if<Touch>(&input)) return stage_.touch(*touch);
+    if (const auto* press = std::get_if<KeyPress>(&input)) {
+        if (press->key != Key::enter && press->key != Key::back) return;
+        // A key closes it as it is let go, and only after it has been pressed in the shown window, so that
+        // one held down as the window came up, such as the Return that started the game, does not close it
+        // unread.
+        if (press->down) {
+            if (clock_.now() >= fadeIn) keyHeld_ = press->key;
+        } else if (keyHeld_ == press->key) {
+            closed_ = true;
+        }
+        return;
+    }
+    if (const auto* event = std::get_if<SystemEvent>(&input)) {
+        if (*event == SystemEvent::applicationExit) closed_ = true;
+    }
+}
+
+void showStartNotice(Window& window, const std::filesystem::path& resources, const StartProblem& problem) {
+    StartNotice notice(window.graphics(), resources, problem, languageFromCode(localeLanguage()));
+    for (Millis last = window.now(); !notice.closed();) {
+        window.present([&] { notice.draw(); });
+        window.waitForFrame(250ms);
+        for (const TimedInput& event : window.takeInput()) notice.handle(event.input);
+        const Millis now = window.now();
+        notice.advance(now - last);
+        notice.endFrame();
+        last = now;
+    }
+}
+
+}  // namespace kestan2

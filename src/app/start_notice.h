@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "catalogue/language.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/stage.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "store/db.h"
+
+namespace kestan2 {
+
+// Why the game cannot start, in words for the player. Whatever stopped it, nothing has been changed.
+struct StartProblem {
+    Localised headline;
+    // The file or directory at fault.
+    std::filesystem::path file;
+    Localised cause;
+};
+
+StartProblem problemOf(const DirectoryError& error);
+StartProblem problemOf(const StoreError& error);
+
+// The window that tells the player why the game cannot start. It needs only the baked pictures, because
+// nothing of the game's, not even the language setting in the store, can be had.
+class StartNotice {
+public:
+    StartNotice(Graphics& graphics, std::filesystem::path resources, const StartProblem& problem,
+                Language language);
+
+    void handle(const Input& input);
+    void advance(Millis time) { clock_.advance(time); }
+    void endFrame() { stage_.endFrame(); }
+    void draw() const { stage_.draw(); }
+
+    // The player has closed it: with its button, Return or Escape, or by closing the window.
+    bool closed() const { return closed_; }
+    Stage& stage() { return stage_; }
+
+private:
+    Clock clock_;
+    Stage stage_;
+    std::optional<Key> keyHeld_;
+    bool closed_ = false;
+};
+
+// Shows the notice in the window, in the language of the user's locale, until the player closes it.
+void showStartNotice(Window& window, const std::filesystem::path& resources, const StartProblem& problem);
+
+}  // namespace kestan2
