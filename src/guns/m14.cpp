@@ -114,9 +114,9 @@ GunDefinition m14() {
                     return ejector;
                 }(),
                 precisionMuzzle({.boreY = 175,
-                                 .fireX = 790,
-                                 .smokeX = 830,
-                                 .suppressorX = 903,
+                                 .fireX = 765,
+                                 .smokeX = 800,
+                                 .suppressorX = 897,
                                  .port = {330, 160},
                                  .fire = &Globals::Properties2mr,
                                  .offset = {0, 20}}),
