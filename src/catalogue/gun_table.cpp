@@ -106,7 +106,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .Accuracy = 0.86, .RoundPer = 85, .ReloadSpeed = 1800},
         {.GunId = "m14", .GunName = "SPRINGFIELD M14", .ItemId = "76251nato", .DefaultMagazineNum = 20,
          .Adjust = true, .PPPer = 1, .RecoilX = 28, .RecoilY = 104, .FrFull = true, .Range = 460,
-         .Speed = 850, .Accuracy = 0.88, .RoundPer = 70, .ReloadSpeed = 1800},
+         .Speed = 850, .Accuracy = 0.88, .RoundPer = 70, .ReloadSpeed = 1800, .enabled = true},
 
         // Page 8
         {.GunId = "aug", .GunName = "STEYR AUG", .ItemId = "55645nato", .DefaultMagazineNum = 30,

@@ -47,20 +47,20 @@ Lever walkingSelector(Vec2 pivot, float full, float safe) {
 Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
     const Puff fromPort{.type = &Globals::Properties8,
                         .emission = {2},
-                        .at = places.port,
+                        .at = places.port + places.offset,
                         .rises = true,
                         .isSmoke = true,
                         .after = 50ms};
     const auto bareFire = [&](float fireX, float smokeX) {
         return std::vector<Puff>{
-            {.type = &Globals::Properties2,
+            {.type = places.fire != nullptr ? places.fire : &Globals::Properties2,
              .emission = {4},
              .at = {fireX, places.boreY},
              .ridesOnGun = true,
              .after = 10ms},
             {.type = &Globals::Properties6r,
              .emission = {2, 0ms, 5ms},
-             .at = {smokeX, places.boreY},
+             .at = Vec2{smokeX, places.boreY} + places.offset,
              .isSmoke = true,
              .after = 12ms,
              .times = 6,
@@ -69,34 +69,34 @@ Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
         };
     };
     const Vec2 suppressorEnd{places.suppressorX, places.boreY};
-    return {
+    const Muzzle::Report suppressed{.when = Fitted{"muzzle"},
+                                    .sound = "fire_silence",
+                                    .flashes = false,
+                                    .puffs = {
+                                        {.type = &Globals::Properties4r,
+                                         .emission = {5},
+                                         .at = suppressorEnd,
+                                         .ridesOnGun = true,
+                                         .after = 10ms},
+                                        {.type = &Globals::Properties5r,
+                                         .emission = {4},
+                                         .at = suppressorEnd,
+                                         .ridesOnGun = true,
+                                         .after = 10ms},
+                                        fromPort,
+                                    }};
+    Muzzle muzzle{
         .flash = {.picture = "shared/images/background_fire_reverse.png", .at = {800, 240}, .time = 20ms},
-        .reports =
-            {
-                {.when = Fitted{"muzzle", places.brakes},
-                 .sound = "fire_silence",
-                 .flashes = false,
-                 .puffs = bareFire(places.brakeFireX, places.brakeSmokeX)},
-                {.when = Fitted{"muzzle"},
-                 .sound = "fire_silence",
-                 .flashes = false,
-                 .puffs =
-                     {
-                         {.type = &Globals::Properties4r,
-                          .emission = {5},
-                          .at = suppressorEnd,
-                          .ridesOnGun = true,
-                          .after = 10ms},
-                         {.type = &Globals::Properties5r,
-                          .emission = {4},
-                          .at = suppressorEnd,
-                          .ridesOnGun = true,
-                          .after = 10ms},
-                         fromPort,
-                     }},
-                {.puffs = bareFire(places.fireX, places.smokeX)},
-            },
+        .reports = {suppressed, {.puffs = bareFire(places.fireX, places.smokeX)}},
     };
+    if (!places.brakes.empty()) {
+        muzzle.reports.insert(muzzle.reports.begin(),
+                              {.when = Fitted{"muzzle", places.brakes},
+                               .sound = "fire_silence",
+                               .flashes = false,
+                               .puffs = bareFire(places.brakeFireX, places.brakeSmokeX)});
+    }
+    return muzzle;
 }
 
 Ejector rightEjector(Vec2 port, float scale) {
@@ -121,7 +121,7 @@ Help precisionHelp(const PrecisionControls& at) {
         .rows = {{When::uncocked},
                  {When::onSafe, at.lever},
                  {When::chamberEmpty, at.handle, Gesture::left},
-                 {When::heldOpen, at.handle, Gesture::left},
+                 {When::heldOpen, at.handleHeldOpen.value_or(at.handle), Gesture::left},
                  {When::empty, at.magazine},
                  {When::ready, at.trigger}},
     };

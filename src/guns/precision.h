@@ -38,6 +38,9 @@ struct PrecisionMuzzle {
     Names brakes;
     float brakeFireX = 0;
     float brakeSmokeX = 0;
+    const ParticleType* fire = nullptr;
+    // The gun's offset on the screen, which the smoke that hangs in the air takes too.
+    Vec2 offset;
 };
 
 Muzzle precisionMuzzle(const PrecisionMuzzle& places);
@@ -47,6 +50,8 @@ Ejector rightEjector(Vec2 port, float scale);
 
 struct PrecisionControls {
     Vec2 lever, handle, magazine, trigger;
+    // Where the handle stays while the action is held open, if it does not come home.
+    std::optional<Vec2> handleHeldOpen;
 };
 
 // A held-open action is freed by a pull of its handle, like a closed one is charged.

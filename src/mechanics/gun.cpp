@@ -27,7 +27,7 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
 
 void Gun::buildGunParts() {
     fitted = overlay.default_customList();
-    parts.dress(game.stage, definition.id, fitted, definition.variants);
+    parts.dress(game.stage, definition.id, fitted, definition.variants, definition.dressings);
     rebuilt.dispatch();
     pose();
 }

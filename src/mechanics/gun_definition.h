@@ -52,6 +52,7 @@ struct GunDefinition {
     // From the bottom up.
     Names parts;
     std::vector<Variant> variants{longBarrel};
+    std::vector<Dressing> dressings;
     std::vector<MechanismDefinition> mechanisms;
 };
 

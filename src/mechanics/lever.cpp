@@ -17,6 +17,9 @@ public:
           shift_(lever.positions.front().shift) {
         publish();
         gun.onTouch(part_, [this](const Touch& touch) { onTouch(touch); });
+        if (lever.restsOnRebuild) {
+            gun.rebuilt.listen(gun.steps, [this] { rest(); });
+        }
         if (lever.decocksAfter) {
             gun.slideReturning.listen(gun.steps, [this](const SlideReturn& slide) {
                 if (slide.goesHome && state_.locked()) gun_.decockAsked.dispatch();
@@ -89,6 +92,15 @@ private:
         state_._safetyMode = at(position_).safety.value_or(state_._safetyMode);
         state_._selectorMode = at(position_).selector.value_or(state_._selectorMode);
         if (wasLocked && !state_.locked()) gun_.safetyTakenOff.dispatch();
+    }
+
+    void rest() {
+        turn_.cancel();
+        position_ = 0;
+        heading_ = 1;
+        angle_ = at(0).angle;
+        shift_ = at(0).shift;
+        publish();
     }
 
     void stroke() {

@@ -5,7 +5,8 @@
 namespace kestan2::mechanics {
 
 // A safety, a fire selector, or both in one. It starts at its first position. A push button is a lever whose
-// positions differ in their shift alone.
+// positions differ in their shift alone. A gun may have two, one for the safety and one for the fire mode,
+// each of which leaves the other's state alone.
 struct Lever {
     // What a position leaves out, it leaves as it is.
     struct Position {
@@ -35,6 +36,9 @@ struct Lever {
     std::optional<Millis> decocksAfter;
     // Dragged backwards from its first position, it swings to this angle, drops the hammer and springs back.
     std::optional<float> decockStroke;
+    // Fitting parts brings it back to its first position. A safety that stands apart from the selector, and
+    // writes nothing but the safety, thus comes back off.
+    bool restsOnRebuild = false;
 };
 
 void install(Gun& gun, const Lever& lever);

@@ -19,6 +19,17 @@ std::string_view suffixOf(std::string_view part, const CustomList& fitted,
     return "";
 }
 
+// The picture that a part shows, without its variant's suffix.
+std::string stemOf(std::string_view part, const CustomList& fitted, const std::vector<Dressing>& dressings) {
+    const auto dressing = std::ranges::find(dressings, part, &Dressing::part);
+    if (dressing != dressings.end()) {
+        if (!dressing->from.holds(fitted)) return std::string(part);
+        return "items/" + fitted.at(dressing->from.slot).item_id + dressing->suffix;
+    }
+    const auto item = fitted.find(std::string(part));
+    return item == fitted.end() ? std::string(part) : "items/" + item->second.item_id;
+}
+
 }  // namespace
 
 bool Fitted::holds(const CustomList& fitted) const {
@@ -99,11 +110,10 @@ PartList Parts::all(const Names& names) {
 }
 
 void Parts::dress(Stage& stage, std::string_view gunId, const CustomList& fitted,
-                  const std::vector<Variant>& variants) {
+                  const std::vector<Variant>& variants, const std::vector<Dressing>& dressings) {
     for (Part& part : parts_) {
         if (!part.inDrawing_) continue;
-        const auto item = fitted.find(part.name_);
-        const std::string stem = item == fitted.end() ? part.name_ : "items/" + item->second.item_id;
+        const std::string stem = stemOf(part.name_, fitted, dressings);
         const std::string path =
             fmt::format("guns_images/{}/{}{}.png", gunId, stem, suffixOf(part.name_, fitted, variants));
         const PictureRef picture = stage.picture(path);

@@ -29,6 +29,14 @@ struct Variant {
     std::vector<Fitted> when;
 };
 
+// A part that wears a piece of what another slot holds: the picture of that item with the suffix, while the
+// condition holds, and otherwise its own, whatever is fitted under its own name.
+struct Dressing {
+    std::string part;
+    Fitted from;
+    std::string suffix;
+};
+
 // A way to work a part. While it is not active, touches go to what lies below.
 struct Control {
     TouchHandler handler;
@@ -99,7 +107,7 @@ public:
 
     // Gives each part the image of what is fitted.
     void dress(Stage& stage, std::string_view gunId, const CustomList& fitted,
-               const std::vector<Variant>& variants);
+               const std::vector<Variant>& variants, const std::vector<Dressing>& dressings = {});
     // Hands the poses to the display, and starts the next frame's.
     void showPoses();
 

@@ -44,12 +44,18 @@ private:
 
     void takeStoredPlaces() {
         for (Module& module : modules_) {
-            module.place = module.definition.home;
+            module.place = module.definition.home + shiftOf(module.definition);
             const auto entry = gun_.fitted.find(module.definition.slot);
             if (entry == gun_.fitted.end()) continue;
             if (entry->second.cx > 0) module.place.x = static_cast<float>(entry->second.cx);
             if (entry->second.cy > 0) module.place.y = static_cast<float>(entry->second.cy);
         }
+    }
+
+    Vec2 shiftOf(const Rails::Module& module) const {
+        const auto shift = std::ranges::find_if(
+            module.shifts, [this](const Rails::Shift& each) { return gun_.isFitted(each.with); });
+        return shift == module.shifts.end() ? Vec2{} : shift->by;
     }
 
     void pollCustomMove() {

@@ -18,12 +18,20 @@ struct Rails {
         std::optional<Fitted> with;
     };
 
+    // Another part, such as a longer handguard, carries the module a little way from where it is drawn.
+    struct Shift {
+        Fitted with;
+        Vec2 by;
+    };
+
     struct Module {
         std::string slot;
         // Its place as drawn.
         Vec2 home;
         std::vector<Bounds> bounds;
         Names carries;
+        // The first that fits is taken.
+        std::vector<Shift> shifts;
     };
 
     std::vector<Module> modules;

@@ -5,6 +5,20 @@
 namespace kestan2::mechanics {
 namespace {
 
+// One axis along which a stock, or a rest on it, steps out and back.
+struct Stepping {
+    float step = 0;
+    int position = 0;
+    float length = 0;
+    Step slide;
+
+    void jumpTo(int to) {
+        slide.cancel();
+        position = to;
+        length = step * static_cast<float>(to);
+    }
+};
+
 class TelescopicStockWork : public Mechanism {
 public:
     TelescopicStockWork(Gun& gun, const TelescopicStock& stock)
@@ -14,28 +28,33 @@ public:
           sliding_(gun.parts.has("stock_on") ? &gun.parts["stock_on"] : nullptr),
           carried_(gun.parts.all(stock.carries)),
           sound_(gun.cue("stock")) {
+        length_.step = stock.step;
+        length_.jumpTo(stock.startsAt - 1);
         const auto onTouch = [this](const Touch& touch) {
-            if (touch.phase == Phase::began && !fixed() && !slide_.running()) advance();
+            if (touch.phase == Phase::began && !fixed() && !busy()) advance(length_, stock_.stepsIn);
         };
-        gun.onTouch(still_, onTouch);
-        for (Part& part : carried_) gun.onTouch(part, onTouch);
+        if (stock.touchedBy.empty()) {
+            gun.onTouch(still_, onTouch);
+            for (Part& part : carried_) gun.onTouch(part, onTouch);
+        } else {
+            for (Part& part : gun.parts.all(stock.touchedBy)) gun.onTouch(part, onTouch);
+        }
+        if (stock.riser) installRiser(*stock.riser);
         gun.rebuilt.listen(gun.steps, [this] {
-            if (!fixed() && !stock_.closesOnRebuild) return;
-            slide_.cancel();
-            stock_position_ = 0;
-            length_ = 0;
+            if (fixed() || stock_.closesOnRebuild) length_.jumpTo(0);
         });
     }
 
     void pose() override {
-        const Vec2 out{length_ * gun_.rearward(), 0};
+        const Vec2 out{length_.length * gun_.rearward(), 0};
         for (Part& part : carried_) part.shift(out);
+        for (Part& part : risen_) part.shift(out + Vec2{0, -rise_.length});
         if (!sliding_) {
             still_.shift(out);
             return;
         }
-        still_.shift(out).show(!slide_.running());
-        sliding_->shift(out).show(slide_.running());
+        still_.shift(out).show(!length_.slide.running());
+        sliding_->shift(out).show(length_.slide.running());
     }
 
 private:
@@ -44,12 +63,24 @@ private:
         return !stock_.fixedItems.empty() && gun_.isFitted({"stock", stock_.fixedItems});
     }
 
-    void advance() {
+    bool busy() const { return length_.slide.running() || rise_.slide.running(); }
+
+    void installRiser(const TelescopicStock::Riser& riser) {
+        risen_ = gun_.parts.all(riser.carries);
+        rise_.step = riser.step;
+        rise_.jumpTo(riser.startsAt - 1);
+        for (Part& part : gun_.parts.all(riser.touchedBy)) {
+            gun_.onTouch(part, [this](const Touch& touch) {
+                if (touch.phase == Phase::began && !fixed() && !busy()) advance(rise_, stock_.stepsIn);
+            });
+        }
+    }
+
+    void advance(Stepping& axis, Millis stepsIn) {
         sound_();
-        stock_position_ = (stock_position_ + 1) % stock_.positions;
-        slide_ =
-            gun_.steps.animate(length_, stock_.step * stock_position_,
-                               {stock_position_ == 0 ? stock_.closesIn : stock_.stepsIn, Easing::inOutQuad});
+        axis.position = (axis.position + 1) % stock_.positions;
+        axis.slide = gun_.steps.animate(axis.length, axis.step * static_cast<float>(axis.position),
+                                        {axis.position == 0 ? stock_.closesIn : stepsIn, Easing::inOutQuad});
     }
 
     Gun& gun_;
@@ -57,11 +88,11 @@ private:
     Part& still_;
     Part* sliding_;
     PartList carried_;
+    PartList risen_;
     Cue sound_;
 
-    int stock_position_ = 0;
-    float length_ = 0;
-    Step slide_;
+    Stepping length_;
+    Stepping rise_;
 };
 
 class FoldingPartWork : public Mechanism {

@@ -8,17 +8,35 @@ namespace kestan2::mechanics {
 // Each tap pulls it out a step, and the last pushes it right in. A gun that has a "stock_on" image shows that
 // while the stock slides.
 struct TelescopicStock {
+    // A cheek rest that rides on the stock. Each tap on it raises it a step, and the last drops it right
+    // down. While either slides, neither answers.
+    struct Riser {
+        // The images that rise with it.
+        Names carries;
+        // Those of them that take the touch.
+        Names touchedBy;
+        float step = 3;
+        // Counted from 1, right down.
+        int startsAt = 1;
+    };
+
     float step = 13;
     int positions = 6;
+    // Where it stands when the gun is picked up, counted from 1, right in. A stock that does not slide stands
+    // right in all the same.
+    int startsAt = 1;
     // The stocks that do not slide: these items, and perhaps the gun's own.
     Names fixedItems;
     bool ownIsFixed = false;
-    // The images that slide with it, and can be touched to slide it.
+    // The images that slide with it.
     Names carries;
+    // The images that take a touch to slide it. Without any, the stock and all that it carries.
+    Names touchedBy;
     Millis stepsIn = 200ms;
     Millis closesIn = 400ms;
     // Fitting parts pushes it right in.
     bool closesOnRebuild = false;
+    std::optional<Riser> riser;
 };
 
 void install(Gun& gun, const TelescopicStock& stock);

@@ -147,6 +147,12 @@ const Script scripts[] = {
     {"ThePushButtonBlocksTheTrigger", "aug", "rack, tap safety, hold trigger 300", "0 shots, 1+29, cocked, safe", ""},
     {"ThePushButtonHasNoSingleShot", "aug", "rack, tap safety, tap safety, hold trigger 100", "4 shots, 1+25, cocked, auto"},
     {"LosingTheFocusStopsItsQuickerFire", "aug", "rack, lose trigger 128, wait 1000", "5 shots, 1+24, cocked, auto"},
+
+    {"TheSafetyLeverBlocksTheTriggerAndKeepsTheMode", "m14", "rack, tap lock, hold trigger 300", "0 shots, 1+19, cocked, safe, auto", ""},
+    {"TheSelectorTurnsToSingleUnderTheSafety", "m14", "rack, tap lock, tap safety, tap lock, hold trigger 600", "1 shots, 1+18, cocked"},
+    {"OnSafeTheHandleGoesBackOnlyPartWay", "m14", "tap lock, rack", "0 shots, 0+20, safe, auto", "slide_pull1 slide_push1"},
+    {"APullShortOfTheEndChambersWithoutCocking", "m14", "pull 69 10, fire", "0 shots, 1+19, auto", ""},
+    {"TheHandleStaysBackAfterTheLastRound", "m14", "rack, hold trigger 2000, fire", "20 shots, 0+0, cocked, auto, open, bolt back", ""},
 };
 // clang-format on
 
@@ -203,6 +209,70 @@ TEST(PortRound, ShowsOnlyTheRoundInTheChamber) {
     EXPECT_EQ(shooter.shots(), 1);
     EXPECT_FALSE(shooter.state()._is_slide_return);
     EXPECT_FALSE(seen()) << "held open";
+}
+
+// The safety lever stands apart from the selector, and comes back off when parts are fitted; the selector
+// keeps its mode.
+TEST(SafetyLever, FittingPartsTakesItOffAndLeavesTheMode) {
+    Rig rig;
+    rig.db().addHistory("m14", "m14_muzzle01", false, rig.db().dateText());
+    Shooter shooter(rig, "m14");
+    shooter.rack();
+    shooter.tap("lock");
+    shooter.tap("safety");
+    ASSERT_TRUE(shooter.state().locked());
+
+    for (const char* id : {"menu_customize", "m14_muzzle01", "custom_update"}) {
+        rig.tap(id);
+        rig.run(400ms);
+    }
+    rig.run(2800ms);
+    EXPECT_FALSE(shooter.state().locked());
+    EXPECT_EQ(shooter.state()._selectorMode, SelectorMode::single);
+    EXPECT_EQ(shooter.part("lock").rotation(), 0);
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 1) << "still cocked and loaded";
+}
+
+// The butt slides out on its tube and its cheek rest rises apart, each from the middle step; while one moves,
+// the other does not answer.
+TEST(AdjustableButt, LengthAndCheekRestStepApart) {
+    Rig rig;
+    Shooter shooter(rig, "m14", {"m14_stock01"});
+    const auto x = [&] { return shooter.part("stock").position().x; };
+    const auto y = [&] { return shooter.part("stock_cheek").position().y; };
+    const float in = x() + 40;
+    const float down = y() + 6;
+
+    std::vector<float> lengths;
+    for (int tap = 0; tap < 6; ++tap) {
+        shooter.tap("stock_touch");
+        lengths.push_back(in - x());
+    }
+    EXPECT_THAT(lengths, testing::ElementsAre(60, 80, 100, 0, 20, 40));
+    EXPECT_FLOAT_EQ(y(), down - 6) << "the rest rides along";
+
+    shooter.tap("stock_touch2");
+    EXPECT_FLOAT_EQ(y(), down - 9);
+    for (int tap = 0; tap < 3; ++tap) shooter.tap("stock_touch2");
+    EXPECT_FLOAT_EQ(y(), down) << "from the top it drops right down";
+
+    rig.tap(shooter.spotOn("stock_touch"));
+    rig.run(50ms);
+    rig.tap(shooter.spotOn("stock_touch2"));
+    rig.run(600ms);
+    EXPECT_FLOAT_EQ(in - x(), 60);
+    EXPECT_FLOAT_EQ(y(), down);
+}
+
+// The gun's own stock does not slide, and neither zone of an adjustable butt is there without one.
+TEST(AdjustableButt, TheWoodenStockHasNone) {
+    Rig rig;
+    Shooter shooter(rig, "m14");
+    EXPECT_FALSE(shooter.part("stock_touch").visible());
+    EXPECT_FALSE(shooter.part("stock_touch2").visible());
+    EXPECT_THAT(shooter.part("reciever_lower").imagePath(), testing::EndsWith("/reciever_lower.png"));
+    EXPECT_THAT(shooter.part("reciever_lower_op").imagePath(), testing::EndsWith("/reciever_lower_op.png"));
 }
 
 }  // namespace

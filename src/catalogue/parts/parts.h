@@ -36,5 +36,6 @@ std::vector<ItemRecord> m82Parts();
 std::vector<ItemRecord> augParts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
+std::vector<ItemRecord> m14Parts();
 
 }  // namespace kestan2::items
