@@ -35,6 +35,7 @@ GunDefinition mp7();
 GunDefinition tar21();
 GunDefinition m82();
 GunDefinition aug();
+GunDefinition svd();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -65,6 +66,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         m82(),
         aug(),
         m500(),
+        svd(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -74,7 +74,7 @@ Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
         .reports =
             {
                 {.when = Fitted{"muzzle", places.brakes},
-                 .sound = "fire_silence",
+                 .sound = places.brakeSound,
                  .flashes = false,
                  .puffs = bareFire(places.brakeFireX, places.brakeSmokeX)},
                 {.when = Fitted{"muzzle"},
@@ -96,6 +96,28 @@ Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
                      }},
                 {.puffs = bareFire(places.fireX, places.smokeX)},
             },
+    };
+}
+
+BoxMagazine rockingMagazine(Vec2 lug) {
+    using enum BoxMagazine::Mark;
+    return {
+        .releasedBy = {"magazine", "magazine_ammo"},
+        .press = {.shift = {2, 0}},
+        .legs =
+            {
+                {.turnedTo = -10, .time = 70ms, .easing = Easing::outQuad, .sound = "mag_false"},
+                {.to = {0, 552}, .turnedTo = -90, .time = 800ms},
+                // Out of sight, the next one is turned ready to be hooked in.
+                {.to = {0, 552}, .turnedTo = -15, .time = 200ms},
+                {.to = {0, 10},
+                 .turnedTo = -15,
+                 .time = 1000ms,
+                 .easing = Easing::inOutQuad,
+                 .mark = newMagazine},
+                {.time = 200ms, .easing = Easing::outQuad, .mark = seated, .sound = "mag_true"},
+            },
+        .rocksAbout = lug,
     };
 }
 

@@ -37,6 +37,7 @@ std::vector<ItemRecord> allParts() {
              augParts,
              ak47Parts,
              m870Parts,
+             svdParts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));
