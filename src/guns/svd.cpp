@@ -24,12 +24,12 @@ GunDefinition svd() {
         .facing = Facing::right,
         .pivot = {200, 400},
         .gravity = 127.4f,
-        .parts = {"shadow",         "background_fire", "trigger",        "magazine",     "magazine_ammo",
-                  "barrel",         "hammer",          "slide_inner",    "ext_barret",   "reciever_upper",
-                  "magazinecatch",  "slide",           "reciever_lower", "frontsight",   "frontsight_arm",
-                  "muzzle",         "safety",          "slidestop",      "slidestop_on", "handguard",
-                  "module_upper_b", "flashlight",      "module_lower_b", "stock",        "grip",
-                  "bipod",          "bipod_foot"},
+        .parts = {"shadow", "background_fire", "trigger", "magazine", "magazine_ammo", "barrel", "hammer",
+                  "slide_inner", "ext_barret", "reciever_upper", "magazinecatch", "reciever_lower",
+                  "frontsight", "frontsight_arm", "muzzle", "safety",
+                  // The knob stands out beyond the lever.
+                  "slide", "slidestop", "slidestop_on", "handguard", "module_upper_b", "flashlight",
+                  "module_lower_b", "stock", "grip", "bipod", "bipod_foot"},
         .mechanisms =
             {
                 handle,
