@@ -150,7 +150,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .isLoad = false, .RoundPer = 100, .ReloadSpeed = 1800},
         {.GunId = "svd", .GunName = "DRAGUNOV SVD", .ItemId = "76254r", .DefaultMagazineNum = 10,
          .Adjust = true, .RecoilX = 28, .RecoilY = 114, .Range = 800, .Speed = 830, .Accuracy = 0.92,
-         .RoundPer = 120, .ReloadSpeed = 1800},
+         .RoundPer = 120, .ReloadSpeed = 1800, .enabled = true, .fixedOpticZoom = 4},
         {.GunId = "wa2000", .GunName = "WALTHER WA2000", .ItemId = "76251nato", .DefaultMagazineNum = 6,
          .Adjust = true, .RecoilX = 22, .Range = 700, .Speed = 800, .Accuracy = 0.97, .Locked = true,
          .RangeWinNum = 10, .RoundPer = 120, .ReloadSpeed = 2000, .fixedBipod = 0.33},

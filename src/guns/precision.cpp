@@ -92,11 +92,33 @@ Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
     if (!places.brakes.empty()) {
         muzzle.reports.insert(muzzle.reports.begin(),
                               {.when = Fitted{"muzzle", places.brakes},
-                               .sound = "fire_silence",
+                               .sound = places.brakeSound,
                                .flashes = false,
                                .puffs = bareFire(places.brakeFireX, places.brakeSmokeX)});
     }
     return muzzle;
+}
+
+BoxMagazine rockingMagazine(Vec2 lug) {
+    using enum BoxMagazine::Mark;
+    return {
+        .releasedBy = {"magazine", "magazine_ammo"},
+        .press = {.shift = {2, 0}},
+        .legs =
+            {
+                {.turnedTo = -10, .time = 70ms, .easing = Easing::outQuad, .sound = "mag_false"},
+                {.to = {0, 552}, .turnedTo = -90, .time = 800ms},
+                // Out of sight, the next one is turned ready to be hooked in.
+                {.to = {0, 552}, .turnedTo = -15, .time = 200ms},
+                {.to = {0, 10},
+                 .turnedTo = -15,
+                 .time = 1000ms,
+                 .easing = Easing::inOutQuad,
+                 .mark = newMagazine},
+                {.time = 200ms, .easing = Easing::outQuad, .mark = seated, .sound = "mag_true"},
+            },
+        .rocksAbout = lug,
+    };
 }
 
 Ejector rightEjector(Vec2 port, float scale) {

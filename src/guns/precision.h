@@ -34,16 +34,21 @@ struct PrecisionMuzzle {
     // Where a suppressor ends.
     float suppressorX = 0;
     Vec2 port;
-    // Brakes that are heard as muffled, whose blast still shows as bare fire from here.
+    // Brakes, whose blast shows as bare fire from here, and which most of these rifles hear as muffled.
     Names brakes;
     float brakeFireX = 0;
     float brakeSmokeX = 0;
     const ParticleType* fire = nullptr;
     // The gun's offset on the screen, which the smoke that hangs in the air takes too.
     Vec2 offset;
+    std::string brakeSound = "fire_silence";
 };
 
 Muzzle precisionMuzzle(const PrecisionMuzzle& places);
+
+// A magazine that hooks in by its front lug and rocks back into place. A touch rocks it out and drops it; the
+// next comes up tilted and is rocked in.
+BoxMagazine rockingMagazine(Vec2 lug);
 
 // Heavy cases, flung high and back over the shooter's shoulder.
 Ejector rightEjector(Vec2 port, float scale);

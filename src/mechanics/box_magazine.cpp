@@ -26,7 +26,7 @@ public:
     }
 
     void pose() override {
-        const Vec2 middle = (loaded_ ? *loaded_ : empty_).ink().centre();
+        const Vec2 middle = magazine_.rocksAbout.value_or((loaded_ ? *loaded_ : empty_).ink().centre());
         for (Part& part : carried_) part.turn(turn_, middle).shift(offset_);
         empty_.turn(turn_, middle).shift(offset_);
         if (loaded_) {

@@ -14,7 +14,8 @@ struct BoxMagazine {
     struct Leg {
         // From the seat.
         Vec2 to;
-        // Its angle at the end of the leg, about the middle of the seated magazine, clockwise.
+        // Its angle at the end of the leg, about the middle of the seated magazine or the point that it rocks
+        // about, clockwise.
         float turnedTo = 0;
         Millis time;
         Easing easing = Easing::inQuad;
@@ -36,6 +37,9 @@ struct BoxMagazine {
     std::vector<Leg> legs;
     // Something else decides whether the falling magazine shows a round.
     bool keepsItsLook = false;
+    // The point of the drawing that it rocks about as it turns, such as the lug at its front that hooks into
+    // the receiver. Otherwise it turns about its middle.
+    std::optional<Vec2> rocksAbout;
 };
 
 void install(Gun& gun, const BoxMagazine& magazine);

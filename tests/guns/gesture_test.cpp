@@ -144,6 +144,8 @@ const Script scripts[] = {
     {"AutomaticFireRunsTheMagazineDry", "m82", "rack, tap safety, hold trigger 1500", "10 shots, 0+0, cocked, auto, open"},
     {"OnSafeTheBoltGoesBackOnlyPartWay", "m82", "tap safety, tap safety, rack", "0 shots, 0+10, safe", "slide_pull1 slide_push1"},
     {"ASlowPullDropsTheRoundAtTheFeet", "m82", "rack, pull 120 80", "0 shots, 1+8, cocked", "slide_pull1 slide_pull2 extract2 slide_push1"},
+    {"TheLeverHasNoAutomatic", "svd", "tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+7, cocked"},
+    {"TheMagazineRocksOutAndIn", "svd", "rack, fire, tap magazine_ammo, wait 2500", "1 shots, 1+10, cocked", "mag_true"},
     {"ThePushButtonBlocksTheTrigger", "aug", "rack, tap safety, hold trigger 300", "0 shots, 1+29, cocked, safe", ""},
     {"ThePushButtonHasNoSingleShot", "aug", "rack, tap safety, tap safety, hold trigger 100", "4 shots, 1+25, cocked, auto"},
     {"LosingTheFocusStopsItsQuickerFire", "aug", "rack, lose trigger 128, wait 1000", "5 shots, 1+24, cocked, auto"},
@@ -273,6 +275,23 @@ TEST(AdjustableButt, TheWoodenStockHasNone) {
     EXPECT_FALSE(shooter.part("stock_touch2").visible());
     EXPECT_THAT(shooter.part("reciever_lower").imagePath(), testing::EndsWith("/reciever_lower.png"));
     EXPECT_THAT(shooter.part("reciever_lower_op").imagePath(), testing::EndsWith("/reciever_lower_op.png"));
+}
+
+// Most of these rifles hear their own brake muffled; this one's brake keeps the full report.
+TEST(Brake, IsHeardAsItsGunHearsIt) {
+    const struct {
+        const char* gun;
+        const char* brake;
+        const char* report;
+    } cases[] = {{"m82", "m82_muzzle01", "fire_silence"}, {"svd", "svd_muzzle01", "fire"}};
+    for (const auto& each : cases) {
+        Rig rig;
+        Shooter shooter(rig, each.gun, {each.brake});
+        shooter.rack();
+        rig.heard();
+        shooter.fire();
+        EXPECT_THAT(rig.heard(), testing::Contains(std::string(each.report))) << each.gun;
+    }
 }
 
 }  // namespace
