@@ -35,6 +35,7 @@ GunDefinition mp7();
 GunDefinition tar21();
 GunDefinition m82();
 GunDefinition aug();
+GunDefinition mp5a4();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -64,6 +65,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         tar21(),
         m82(),
         aug(),
+        mp5a4(),
         m500(),
     };
     // clang-format on
