@@ -13,6 +13,8 @@ GunDefinition mp5a4() {
     handle.pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}};
     handle.cycleTime = 30ms;
     handle.lock = HandleLock{.lift = {0, -9}, .turn = 8, .pivot = {292, 150}};
+    Ejector ejector = compactEjector({430, 160}, 21, {500, 600});
+    ejector.shot = {.offCentre = {7, 15}, .back = {300, 400}, .up = {700, 800}};
     return {
         .id = "mp5a4",
         .pivot = {600, 400},
@@ -39,21 +41,7 @@ GunDefinition mp5a4() {
                             {.to = {0, 15}, .time = 1000ms, .easing = Easing::inOutQuad, .mark = newMagazine},
                             {.time = 200ms, .easing = Easing::inOutQuad, .mark = seated, .sound = "mag_true"},
                         }},
-                Ejector{
-                    .port = {430, 160},
-                    .sheet =
-                        Ejector::Sheet{
-                            .frameSize = {60, 7}, .frames = 8, .period = {20, 100}, .firstFrame = {0, 5}},
-                    .bodySize = {21, 5},
-                    .shrinksTo = 0.5f,
-                    .shrinksIn = 500ms,
-                    .slowPull = {.offCentre = {2, 5}, .back = {100, 110}, .up = {90, 100}},
-                    .pull = {.offCentre = {6, 12}, .back = {200, 300}, .up = {500, 600}},
-                    .shot = {.offCentre = {7, 15}, .back = {300, 400}, .up = {700, 800}},
-                    .spin = 0.4f,
-                    .firedCaseIsHeard = false,
-                    .smoke = {.emission = {1, 5ms, 5ms}, .direction = 0},
-                },
+                ejector,
                 rifleMuzzle({.bore = {192, 172},
                              .smokeX = 277,
                              .suppressorX = 107,

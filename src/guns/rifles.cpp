@@ -113,6 +113,21 @@ Ejector highEjector() {
     return ejector;
 }
 
+Ejector compactEjector(Vec2 port, float caseLength, Draw pullUp) {
+    return {
+        .port = port,
+        .sheet = Ejector::Sheet{.frameSize = {60, 7}, .frames = 8, .period = {20, 100}, .firstFrame = {0, 5}},
+        .bodySize = {caseLength, 5},
+        .shrinksTo = 0.5f,
+        .shrinksIn = 500ms,
+        .slowPull = {.offCentre = {2, 5}, .back = {100, 110}, .up = {90, 100}},
+        .pull = {.offCentre = {6, 12}, .back = {200, 300}, .up = pullUp},
+        .spin = 0.4f,
+        .firedCaseIsHeard = false,
+        .smoke = {.emission = {1, 5ms, 5ms}, .direction = 0},
+    };
+}
+
 Muzzle rifleMuzzle(const RifleMuzzle& places) {
     const Puff fromPort{.type = &Globals::Properties8,
                         .emission = {2},

@@ -37,6 +37,9 @@ BoxMagazine modularMagazine(float entersAt);
 // The port is on the far side. Cases either just clear it or are flung high.
 Ejector lowEjector();
 Ejector highEjector();
+// The port of a short pistol-calibre gun, whose rounds tumble through a sheet of eight frames. Its case is
+// this long in the physics, and a pull throws a live round up this hard.
+Ejector compactEjector(Vec2 port, float caseLength, Draw pullUp);
 
 struct RifleMuzzle {
     Vec2 bore;
