@@ -128,7 +128,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "mp5a4", .GunName = "H&K MP5A4", .ItemId = "919parabellum", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 10, .RecoilY = 40, .FrBurst = true, .FrFull = true,
          .Range = 200, .Speed = 400, .Accuracy = 0.84, .RoundPer = 60, .ReloadSpeed = 1500,
-         .GameCenter = true, .extraPieces = {{"handguard", "_light"}}},
+         .GameCenter = true, .enabled = true, .extraPieces = {{"handguard", "_light"}}},
         {.GunId = "mp7", .GunName = "H&K MP7", .ItemId = "4630", .DefaultMagazineNum = 40, .Adjust = true,
          .PPPer = 1, .RecoilX = 9, .RecoilY = 36, .FrFull = true, .Range = 200, .Speed = 735, .RoundPer = 48,
          .ReloadSpeed = 1100, .enabled = true},

@@ -37,6 +37,7 @@ GunDefinition m82();
 GunDefinition aug();
 GunDefinition m14();
 GunDefinition svd();
+GunDefinition mp5a4();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -66,6 +67,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         tar21(),
         m82(),
         aug(),
+        mp5a4(),
         m500(),
         m14(),
         svd(),

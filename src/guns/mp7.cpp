@@ -7,6 +7,9 @@ namespace kestan2::armoury {
 // trigger can still let the hammer down, leaving it uncocked.
 GunDefinition mp7() {
     using enum BoxMagazine::Mark;
+    Ejector ejector = compactEjector({420, 165}, 33, {400, 500});
+    ejector.scale = 0.85f;
+    ejector.shot = {.offCentre = {15, 18}, .back = {400, 500}, .up = {700, 800}};
     return {
         .id = "mp7",
         .pivot = {600, 400},
@@ -52,22 +55,7 @@ GunDefinition mp7() {
                             {.to = {0, 30}, .time = 1000ms, .easing = Easing::inOutQuad, .mark = newMagazine},
                             {.time = 200ms, .easing = Easing::inOutQuad, .mark = seated, .sound = "mag_true"},
                         }},
-                Ejector{
-                    .port = {420, 165},
-                    .sheet =
-                        Ejector::Sheet{
-                            .frameSize = {60, 7}, .frames = 8, .period = {20, 100}, .firstFrame = {0, 5}},
-                    .bodySize = {33, 5},
-                    .scale = 0.85f,
-                    .shrinksTo = 0.5f,
-                    .shrinksIn = 500ms,
-                    .slowPull = {.offCentre = {2, 5}, .back = {100, 110}, .up = {90, 100}},
-                    .pull = {.offCentre = {6, 12}, .back = {200, 300}, .up = {400, 500}},
-                    .shot = {.offCentre = {15, 18}, .back = {400, 500}, .up = {700, 800}},
-                    .spin = 0.4f,
-                    .firedCaseIsHeard = false,
-                    .smoke = {.emission = {1, 5ms, 5ms}, .direction = 0},
-                },
+                ejector,
                 rifleMuzzle({.bore = {173, 195}, .smokeX = 213, .suppressorX = -18}),
                 TickRecoil{},
                 Rails{.modules = {{.slot = "module_upper_b",

@@ -113,35 +113,52 @@ Ejector highEjector() {
     return ejector;
 }
 
+Ejector compactEjector(Vec2 port, float caseLength, Draw pullUp) {
+    return {
+        .port = port,
+        .sheet = Ejector::Sheet{.frameSize = {60, 7}, .frames = 8, .period = {20, 100}, .firstFrame = {0, 5}},
+        .bodySize = {caseLength, 5},
+        .shrinksTo = 0.5f,
+        .shrinksIn = 500ms,
+        .slowPull = {.offCentre = {2, 5}, .back = {100, 110}, .up = {90, 100}},
+        .pull = {.offCentre = {6, 12}, .back = {200, 300}, .up = pullUp},
+        .spin = 0.4f,
+        .firedCaseIsHeard = false,
+        .smoke = {.emission = {1, 5ms, 5ms}, .direction = 0},
+    };
+}
+
 Muzzle rifleMuzzle(const RifleMuzzle& places) {
-    const Vec2 suppressorEnd{places.suppressorX, places.bore.y};
     const Puff fromPort{.type = &Globals::Properties8,
                         .emission = {2},
                         .at = places.port,
                         .rises = true,
                         .isSmoke = true,
                         .after = 50ms};
-    return {
+    const auto suppressed = [&](std::string slot, float endX) {
+        const Vec2 end{endX, places.bore.y};
+        return Muzzle::Report{.when = Fitted{std::move(slot)},
+                              .sound = "fire_silence",
+                              .flashes = false,
+                              .puffs = {
+                                  {.type = &Globals::Properties4,
+                                   .emission = {5},
+                                   .at = end,
+                                   .ridesOnGun = true,
+                                   .after = 10ms},
+                                  {.type = &Globals::Properties5,
+                                   .emission = {4},
+                                   .at = end,
+                                   .ridesOnGun = true,
+                                   .after = 10ms},
+                                  fromPort,
+                              }};
+    };
+    Muzzle muzzle{
         .flash = {.at = {0, 240}, .time = 20ms},
         .reports =
             {
-                {.when = Fitted{"muzzle"},
-                 .sound = "fire_silence",
-                 .flashes = false,
-                 .puffs =
-                     {
-                         {.type = &Globals::Properties4,
-                          .emission = {5},
-                          .at = suppressorEnd,
-                          .ridesOnGun = true,
-                          .after = 10ms},
-                         {.type = &Globals::Properties5,
-                          .emission = {4},
-                          .at = suppressorEnd,
-                          .ridesOnGun = true,
-                          .after = 10ms},
-                         fromPort,
-                     }},
+                suppressed("muzzle", places.suppressorX),
                 {.puffs =
                      {
                          {.type = &Globals::Properties2m,
@@ -160,6 +177,11 @@ Muzzle rifleMuzzle(const RifleMuzzle& places) {
                      }},
             },
     };
+    if (places.integralSuppressorX) {
+        muzzle.reports.insert(muzzle.reports.begin() + 1,
+                              suppressed("lsilencer", *places.integralSuppressorX));
+    }
+    return muzzle;
 }
 
 Light railLight(Names items) {
@@ -240,7 +262,7 @@ Rails carbineRails(const std::string& gunId, Rails::Module sight) {
 }
 
 Help rifleHelp(const RifleControls& at) {
-    return {
+    Help help{
         .rows = {{When::uncocked, at.handle, Gesture::right},
                  {When::onSafe, at.lever},
                  {When::chamberEmpty, at.handle, Gesture::right},
@@ -249,6 +271,11 @@ Help rifleHelp(const RifleControls& at) {
                  {When::ready, at.trigger}},
         .poll = 500ms,
     };
+    if (at.lockedHandle) {
+        help.rows.insert(help.rows.begin() + 2, {When::handleLocked, at.lockedHandle, Gesture::down});
+        help.rows[4] = {When::heldOpen, at.handle, Gesture::right};
+    }
+    return help;
 }
 
 Names numbered(const std::string& stem, std::initializer_list<int> numbers) {

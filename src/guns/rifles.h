@@ -37,12 +37,17 @@ BoxMagazine modularMagazine(float entersAt);
 // The port is on the far side. Cases either just clear it or are flung high.
 Ejector lowEjector();
 Ejector highEjector();
+// The port of a short pistol-calibre gun, whose rounds tumble through a sheet of eight frames. Its case is
+// this long in the physics, and a pull throws a live round up this hard.
+Ejector compactEjector(Vec2 port, float caseLength, Draw pullUp);
 
 struct RifleMuzzle {
     Vec2 bore;
     // The blast carries the smoke forward from here.
     float smokeX = 0;
     float suppressorX = 0;
+    // The end of an integral suppressor, on a gun that can take one in place of its barrel.
+    std::optional<float> integralSuppressorX;
     // Where the smoke leaves the action after a shot.
     Vec2 port{520, 200};
     // The gun's offset on the screen, which the smoke that hangs in the air takes too.
@@ -85,6 +90,8 @@ Rails carbineRails(const std::string& gunId, Rails::Module sight);
 
 struct RifleControls {
     Vec2 lever, handle, boltCatch, magazine, trigger;
+    // Where a handle that locks back stands in its notch. Such a gun has no catch to tap: a pull frees it.
+    std::optional<Vec2> lockedHandle;
 };
 
 Help rifleHelp(const RifleControls& at);

@@ -160,6 +160,8 @@ public:
     bool magazineFilled = true;
     bool magazineLooksLoaded = false;
     bool slideHeld = false;
+    // A charging handle stands locked at the rear, or is going into its notch.
+    bool handleLocked = false;
     bool is_trigger_hold = false;
     // The gun is kicking too hard for the trigger to be pulled.
     bool recoil_running = false;

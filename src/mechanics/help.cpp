@@ -17,6 +17,7 @@ bool holds(When when, const Gun& gun) {
     case When::onSafe: return state.locked() && state._is_slide_return && (chambered || canChamber);
     case When::chamberEmpty: return canChamber && state._is_slide_return;
     case When::heldOpen: return canChamber && !state._is_slide_return;
+    case When::handleLocked: return canChamber && gun.handleLocked;
     case When::empty: return !chambered && !canChamber;
     case When::ready: return state.readyToFire();
     case When::casesInBreech: return gun.casesInBreech;

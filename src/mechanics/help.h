@@ -15,6 +15,8 @@ enum class When {
     // With rounds in the magazine and none in the chamber.
     chamberEmpty,
     heldOpen,
+    // With rounds in the magazine and none in the chamber, the charging handle locked at the rear.
+    handleLocked,
     // No round in the gun.
     empty,
     ready,

@@ -1,5 +1,6 @@
 #include "mechanics/slide.h"
 
+#include <cmath>
 #include <limits>
 
 namespace kestan2::mechanics {
@@ -23,13 +24,20 @@ public:
           bolt_(gun.parts.all(slide.bolt)),
           stop_(gun.parts["slidestop"]),
           stopOn_(gun.parts.has("slidestop_on") ? &gun.parts["slidestop_on"] : nullptr),
+          handle_(gun.parts["slide"]),
+          inNotchImage_(slide.lock && gun.parts.has(slide.lock->lockedImage)
+                            ? &gun.parts[slide.lock->lockedImage]
+                            : nullptr),
           push_(gun.cue("slide_push1")),
-          shortPush_(gun.cue(slide.shortStrokeBelow ? "slide_push2" : "")) {
+          shortPush_(gun.cue(slide.shortStrokeBelow ? "slide_push2" : "")),
+          lockCue_(gun.cue(slide.lock ? slide.lock->lockSound : "")),
+          releaseCue_(gun.cue(slide.lock ? slide.lock->releaseSound : "")) {
         for (const auto& sound : slide.pullSounds) pullCues_.push_back(gun.cue(sound.stem));
 
         const auto onSlide = [this](const Touch& touch) { onSlideTouch(touch); };
-        gun.onTouch(gun.parts["slide"], onSlide);
+        gun.onTouch(handle_, onSlide);
         for (Part& handle : gun.parts.all(slide.handles)) gun.onTouch(handle, onSlide);
+        if (inNotchImage_) gun.onTouch(*inNotchImage_, onSlide);
         const auto onStop = [this](const Touch& touch) { onStopTouch(touch); };
         gun.onTouch(stop_, onStop);
         if (stopOn_) gun.onTouch(*stopOn_, onStop);
@@ -41,6 +49,7 @@ public:
         for (Part& part : carried_) part.ride({offset_ * gun_.rearward(), 0});
         for (Part& part : carriedByHand_) part.ride({gun_.in_fire_cycle ? 0 : offset_ * gun_.rearward(), 0});
         for (Part& part : bolt_) part.ride({boltOffset() * gun_.rearward(), 0});
+        if (slide_.lock) poseNotch(*slide_.lock);
         if (stopOn_) {
             stop_.show(!stopRaised_);
             stopOn_->show(stopRaised_);
@@ -56,7 +65,13 @@ private:
         float lastDistance = 0;
         bool lagging = false;
         std::size_t soundsPlayed = 0;
+        // Where the slide stood as the finger came down.
+        float from = 0;
+        // The handle has come out of its notch under this finger, and goes home when it lifts.
+        bool released = false;
+        bool releaseHeard = false;
     };
+    enum class Notch { out, goingIn, in };
 
     bool heldOpen() const { return !state_._is_slide_return; }
     float boltOffset() const {
@@ -71,18 +86,61 @@ private:
     void onSlideTouch(const Touch& touch) {
         gun_.slideHeld = !touch.isOver();
         strain_.cancel();
-        if (touch.phase == Phase::began) stroke_ = {};
+        if (touch.phase == Phase::began) stroke_ = {.from = gun_.slide_ready ? offset_ : restingOffset()};
         if (!gun_.slide_ready) return;
 
         if (touch.phase == Phase::moved) {
+            if (notch_ != Notch::out) return holdInNotch(touch);
             const float distance = (touch.at.x - touch.start.x) * gun_.rearward();
             if (distance > 0) pull(distance);
             stroke_.lastDistance = distance;
             strainAfter(stillFinger);
-        } else if (touch.isOver()) {
+            const bool pushedUp = touch.start.y - touch.at.y > (slide_.lock ? slide_.lock->rise : 0);
+            if (slide_.lock && offset_ >= slide_.travel && pushedUp) pushIntoNotch(*slide_.lock);
+        } else if (touch.isOver() && notch_ == Notch::out) {
             const bool tapped = touch.phase == Phase::ended && slide_.tapFreesIt && heldOpen();
-            if (offset_ != restingOffset() || tapped) closeslide(slide_.returnsIn);
+            if (offset_ != restingOffset() || tapped || stroke_.released) closeslide(slide_.returnsIn);
         }
+    }
+
+    // A finger on a locked handle keeps the hammer back, and once the handle is right in, a pull down lets it
+    // out. Until then it stays at the rear whatever the finger does.
+    void holdInNotch(const Touch& touch) {
+        gun_.slideMoved.dispatch({SlideMove::Kind::beyond, offset_});
+        if (notch_ == Notch::in && touch.at.y > touch.start.y) leaveNotch();
+    }
+
+    void pushIntoNotch(const HandleLock& lock) {
+        notch_ = Notch::goingIn;
+        gun_.handleLocked = true;
+        lockCue_();
+        notchStep_ =
+            gun_.steps.animate(inNotch_, 1, {lock.locksIn, Easing::linear, [this] { notch_ = Notch::in; }});
+    }
+
+    void leaveNotch() {
+        notch_ = Notch::out;
+        gun_.handleLocked = false;
+        stroke_.released = true;
+        if (!std::exchange(stroke_.releaseHeard, true)) releaseCue_();
+        notchStep_.cancel();
+        const Millis dropsIn = slide_.lock->dropsIn;
+        if (dropsIn > 0ms) {
+            notchStep_ = gun_.steps.animate(inNotch_, 0, {dropsIn, Easing::inQuad});
+        } else {
+            inNotch_ = 0;
+        }
+    }
+
+    // The handle turns and lifts into its notch by whole frames, and once it is in, a picture of it there may
+    // take its place.
+    void poseNotch(const HandleLock& lock) {
+        const float frames = static_cast<float>(lock.frames);
+        const float into = lock.frames > 0 ? std::ceil(inNotch_ * frames) / frames : inNotch_;
+        const bool pictured = inNotchImage_ && notch_ == Notch::in;
+        handle_.turn(lock.turn * into * gun_.rearward(), lock.pivot).shift(lock.lift * into).show(!pictured);
+        if (!inNotchImage_) return;
+        inNotchImage_->ride({offset_ * gun_.rearward(), 0}).show(pictured);
     }
 
     // A finger that is held against the spring trembles, and so works the slide on through its stiff band.
@@ -126,7 +184,7 @@ private:
 
         const Slide::StiffBand& band = slide_.stiffBand;
         stroke_.lagging = offset_ > band.from && offset_ < band.to && speed > fastPull;
-        offset_ = std::min(stroke_.lagging ? offset_ + band.step : restingOffset() + distance, slide_.travel);
+        offset_ = std::min(stroke_.lagging ? offset_ + band.step : stroke_.from + distance, slide_.travel);
         if (stopRaised_ && slide_.stop.catchesOnPull) offset_ = slide_.travel;
         return distance > stroke_.lastDistance ? SlideMove::Kind::back : SlideMove::Kind::forth;
     }
@@ -150,7 +208,13 @@ private:
         const bool asked = slide_.stop.releasedBy == Gesture::tap
                                ? touch.phase == Phase::began
                                : touch.phase == Phase::moved && touch.at.y > touch.start.y;
-        if (!asked || !gun_.slide_ready || !heldOpen()) return;
+        if (!asked || !gun_.slide_ready) return;
+        // It frees a locked handle as the hand would.
+        if (notch_ == Notch::in) {
+            leaveNotch();
+            return closeslide(slide_.returnsIn);
+        }
+        if (!heldOpen()) return;
         slidereturn_force_ = true;
         closeslide(slide_.cycleTime.value_or(slide_.returnsIn));
     }
@@ -214,7 +278,9 @@ private:
     PartList carried_, carriedByHand_, bolt_;
     Part& stop_;
     Part* stopOn_;
-    Cue push_, shortPush_;
+    Part& handle_;
+    Part* inNotchImage_;
+    Cue push_, shortPush_, lockCue_, releaseCue_;
     std::vector<Cue> pullCues_;
 
     float offset_ = 0;
@@ -228,6 +294,10 @@ private:
     Step return_;
     float boltRunAt_ = 0;
     Step boltRun_;
+    Notch notch_ = Notch::out;
+    // From 0 out of the notch to 1 right in.
+    float inNotch_ = 0;
+    Step notchStep_;
 };
 
 }  // namespace

@@ -16,6 +16,29 @@ struct SlideStop {
     bool catchesWithoutMagazine = false;
 };
 
+// A notch at the end of a charging handle's travel. Pushed up into it, the handle holds the bolt back; pulled
+// down out of it, it flies home as the finger lifts. A locked handle takes no other pull, but the slide stop
+// lets it go as well. Fitting parts leaves it where it is.
+struct HandleLock {
+    // The finger must be this far above where the touch began to push it in, and anywhere below to pull it
+    // out.
+    float rise = 20;
+    // How long it takes to go in. Until then it stays at the rear whatever the finger does.
+    Millis locksIn = 200ms;
+    // Going in, it turns and lifts this far, by so many steps, or smoothly without any.
+    int frames = 4;
+    Vec2 lift;
+    float turn = 0;
+    Vec2 pivot;
+    // It drops out of the notch in this time.
+    Millis dropsIn = 0ms;
+    // Shown in its place once it is in the notch, where the gun has it.
+    std::string lockedImage = "slide_open";
+    std::string lockSound = "slide_pull1";
+    // Heard once a touch as it comes out.
+    std::string releaseSound = "slide_pull1";
+};
+
 // A pistol's slide or a long gun's charging handle. Places are distances behind its home.
 struct Slide {
     struct PullSound {
@@ -69,6 +92,7 @@ struct Slide {
     // Touching it while it is held open lets it go, if there is a round to feed or no magazine.
     bool tapFreesIt = false;
     SlideStop stop;
+    std::optional<HandleLock> lock;
 };
 
 void install(Gun& gun, const Slide& slide);

@@ -16,6 +16,8 @@ struct Script {
     const char* outcome;
     // The sounds of the last step, those of falling brass apart. Not checked when null.
     const char* lastHeard = nullptr;
+    // A part that the player has bought, to fit with "fit".
+    const char* owned = nullptr;
 };
 
 void play(Rig& rig, Shooter& shooter, const std::string& step) {
@@ -33,6 +35,28 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     if (verb == "left") return shooter.drag(words.at(1), {-24, 0});
     if (verb == "pull") {
         return shooter.drag("slide", shooter.rearward(std::stof(words.at(1))), std::stoi(words.at(2)));
+    }
+    if (verb == "lock") {
+        // A pull that drifts up pushes the handle into its notch as it arrives at the rear.
+        shooter.drag("slide", shooter.rearward(100) + Vec2{0, -40});
+        return rig.run(300ms);
+    }
+    if (verb == "lockandfree") {
+        const Vec2 at = shooter.spotOn("slide");
+        const Vec2 back = shooter.rearward(100);
+        rig.pull(at, at + back + Vec2{0, -40});
+        rig.run(300ms);
+        for (int step = 1; step <= 5; ++step) rig.move(at + back + Vec2{0, -40 + 12.f * step});
+        rig.release();
+        return rig.run(600ms);
+    }
+    if (verb == "fit") {
+        // Through the parts window, which builds the gun's images anew.
+        rig.tap("menu_customize");
+        rig.run(500ms);
+        rig.tap(words.at(1));
+        rig.tap("custom_update");
+        return rig.run(3500ms);
     }
     if (verb == "lose") {
         // The window loses its focus while the finger is down on the part.
@@ -155,6 +179,13 @@ const Script scripts[] = {
     {"OnSafeTheHandleGoesBackOnlyPartWay", "m14", "tap lock, rack", "0 shots, 0+20, safe, auto", "slide_pull1 slide_push1"},
     {"APullShortOfTheEndChambersWithoutCocking", "m14", "pull 69 10, fire", "0 shots, 1+19, auto", ""},
     {"TheHandleStaysBackAfterTheLastRound", "m14", "rack, hold trigger 2000, fire", "20 shots, 0+0, cocked, auto, open, bolt back", ""},
+    {"TheHandleLocksBackOverAnEmptyChamber", "mp5a4", "rack, lock", "0 shots, 0+29, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1"},
+    {"APullDownFreesTheLockedHandle", "mp5a4", "rack, lock, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
+    {"TheSlideStopFreesTheLockedHandle", "mp5a4", "rack, lock, tap slidestop", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
+    {"LockedAndFreedInOneTouchItGoesHomeOnce", "mp5a4", "rack, lockandfree", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1 slide_pull1 slide_push1"},
+    {"FittingPartsLeavesTheHandleLocked", "mp5a4", "rack, lock, fit mp5a4_handguard01, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "mp5a4_handguard01"},
+    {"ALockedHandleOnlyLetsTheHammerDown", "mp5a4", "rack, tap safety, lock, fire", "0 shots, 0+29", "hammer_atack"},
+    {"ItsReleaseCocksAndFeedsFromANewMagazine", "mp5a4", "rack, tap safety, lock, fire, reload, down slide_open, fire", "1 shots, 1+28, cocked"},
 };
 // clang-format on
 
@@ -163,6 +194,7 @@ struct Gestures : testing::TestWithParam<Script> {};
 TEST_P(Gestures, LeadToTheirOutcome) {
     const Script& script = GetParam();
     Rig rig;
+    if (script.owned) rig.db().addHistory(script.gun, script.owned, false, rig.db().dateText());
     Shooter shooter(rig, script.gun);
     const Node bolt = shooter.part("bolt");
     const Vec2 boltHome = bolt ? bolt.position() : Vec2{};

@@ -35,6 +35,7 @@ std::vector<ItemRecord> allParts() {
              tar21Parts,
              m82Parts,
              augParts,
+             mp5a4Parts,
              ak47Parts,
              m870Parts,
              m14Parts,

@@ -35,6 +35,7 @@ std::vector<ItemRecord> tar21Parts();
 std::vector<ItemRecord> m82Parts();
 std::vector<ItemRecord> svdParts();
 std::vector<ItemRecord> augParts();
+std::vector<ItemRecord> mp5a4Parts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
