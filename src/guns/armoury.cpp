@@ -36,6 +36,7 @@ GunDefinition tar21();
 GunDefinition m82();
 GunDefinition aug();
 GunDefinition m14();
+GunDefinition m24();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -67,6 +68,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         aug(),
         m500(),
         m14(),
+        m24(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

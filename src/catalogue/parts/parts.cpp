@@ -38,6 +38,7 @@ std::vector<ItemRecord> allParts() {
              ak47Parts,
              m870Parts,
              m14Parts,
+             m24Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

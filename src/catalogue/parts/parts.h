@@ -33,6 +33,7 @@ std::vector<ItemRecord> acrParts();
 std::vector<ItemRecord> mp7Parts();
 std::vector<ItemRecord> tar21Parts();
 std::vector<ItemRecord> m82Parts();
+std::vector<ItemRecord> m24Parts();
 std::vector<ItemRecord> augParts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
