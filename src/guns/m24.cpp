@@ -27,6 +27,8 @@ GunDefinition m24() {
                 BoltAction{
                     .handle = {"slide_lever", "slide_lever_2", "slide_lever_3", "slide_lever_4",
                                "slide_lever_5", "slide_lever_6", "slide_lever_7"},
+                    .liesBelow = 4,
+                    .tilt = -6,
                     .smoke = Puff{.type = &Globals::Properties8,
                                   .emission = {2},
                                   .at = {305, 180},
