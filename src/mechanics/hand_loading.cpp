@@ -12,7 +12,7 @@ public:
           round_(gun.parts[loading.round]),
           inserted_(gun.cue(loading.sound)),
           station_(loading.from) {
-        gun.onTouch(gun.parts[loading.control].widenReach(), [this](const Touch& touch) {
+        gun.onTouch(gun.parts[loading.control], [this](const Touch& touch) {
             if (touch.phase == Phase::ended) begin();
         });
     }
