@@ -144,7 +144,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         // Page 10
         {.GunId = "m24", .GunName = "REMINGTON M24", .ItemId = "76251nato", .DefaultMagazineNum = 5,
          .Adjust = true, .RecoilX = 26, .RecoilY = 116, .Range = 800, .Speed = 853, .Accuracy = 0.97,
-         .isLoad = false, .RoundPer = 100, .ReloadSpeed = 2500, .GameCenter = true},
+         .isLoad = false, .RoundPer = 100, .ReloadSpeed = 2500, .GameCenter = true, .enabled = true},
         {.GunId = "l96a1", .GunName = "AI L96A1", .ItemId = "76251nato", .DefaultMagazineNum = 10,
          .Adjust = true, .RecoilX = 24, .RecoilY = 110, .Range = 800, .Speed = 850, .Accuracy = 0.98,
          .isLoad = false, .RoundPer = 100, .ReloadSpeed = 1800},
@@ -159,7 +159,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "m82", .GunName = "BARRETT M82", .ItemId = "12799", .DefaultMagazineNum = 10,
          .Adjust = true, .RecoilX = 45, .RecoilY = 152, .Range = 2000, .Speed = 853, .Accuracy = 0.93,
          .Locked = true, .TargetGunId = "m24", .TargetNor = 12, .TargetSpl = 2, .RoundPer = 250,
-         .ReloadSpeed = 2500, .fixedBipod = 0.33},
+         .ReloadSpeed = 2500, .enabled = true, .fixedBipod = 0.33},
         {.GunId = "m870", .GunName = "REMINGTON M870", .ItemId = "ss12", .DefaultMagazineNum = 7,
          .RecoilX = 38, .RecoilY = 140, .Speed = 400, .Accuracy = 0.5, .isLoad = false, .RoundPer = 100,
          .RoundNum = 9, .ReloadSpeed = 3000},

@@ -12,6 +12,12 @@ DoubleAction hammerModel(Vec2 triggerPivot) {
     };
 }
 
+DoubleAction boltHammer(Vec2 triggerPivot) {
+    DoubleAction action = hammerModel(triggerPivot);
+    action.hammer.cockedByShot = false;
+    return action;
+}
+
 Slide boltWithHandle(const ActionTravel& travel) {
     return {
         .carries = {"slide", "slide_lever", "ext_barret"},
@@ -51,8 +57,12 @@ Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
                         .rises = true,
                         .isSmoke = true,
                         .after = 50ms};
+    const auto withPort = [&](std::vector<Puff> puffs) {
+        if (places.portSmokesAtShot) puffs.push_back(fromPort);
+        return puffs;
+    };
     const auto bareFire = [&](float fireX, float smokeX) {
-        return std::vector<Puff>{
+        return withPort({
             {.type = places.fire != nullptr ? places.fire : &Globals::Properties2,
              .emission = {4},
              .at = {fireX, places.boreY},
@@ -65,14 +75,13 @@ Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
              .after = 12ms,
              .times = 6,
              .every = 2ms},
-            fromPort,
-        };
+        });
     };
     const Vec2 suppressorEnd{places.suppressorX, places.boreY};
     const Muzzle::Report suppressed{.when = Fitted{"muzzle"},
                                     .sound = "fire_silence",
                                     .flashes = false,
-                                    .puffs = {
+                                    .puffs = withPort({
                                         {.type = &Globals::Properties4r,
                                          .emission = {5},
                                          .at = suppressorEnd,
@@ -83,8 +92,7 @@ Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
                                          .at = suppressorEnd,
                                          .ridesOnGun = true,
                                          .after = 10ms},
-                                        fromPort,
-                                    }};
+                                    })};
     Muzzle muzzle{
         .flash = {.picture = "shared/images/background_fire_reverse.png", .at = {800, 240}, .time = 20ms},
         .reports = {suppressed, {.puffs = bareFire(places.fireX, places.smokeX)}},

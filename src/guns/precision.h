@@ -11,6 +11,8 @@ using namespace mechanics;
 // The trigger only lets the hammer go; a pull of the handle draws it by ticks, and a short one leaves it at
 // half cock.
 DoubleAction hammerModel(Vec2 triggerPivot);
+// The same on a bolt action, whose hammer stays down after the shot until the bolt is drawn.
+DoubleAction boltHammer(Vec2 triggerPivot);
 
 // A bolt seen in the port, with a handle of its own that rides with it. A shot throws both back.
 struct ActionTravel {
@@ -42,6 +44,8 @@ struct PrecisionMuzzle {
     // The gun's offset on the screen, which the smoke that hangs in the air takes too.
     Vec2 offset;
     std::string brakeSound = "fire_silence";
+    // A self-loader's port smokes as it throws the case. A bolt action's smokes only when it is drawn.
+    bool portSmokesAtShot = true;
 };
 
 Muzzle precisionMuzzle(const PrecisionMuzzle& places);

@@ -31,7 +31,7 @@ public:
         smoke_.attach(Globals::Properties3, ejector.smoke.emission);
         gun.physics.addSensor(
             {underfloor, floorCategory, caseCategory, [this](const Collision& c) { onFloorCollision(c); }});
-        gun.fired.listen(gun.steps, [this] { throwFiredCase(); });
+        gun.cycled.listen(gun.steps, [this] { throwFiredCase(); });
         gun.roundPulledOut.listen(gun.steps, [this](float speed) {
             speed < slowBelow ? slowExtract_() : extract_();
             extractBarrett(addBarrett(livePath_), speed);

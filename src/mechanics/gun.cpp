@@ -75,7 +75,7 @@ void Gun::onTouch(const Rect& zone, TouchHandler handler) {
 }
 
 bool Gun::onGunTouch(Touch touch, const TouchHandler& handler) {
-    const bool free = overlay.takesTouches() && !overlay.is_customing() && !game.is_share;
+    const bool free = overlay.takesTouches() && !overlay.is_customing() && !game.is_share && !handsBusy;
     if (touch.phase == Phase::began) {
         if (!free || finger_) return overlay.takesTouches();
         finger_ = touch.id;
@@ -98,7 +98,7 @@ void Gun::discharge() {
     --state.StockAmmo;
     state._is_ammo_loaded = false;
     fired.dispatch();
-    cycled.dispatch();
+    if (!cycledByHand) cycled.dispatch();
 }
 
 void Gun::moveStance(std::vector<StanceLeg> legs, std::function<void(std::size_t)> arrived) {

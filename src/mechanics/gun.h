@@ -151,8 +151,18 @@ public:
 
     // No return of the slide is running.
     bool slide_ready = true;
-    // From a shot until the slide has come to rest.
+    // From a shot until the slide has come to rest; on an action cycled by hand, until the fired case is
+    // drawn out of the chamber.
     bool in_fire_cycle = false;
+    // A shot leaves its case in the chamber, and the hand's working of the action dispatches `cycled`.
+    bool cycledByHand = false;
+    // A bolt worked by hand: how far it stands behind home, and whether its handle is up.
+    struct {
+        float drawn = 0;
+        bool lifted = false;
+    } bolt;
+    // Rounds are being loaded one by one. The gun takes no new touch meanwhile.
+    bool handsBusy = false;
     bool magazine_seated = true;
     // It counts as seated a moment before it is right home.
     bool magazineHome = true;
@@ -189,6 +199,8 @@ public:
     // A shot: first all that it does at once, then the cycling of the action.
     Signal<> fired;
     Signal<> cycled;
+    // A loading by hand has been asked for. An action that must stand open for it opens itself.
+    Signal<> loadingBegun;
     // Something other than a shot lights up the backdrop.
     Signal<> flashed;
     Signal<> rebuilt;

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "mechanics/barrel.h"
+#include "mechanics/bolt_action.h"
 #include "mechanics/bolt_run.h"
 #include "mechanics/box_magazine.h"
 #include "mechanics/break_open.h"
@@ -11,6 +12,7 @@
 #include "mechanics/dragged_hammer.h"
 #include "mechanics/ejector.h"
 #include "mechanics/feed_cartridge.h"
+#include "mechanics/hand_loading.h"
 #include "mechanics/help.h"
 #include "mechanics/launcher.h"
 #include "mechanics/lever.h"
@@ -33,7 +35,8 @@ enum class Facing { left, right };
 using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
                  SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
-                 Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help>;
+                 Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help, BoltAction,
+                 HandLoading>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

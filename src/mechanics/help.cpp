@@ -6,10 +6,19 @@
 namespace kestan2::mechanics {
 namespace {
 
+// A fired case, a round to feed, or a hammer that is down on a live round.
+bool boltMustBeDrawn(const Gun& gun) {
+    const GunState& state = gun.state;
+    const bool live = state._is_ammo_loading && !gun.in_fire_cycle;
+    if (live) return !state.cocked();
+    return state._is_ammo_loading || state._magazine_ammo_num > 0;
+}
+
 bool holds(When when, const Gun& gun) {
     const GunState& state = gun.state;
     const bool chambered = state._is_ammo_loaded;
     const bool canChamber = !chambered && state._magazine_ammo_num > 0;
+    const bool home = gun.bolt.drawn == 0;
     switch (when) {
     case When::halfCocked: return chambered && state._cockMode == CockMode::half;
     case When::uncocked: return chambered && !state.cocked();
@@ -18,11 +27,15 @@ bool holds(When when, const Gun& gun) {
     case When::chamberEmpty: return canChamber && state._is_slide_return;
     case When::heldOpen: return canChamber && !state._is_slide_return;
     case When::handleLocked: return canChamber && gun.handleLocked;
-    case When::empty: return !chambered && !canChamber;
+    case When::empty: return !chambered && !canChamber && !state._is_ammo_loading;
     case When::ready: return state.readyToFire();
     case When::casesInBreech: return gun.casesInBreech;
     case When::breechToLoad: return gun.breechOpen && state._magazine_ammo_num == 0 && state.StockAmmo > 0;
     case When::breechOpen: return gun.breechOpen;
+    case When::boltDrawn: return !home;
+    case When::boltToLift: return home && !gun.bolt.lifted && boltMustBeDrawn(gun);
+    case When::boltToDraw: return home && gun.bolt.lifted && boltMustBeDrawn(gun);
+    case When::boltToClose: return home && gun.bolt.lifted && !boltMustBeDrawn(gun);
     }
     return false;
 }
@@ -32,8 +45,11 @@ void pollHelpLine(Gun& gun, const Help& help) {
     if (gun.is_trigger_hold && gun.state._is_ammo_loaded) return;
     const auto row =
         std::ranges::find_if(help.rows, [&](const Help::Row& each) { return holds(each.when, gun); });
-    if (!gun.overlay.helpMode() || row == help.rows.end()) return gun.overlay.guideTo(std::nullopt);
-    if (row->at) gun.overlay.guideTo(HelpTarget{*row->at + gun.definition.offset, row->gesture});
+    const bool rests = !gun.overlay.helpMode() || gun.handsBusy || row == help.rows.end();
+    if (rests) return gun.overlay.guideTo(std::nullopt);
+    if (!row->at) return;
+    const Vec2 bolt{row->ridesWithBolt ? gun.bolt.drawn * gun.rearward() : 0, 0};
+    gun.overlay.guideTo(HelpTarget{*row->at + bolt + gun.definition.offset, row->gesture});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ enum class When {
     heldOpen,
     // With rounds in the magazine and none in the chamber, the charging handle locked at the rear.
     handleLocked,
-    // No round in the gun.
+    // No round in the gun, and no case in its chamber.
     empty,
     ready,
     // The breech is open and holds fired cases.
@@ -25,15 +25,26 @@ enum class When {
     // The breech is open and holds no round, and there are rounds to load.
     breechToLoad,
     breechOpen,
+    // A bolt worked by hand stands behind home.
+    boltDrawn,
+    // It must be drawn, for a fired case, for the next round or to cock: with its handle down, and with its
+    // handle up.
+    boltToLift,
+    boltToDraw,
+    // Its handle is up, and there is nothing to draw it for.
+    boltToClose,
 };
 
-// Where the help guide points: at the first row that fits, or nowhere.
+// Where the help guide points: at the first row that fits, or nowhere. It rests while rounds are loaded by
+// hand.
 struct Help {
     struct Row {
         When when;
         // Without a point, the guide stays where it is.
         std::optional<Vec2> at;
         Gesture gesture = Gesture::tap;
+        // The point moves with a bolt worked by hand, as its handle does.
+        bool ridesWithBolt = false;
     };
 
     std::vector<Row> rows;

@@ -46,7 +46,8 @@ public:
     }
 
     void pose() override {
-        const Vec2 out{length_.length * gun_.rearward(), 0};
+        const float drop = stock_.step == 0 ? 0 : length_.length * stock_.drop / stock_.step;
+        const Vec2 out{length_.length * gun_.rearward(), drop};
         for (Part& part : carried_) part.shift(out);
         for (Part& part : risen_) part.shift(out + Vec2{0, -rise_.length});
         if (!sliding_) {

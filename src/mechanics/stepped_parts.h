@@ -21,6 +21,8 @@ struct TelescopicStock {
     };
 
     float step = 13;
+    // Each step also lowers it by so much, for a butt that slides out along a slope.
+    float drop = 0;
     int positions = 6;
     // Where it stands when the gun is picked up, counted from 1, right in. A stock that does not slide stands
     // right in all the same.

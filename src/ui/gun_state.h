@@ -23,8 +23,10 @@ struct GunState {
     CockMode _cockMode = CockMode::down;
     // The slide or bolt is forward.
     bool _is_slide_return = true;
-    // A round is in the chamber.
+    // A round is in the chamber. On a bolt worked by hand, only once its handle is turned down.
     bool _is_ammo_loaded = false;
+    // On a bolt worked by hand: the chamber holds the round that the bolt fed, or that round's fired case.
+    bool _is_ammo_loading = false;
     int _magazine_ammo_num = 0;
     // Rounds owned, those in the gun included. An unlimited stock counts down from 9990000.
     int StockAmmo = 0;

@@ -49,7 +49,8 @@ TEST_P(EveryGun, TheHelpGuideAloneLeadsThroughFiringEmptyAndReloading) {
     Shooter shooter(rig, gun.GunId);
     rig.tap("menu_help_false");
 
-    for (int step = 0; step < 3 * gun.DefaultMagazineNum + 12 && shooter.shots() <= gun.DefaultMagazineNum;
+    // A bolt worked by hand takes five gestures a shot: lift, draw, push, turn down and fire.
+    for (int step = 0; step < 5 * gun.DefaultMagazineNum + 12 && shooter.shots() <= gun.DefaultMagazineNum;
          ++step) {
         shooter.followGuide();
     }

@@ -58,6 +58,24 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
         rig.tap("custom_update");
         return rig.run(3500ms);
     }
+    // A bolt worked by hand: its lifted handle drawn back or pushed home, a whole cycle, or a loading.
+    const auto boltBy = [&](float distance) {
+        const float along = words.size() > 1 ? std::stof(words.at(1)) : 80;
+        const int steps = words.size() > 2 ? std::stoi(words.at(2)) : 20;
+        shooter.drag("slide_lever_7", shooter.rearward(distance * along), steps);
+    };
+    if (verb == "draw") return boltBy(1);
+    if (verb == "push") return boltBy(-1);
+    if (verb == "bolt") {
+        for (const char* step : {"up slide_lever", "draw", "push", "down slide_lever_7"}) {
+            play(rig, shooter, step);
+        }
+        return;
+    }
+    if (verb == "load") {
+        shooter.tap("magazinecatch");
+        return rig.run(5s);
+    }
     if (verb == "lose") {
         // The window loses its focus while the finger is down on the part.
         rig.press(shooter.spotOn(words.at(1)));
@@ -186,6 +204,15 @@ const Script scripts[] = {
     {"FittingPartsLeavesTheHandleLocked", "mp5a4", "rack, lock, fit mp5a4_handguard01, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "mp5a4_handguard01"},
     {"ALockedHandleOnlyLetsTheHammerDown", "mp5a4", "rack, tap safety, lock, fire", "0 shots, 0+29", "hammer_atack"},
     {"ItsReleaseCocksAndFeedsFromANewMagazine", "mp5a4", "rack, tap safety, lock, fire, reload, down slide_open, fire", "1 shots, 1+28, cocked"},
+
+    {"ABoltActionFiresOncePerCycle", "m24", "bolt, hold trigger 600, fire", "1 shots, 0+4", "locked"},
+    {"EvenAtFullItFiresOncePerCycle", "m24", "tap safety, bolt, hold trigger 600", "1 shots, 0+4, auto"},
+    {"TheFiredCaseStaysUntilTheBoltIsDrawn", "m24", "bolt, fire, up slide_lever, draw", "1 shots, 0+4, cocked, open", "slide_pull1 slide_pull2"},
+    {"DrawingTheBoltThrowsTheLiveRoundOut", "m24", "bolt, up slide_lever, draw", "0 shots, 0+4, cocked, open", "slide_pull1 slide_pull2 extract"},
+    {"AShortDrawLeavesHalfCock", "m24", "up slide_lever, draw 12 3, push, down slide_lever_7, fire", "0 shots, 0+5, half", "locked"},
+    {"TheSafetyBlocksTheBoltGun", "m24", "tap safety, tap safety, bolt, fire", "0 shots, 1+4, cocked, safe", "locked"},
+    {"TheEmptyMagazineIsLoadedRoundByRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load", "5 shots, 0+5, cocked, open", "slide_pull1 slide_pull2 lever insert_ammo insert_ammo insert_ammo insert_ammo insert_ammo"},
+    {"TheNextPushFeedsTheFirstLoadedRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load, push, down slide_lever_7, fire", "6 shots, 0+4"},
 };
 // clang-format on
 

@@ -34,6 +34,7 @@ std::vector<ItemRecord> mp7Parts();
 std::vector<ItemRecord> tar21Parts();
 std::vector<ItemRecord> m82Parts();
 std::vector<ItemRecord> svdParts();
+std::vector<ItemRecord> m24Parts();
 std::vector<ItemRecord> augParts();
 std::vector<ItemRecord> mp5a4Parts();
 std::vector<ItemRecord> ak47Parts();
