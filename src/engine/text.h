@@ -15,6 +15,11 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 std::string lowerCase(std::string_view text);
 bool hasControlCharacter(std::string_view text);
 
+// At most `most` characters of a UTF-8 text that someone else has written, without those that take no room or
+// steer the others: controls, format characters such as the zero width space and the direction overrides, and
+// the line and paragraph separators. Bytes that are not UTF-8 are dropped too.
+std::string printableCharacters(std::string_view text, std::size_t most);
+
 // Without the white space at its start, or at both of its ends.
 std::string_view trimmedStart(std::string_view text);
 std::string_view trimmed(std::string_view text);

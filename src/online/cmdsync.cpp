@@ -37,7 +37,7 @@ void report(MatchCallback callback, const match::Message& message) {
 Cmdsync::Cmdsync(Network& network, Clock& clock, const Addresses& addresses, const std::string& deviceId)
     : network_(network),
       gameApiBase_(addresses.gameApiBase),
-      myName_("DID-" + deviceId),
+      myName_(match::playerName(deviceId)),
       lifetime_(clock),
       selection_(clock),
       lobby_{.host = addresses.lobbyHost, .port = addresses.lobbyPort},

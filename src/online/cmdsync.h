@@ -50,6 +50,7 @@ public:
     // The lobby server has been selected. Carries the `countOnly` of that `connect`.
     Signal<bool> endConnectEvent;
 
+    // Made from the device identifier by `match::playerName`, since the servers show it to the other players.
     const std::string& getMyName() const { return myName_; }
 
     // Asks the game web API for a lobby server, then logs in there or only asks for the number of users. It

@@ -1,8 +1,11 @@
 #include "online/match_protocol.h"
 
 #include <fmt/core.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "engine/text.h"
@@ -179,6 +182,20 @@ bool isHostName(std::string_view text) {
 }
 
 }  // namespace
+
+std::string playerName(std::string_view deviceId) {
+    // Keeps the names of this game apart from any other hash of the identifier.
+    constexpr std::string_view key = "kestan2: a player's name in online matches";
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned length = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(deviceId.data()), deviceId.size(), digest.data(), &length);
+    // 128 bits, as long as the identifier that the desktop makes.
+    constexpr std::size_t kept = 16;
+    std::string name = "DID-";
+    for (const unsigned char byte : std::span(digest).first(kept)) name += fmt::format("{:02x}", byte);
+    return name;
+}
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> fields;

@@ -28,6 +28,11 @@ struct LobbyAddress {
     bool operator==(const LobbyAddress&) const = default;
 };
 
+// What the servers and the other players know a device by: "DID-" and a public id, which is made from the
+// device identifier but tells nothing of it. The identifier itself opens the player's backup at the game web
+// API.
+std::string playerName(std::string_view deviceId);
+
 // Always at least one field. White space at the start of the text and around a separator is dropped.
 std::vector<std::string> split(std::string_view text, char separator);
 

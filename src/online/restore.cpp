@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "catalogue/bonus.h"
 #include "catalogue/items.h"
@@ -25,19 +26,28 @@ int count(const Json& object, const char* key) {
     return std::max(0, wire::number(object, key).value_or(0));
 }
 
-// No player has more parts fitted, days or guns than this, and each entry costs a search of the store.
+// No player has more purchases, parts fitted, days or guns than this, and each entry costs a search of the
+// store.
 std::span<const Json> shortList(const Json& copy, const char* key) {
     constexpr std::size_t longest = 2000;
     const std::span<const Json> entries = wire::list(copy, key);
     return entries.first(std::min(entries.size(), longest));
 }
 
-void restorePurchase(Db& db, const Json& entry) {
-    const std::string gunId = wire::text(entry, "gun_id");
-    const ItemRecord* item = items::getItem(wire::text(entry, "item_id"));
-    if (!item) return;
-    const bool belongs = item->AmmoFlag ? gunId.empty() || isId(gunId) : gunId == item->MatchGunID;
-    if (belongs) db.addHistory(gunId, item->ItemId, item->AmmoFlag, wire::text(entry, "buy_date"));
+// What is bought once is had once. Boxes of ammunition are bought again and again, but each purchase at its
+// own moment. Only of the first kind is the store asked: no box can be bought before the first start is
+// settled.
+void restorePurchases(Db& db, std::span<const Json> entries) {
+    std::set<std::pair<std::string, std::string>> boxes;
+    for (const Json& entry : entries) {
+        const std::string gunId = wire::text(entry, "gun_id");
+        const ItemRecord* item = items::getItem(wire::text(entry, "item_id"));
+        if (!item || !(item->AmmoFlag ? gunId.empty() || isId(gunId) : gunId == item->MatchGunID)) continue;
+        const std::string date = wire::text(entry, "buy_date");
+        const bool isNew =
+            item->BoxNum == 1 ? !db.isOwned(item->ItemId) : boxes.emplace(item->ItemId, date).second;
+        if (isNew) db.addHistory(gunId, item->ItemId, item->AmmoFlag, date);
+    }
 }
 
 // The last count of each ammunition holds.
@@ -100,7 +110,7 @@ bool restore(Db& db, const HttpResponse& answer) {
     if (!wire::number(copy, "point")) return false;
 
     return db.transaction([&] {
-        for (const Json& entry : wire::list(copy, "buy")) restorePurchase(db, entry);
+        restorePurchases(db, shortList(copy, "buy"));
         restoreStocks(db, wire::list(copy, "ammo"));
         for (const Json& entry : shortList(copy, "custom")) restorePart(db, entry);
         db.setPoint(count(copy, "point"));

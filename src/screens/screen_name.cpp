@@ -10,7 +10,7 @@
 namespace kestan2 {
 namespace {
 
-constexpr std::size_t shortestName = 3, longestName = 15;
+constexpr std::size_t shortestName = 3;
 constexpr std::string_view keyRows[] = {"1234567890-", "QWERTYUIOP@", "ASDFGHJKL+*", "ZXCVBNM._"};
 constexpr float keySpacing = 61;
 
@@ -38,7 +38,7 @@ ScreenNameScene::ScreenNameScene(Game& game, const Node& view, SceneParams param
     float y = 30;
     for (const Localised& line : lines) view.addText(game.text(line), 18).moveTo({DspW / 2, y += 20});
 
-    nickname_ = TypedRow(view, {.first = {200, 140}, .spacing = 33, .size = 38, .longest = longestName});
+    nickname_ = TypedRow(view, {.first = {200, 140}, .spacing = 33, .size = 38, .longest = longestNickname});
     addKeyboard();
 
     view.addLine({40, DspH - 80}, {DspW - 40, DspH - 80}, 2, colors::teal);

@@ -15,6 +15,9 @@ struct Game;
 // The screens. `main` is the time before the title, the download screen included.
 enum class Page { main, top, secret, gunlist, gunmain, shop, shop_detail, gacha, screen_name, range };
 
+// The nickname entry takes no more characters than this, and a player's card shows no more.
+inline constexpr std::size_t longestNickname = 15;
+
 struct SceneParams {
     // Where the menu bar's return icon leads.
     std::optional<Page> page;

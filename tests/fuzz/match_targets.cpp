@@ -2,12 +2,25 @@
 #include "engine/image_header.h"
 #include "engine/text.h"
 #include "fuzz/target.h"
+#include "online/match_protocol.h"
 #include "platform/bitmap.h"
 #include "range/match/contestant.h"
 #include "support/rig.h"
 
 namespace kestan2::fuzz {
 namespace {
+
+// The scripts write the game's name as "DID-device-1", since that is its device identifier.
+std::vector<std::string> spoken(std::vector<std::string> datagrams) {
+    constexpr std::string_view written = "DID-device-1";
+    const std::string name = match::playerName("device-1");
+    for (std::string& datagram : datagrams) {
+        for (auto at = datagram.find(written); at != datagram.npos; at = datagram.find(written, at)) {
+            datagram.replace(at, written.size(), name);
+        }
+    }
+    return datagrams;
+}
 
 const std::vector<std::string> fromLobby{
     "CONNECT:OK:DID-device-1", "FREE_USER_RANDOM:OK:DID-device-1:DID-rival", "NEW_GROUP:OK:DID-device-1:G1",
@@ -45,7 +58,7 @@ public:
         for (const auto& part : {fromLobby, beforeRound, ofRound}) {
             all.insert(all.end(), part.begin(), part.end());
         }
-        return all;
+        return spoken(all);
     }
 
     void feed(const std::string& bytes) override {
@@ -81,7 +94,7 @@ public:
     std::vector<std::string> seeds() override {
         std::string script;
         for (const auto& part : {fromLobby, beforeRound, ofRound}) {
-            for (const std::string& datagram : part) script += datagram + '\n';
+            for (const std::string& datagram : spoken(part)) script += datagram + '\n';
             script += '\n';
         }
         return {script};

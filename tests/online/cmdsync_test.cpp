@@ -47,8 +47,25 @@ protected:
     }
 
     void deliver(FakePeer& peer, const std::string& datagram) {
-        peer.inbox.push_back(datagram);
+        peer.inbox.push_back(spoken(datagram));
         frame(0ms);
+    }
+
+    // The tests write the client's name as "DID-me", since "me" is its device identifier.
+    std::string spoken(std::string datagram) const {
+        if (const auto at = datagram.find("DID-me"); at != datagram.npos) {
+            datagram.replace(at, 6, client.getMyName());
+        }
+        return datagram;
+    }
+
+    std::vector<std::string> written(std::vector<std::string> datagrams) const {
+        for (std::string& datagram : datagrams) {
+            if (const auto at = datagram.find(client.getMyName()); at != datagram.npos) {
+                datagram.replace(at, client.getMyName().size(), "DID-me");
+            }
+        }
+        return datagrams;
     }
 
     Clock clock;
@@ -80,11 +97,12 @@ TEST_F(MatchClient, SendsTheLobbyItsDatagramsInOrderAfterTheCallerHasReturned) {
     client.newGroup();
     EXPECT_THAT(lobby.sent, SizeIs(1));
     frame();
-    EXPECT_THAT(lobby.sent, ElementsAre("CONNECT:DID-me:1:2:4:3:dummy", "ALL_USERS_COUNT:DID-me:dummy",
-                                        "FREE_USERS:DID-me:dummy", "FREE_USERS_COUNT:DID-me:dummy",
-                                        "FREE_USER_RANDOM:DID-me:dummy", "NEW_GROUP:DID-me:dummy",
-                                        "GROUP_USERS:DID-me:g:dummy", "USER_GROUP:DID-me:B:dummy",
-                                        "INVITE_USER:DID-me:g:B:dummy", "DISCONNECT:DID-me:dummy"));
+    EXPECT_THAT(
+        written(lobby.sent),
+        ElementsAre("CONNECT:DID-me:1:2:4:3:dummy", "ALL_USERS_COUNT:DID-me:dummy", "FREE_USERS:DID-me:dummy",
+                    "FREE_USERS_COUNT:DID-me:dummy", "FREE_USER_RANDOM:DID-me:dummy",
+                    "NEW_GROUP:DID-me:dummy", "GROUP_USERS:DID-me:g:dummy", "USER_GROUP:DID-me:B:dummy",
+                    "INVITE_USER:DID-me:g:B:dummy", "DISCONNECT:DID-me:dummy"));
     EXPECT_FALSE(lobby.isOpen);
 }
 
@@ -105,7 +123,7 @@ TEST_F(MatchClient, SendsTheNodeItsDatagrams) {
     deliver(node, "PING:OK:7:1365.25");
     client.disconnect();
     frame();
-    EXPECT_THAT(node.sent,
+    EXPECT_THAT(written(node.sent),
                 ElementsAre("JOIN_GROUP:DID-me:g:Big+Bo:JP:ACR%40acr:1:2:3:true:5%2E56:4:dummy",
                             "IMG:DID-me:a:\0"s, "IMG:DID-me:PARTIAL:3:2:3:b:\0"s, "READY:DID-me:READY:dummy",
                             "READY:DID-me:NOTREADY:dummy", "SHOT:DID-me:123.4:-0.00001:far:dummy",
@@ -123,7 +141,7 @@ TEST_F(MatchClient, ReportsALoginThatIsNotConfirmedIn15Seconds) {
     EXPECT_THAT(heard, SizeIs(1));
     frame(1ms);
     ASSERT_THAT(heard, SizeIs(2));
-    EXPECT_EQ(heard[1], (Message{MatchCommand::connect, MatchStatus::ng, {.name = "DID-me"}}));
+    EXPECT_EQ(heard[1], (Message{MatchCommand::connect, MatchStatus::ng, {.name = client.getMyName()}}));
 
     deliver(logIn(), "CONNECT:OK:DID-me");
     frame(60s);
@@ -137,8 +155,9 @@ TEST_F(MatchClient, ReportsANodeThatSendsNoCardIn30Seconds) {
     frame(29999ms);
     EXPECT_THAT(heard, IsEmpty());
     frame(1ms);
-    EXPECT_THAT(heard, ElementsAre(Message{
-                           MatchCommand::joinGroup, MatchStatus::ng, {.name = "DID-me", .groupId = "g"}}));
+    EXPECT_THAT(heard,
+                ElementsAre(Message{
+                    MatchCommand::joinGroup, MatchStatus::ng, {.name = client.getMyName(), .groupId = "g"}}));
 
     deliver(join(), "JOIN_GROUP:OK:B:g:Bo:JP:gun:0:0:0:false:ammo:0");
     frame(60s);
@@ -158,7 +177,7 @@ TEST_F(MatchClient, TellsNobodyOfAFailedSelection) {
 }
 
 TEST_F(MatchClient, DisconnectEndsTheSelectionAndBothTimeOuts) {
-    logIn().inbox.push_back("CONNECT:OK:DID-me");
+    logIn().inbox.push_back(spoken("CONNECT:OK:DID-me"));
     client.joinGroup("node.test", 6000, "g", listener(), {});
     client.connect(listener(), false, "");
     client.disconnect();
@@ -179,7 +198,7 @@ TEST_F(MatchClient, ALoginSupersedesTheCountsAndClosesTheirLink) {
     client.connect(listener(), true, "");
     const FakePeer& lobby = logIn();
     EXPECT_THAT(selections, ElementsAre(true, false));
-    EXPECT_THAT(network.peers[0]->sent, ElementsAre("ALL_USERS_COUNT:DID-me:dummy"));
+    EXPECT_THAT(written(network.peers[0]->sent), ElementsAre("ALL_USERS_COUNT:DID-me:dummy"));
     EXPECT_FALSE(network.peers[0]->isOpen);
     EXPECT_TRUE(lobby.isOpen);
 }
@@ -217,7 +236,7 @@ TEST_F(MatchClient, AReceiveErrorDropsThatLinkAndStopsReadingTheOther) {
     deliver(lobby, "ALL_USERS_COUNT:OK:1");
     frame(60s);
     EXPECT_THAT(heard, ElementsAre(Message{MatchCommand::forceDisconnect}));
-    EXPECT_EQ(node.sent.back(), "DISCONNECT:DID-me:dummy");
+    EXPECT_EQ(written(node.sent).back(), "DISCONNECT:DID-me:dummy");
     EXPECT_FALSE(node.isOpen);
     EXPECT_TRUE(lobby.isOpen);
 }
@@ -229,17 +248,18 @@ TEST(MatchClientInTheApp, SaysGoodbyeOnSuspendAndOnExitButNotOnLosingTheFocus) {
         rig.run(50ms);
         return *rig.network.peers.back();
     };
+    const std::string disconnect = "DISCONNECT:" + rig.game().cmdsync.getMyName() + ":dummy";
     const FakePeer& suspended = join();
     rig.send(SystemEvent::focusLost);
     EXPECT_TRUE(suspended.isOpen);
     rig.send(SystemEvent::applicationSuspend);
-    EXPECT_EQ(suspended.sent.back(), "DISCONNECT:DID-device-1:dummy");
+    EXPECT_EQ(suspended.sent.back(), disconnect);
 
     // A scene that is left disconnects, and no frame follows to send it.
     const FakePeer& ended = join();
     rig.game().cmdsync.disconnect();
     rig.quit();
-    EXPECT_THAT(ended.sent, ElementsAre(testing::StartsWith("JOIN_GROUP"), "DISCONNECT:DID-device-1:dummy"));
+    EXPECT_THAT(ended.sent, ElementsAre(testing::StartsWith("JOIN_GROUP"), disconnect));
 }
 
 }  // namespace

@@ -153,6 +153,16 @@ TEST(MatchProtocol, GivesOnlyUsableNumbersHoweverADatagramIsMangled) {
     }
 }
 
+TEST(MatchProtocol, NamesADeviceAlwaysAlikeButNotByItsIdentifier) {
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    const std::string name = playerName(id);
+    EXPECT_THAT(name, testing::MatchesRegex("DID-[0-9a-f]{32}"));
+    EXPECT_EQ(name.find(id.substr(0, 8)), name.npos);
+    EXPECT_EQ(playerName(id), name);
+    EXPECT_NE(playerName(id.substr(1)), name);
+    EXPECT_THAT(playerName(""), testing::MatchesRegex("DID-[0-9a-f]{32}"));
+}
+
 TEST(MatchProtocol, SelectsTheLobbyServer) {
     EXPECT_EQ(selectionPath("", true), "/api/select_udp_server/");
     EXPECT_EQ(selectionPath("", false), "/api/select_udp_server/?connect=true");

@@ -14,7 +14,9 @@ namespace {
 
 using enum MatchCommand;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 // A client that finds its way into a group as the range does, and notes what it hears.
@@ -65,6 +67,15 @@ protected:
         return waitFor([&] { return ann.all(command).size() == times && bob.all(command).size() == times; });
     }
 
+    // The body of the game web API's answer.
+    std::string get(const std::string& pathAndQuery) {
+        const auto body = std::make_shared<std::optional<std::string>>();
+        network->request({.url = services.url() + pathAndQuery},
+                         [body](const HttpResponse& response) { *body = response.body; });
+        EXPECT_TRUE(waitFor([&] { return body->has_value(); }));
+        return body->value_or("");
+    }
+
     services::Services services{{.match = {.roundSeconds = 1, .leadIn = 0ms}}};
     std::unique_ptr<Network> network = openNetwork();
     Clock clock;
@@ -105,9 +116,38 @@ TEST_F(MatchOverSockets, TwoClientsPairAndPlayARound) {
     ann.client.score(825.5, 50);
     ann.client.disconnect();
     ASSERT_TRUE(waitFor([&] { return !bob.all(disconnect).empty(); }));
-    EXPECT_EQ(bob.all(disconnect)[0].event.name, "DID-ann");
+    EXPECT_EQ(bob.all(disconnect)[0].event.name, ann.client.getMyName());
     ASSERT_THAT(bob.all(score), SizeIs(1));
     EXPECT_EQ(bob.all(score)[0].event.score, 825.5);
+}
+
+// The lobby lists the players, and the node introduces them to each other. A stranger who has only that is no
+// nearer to the backup that the game web API keeps of a player under her device identifier.
+TEST_F(MatchOverSockets, NoStrangerLearnsTheKeyToAPlayersBackup) {
+    get("/api/point/pp/set/?uid=ann&point=4321");
+    ASSERT_TRUE(bothHear(joinGroup, 2));
+    const std::vector<match::Message> cards = bob.all(joinGroup);
+    const auto card =
+        std::ranges::find(cards, "other", [](const match::Message& message) { return message.event.user; });
+    ASSERT_NE(card, cards.end());
+    bob.client.getGroupUsers(card->event.groupId);
+    ASSERT_TRUE(waitFor([&] { return !bob.all(groupUsers).empty(); }));
+
+    std::vector<std::string> names = bob.all(groupUsers)[0].event.users;
+    names.push_back(card->event.name);
+    std::erase(names, bob.client.getMyName());
+    ASSERT_THAT(names, SizeIs(2));
+    for (const std::string& name : names) {
+        EXPECT_EQ(name, ann.client.getMyName());
+        ASSERT_TRUE(name.starts_with("DID-")) << name;
+        EXPECT_THAT(get("/api/repair/?uid=" + name.substr(4)), Not(HasSubstr("4321")));
+        get("/api/repair/reset/?uid=" + name.substr(4));
+    }
+    EXPECT_THAT(get("/api/repair/?uid=ann"), HasSubstr("4321"));
+
+    // The same device keeps its name.
+    EXPECT_EQ(Cmdsync(*network, clock, {}, "ann").getMyName(), ann.client.getMyName());
+    EXPECT_NE(Cmdsync(*network, clock, {}, "bob").getMyName(), ann.client.getMyName());
 }
 
 // A stand-in without its socket.

@@ -1,5 +1,7 @@
 #include "online/restore.h"
 
+#include <fmt/core.h>
+
 #include "support/fakes.h"
 #include "support/temporary_folder.h"
 
@@ -54,6 +56,31 @@ TEST_F(Restore, SkipsEntriesThatWouldDoHarm) {
     EXPECT_EQ(db.getPlayPoint().point, 0);
     EXPECT_EQ(db.getIssue().win, 2);
     EXPECT_EQ(db.getConfig().repair_flag, RepairFlag::restored);
+}
+
+TEST_F(Restore, KeepsEachPurchaseOnceAndNoLongerAListOfThemThanOfTheRest) {
+    const auto entry = [](const char* gunId, const char* itemId, const std::string& date) {
+        return fmt::format(R"({{"gun_id": "{}", "item_id": "{}", "buy_date": "{}"}},)", gunId, itemId, date);
+    };
+    // A megabyte of one part, and each box of ammunition and the unlimited ammunition twice.
+    std::string buy = entry("", "45acp", "2013/01/02 03:04:05") + entry("", "45acp", "2013/01/02 03:04:06") +
+                      entry("", "45acp", "2013/01/02 03:04:05") + entry("", "45acp_unlimited", "2013/01/03") +
+                      entry("", "45acp_unlimited", "2013/01/04");
+    while (buy.size() < 1'000'000) buy += entry("m1911", "m1911_grip06", "2013/01/02 03:04:05");
+    ASSERT_TRUE(from(R"({"point": 5, "buy": [)" + buy + "7]}"));
+    EXPECT_EQ(db.getItemId("m1911_grip06").size(), 1u);
+    EXPECT_EQ(db.getItemId("45acp").size(), 2u);
+    EXPECT_EQ(db.getItemId("45acp_unlimited").size(), 1u);
+
+    // As many boxes as any player could have bought, and as many again.
+    buy.clear();
+    for (int second = 0; second < 4000; ++second) {
+        buy +=
+            entry("", "45acp",
+                  fmt::format("2014/01/01 {:02}:{:02}:{:02}", second / 3600, second / 60 % 60, second % 60));
+    }
+    ASSERT_TRUE(from(R"({"point": 5, "buy": [)" + buy + "7]}"));
+    EXPECT_EQ(db.getItemId("45acp").size(), 2u + 2000);
 }
 
 TEST_F(Restore, UnlocksABonusGunOnceItsDayIsReached) {

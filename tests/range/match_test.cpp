@@ -1,6 +1,7 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/files.h"
+#include "online/match_protocol.h"
 #include "range/marksman.h"
 #include "services/services.h"
 
@@ -28,6 +29,40 @@ bool isBackAtGun(Rig& rig, Millis limit = 3s) {
     return rig.runUntil([&] { return rig.game().page == Page::gunmain; }, limit);
 }
 
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The scripts write the name of ANN, whose device identifier is "ann", as "DID-ann". These turn it into the
+// name that her game speaks, and back.
+std::string spoken(Rig& rig, const std::string& datagram) {
+    return replaced(datagram, "DID-ann", rig.game().cmdsync.getMyName());
+}
+
+std::vector<std::string> written(Rig& rig, std::vector<std::string> datagrams) {
+    for (std::string& datagram : datagrams) {
+        datagram = replaced(datagram, rig.game().cmdsync.getMyName(), "DID-ann");
+    }
+    return datagrams;
+}
+
+// What a node passes on of the datagrams with this word.
+std::vector<std::string> relayed(const std::vector<std::string>& sent, const std::string& word,
+                                 const std::string& status = "OK") {
+    std::vector<std::string> answers;
+    for (const std::string& datagram : sent) {
+        std::vector<std::string> fields = match::split(datagram, ':');
+        if (fields[0] != word) continue;
+        fields.pop_back();
+        fields.insert(fields.begin() + 1, status);
+        answers.push_back(fmt::format("{}", fmt::join(fields, ":")));
+    }
+    return answers;
+}
+
 // ANN, with a record of 2 wins, 3 losses, 4 left and 5 draws, before servers that the test speaks for.
 class ScriptedMatch {
 public:
@@ -52,6 +87,8 @@ public:
 
     FakePeer& lobby() { return *rig.network.peers.at(0); }
     FakePeer& node() { return *rig.network.peers.at(1); }
+    // What the game has sent since it was last told something.
+    std::vector<std::string> sentTo(FakePeer& peer) { return written(rig, peer.sent); }
 
     // These give what the game sends in answer.
     std::vector<std::string> fromLobby(const std::string& datagram) { return tell(lobby(), {datagram}); }
@@ -75,9 +112,10 @@ private:
 
     std::vector<std::string> tell(FakePeer& peer, const std::vector<std::string>& datagrams) {
         peer.sent.clear();
-        peer.inbox.assign(datagrams.begin(), datagrams.end());
+        peer.inbox.clear();
+        for (const std::string& datagram : datagrams) peer.inbox.push_back(spoken(rig, datagram));
         rig.run(rig.options.frame * (datagrams.size() + 1));
-        return std::exchange(peer.sent, {});
+        return written(rig, std::exchange(peer.sent, {}));
     }
 };
 
@@ -89,7 +127,7 @@ TEST(Match, SpeaksTheProtocolFromLoginToScore) {
     snapshot(rig, "waiting");
     EXPECT_THAT(rig.network.urls("select_udp"),
                 ElementsAre("http://game.test/api/select_udp_server/?country=JP&connect=true"));
-    EXPECT_THAT(match.lobby().sent, ElementsAre("CONNECT:DID-ann:2:3:5:4:dummy"));
+    EXPECT_THAT(match.sentTo(match.lobby()), ElementsAre("CONNECT:DID-ann:2:3:5:4:dummy"));
     EXPECT_THAT(match.fromLobby("CONNECT:OK:DID-ann"), ElementsAre("FREE_USER_RANDOM:DID-ann:dummy"));
     EXPECT_THAT(match.fromLobby("FREE_USER_RANDOM:OK:DID-ann:DID-bob"),
                 ElementsAre("NEW_GROUP:DID-ann:dummy"));
@@ -100,7 +138,7 @@ TEST(Match, SpeaksTheProtocolFromLoginToScore) {
     match.fromLobby("INVITE_USER:OK:DID-ann:G7:DID-bob:node.test:6000");
     EXPECT_EQ(match.node().host, "node.test");
     EXPECT_THAT(
-        match.node().sent,
+        match.sentTo(match.node()),
         ElementsAre("JOIN_GROUP:DID-ann:G7:ANN%2B1:JP:COLT+M4A1%40m4a1:2:3:4:true:5%2E56x45mm+NATO:5:dummy"));
 
     const std::string picture = assetBytes(rig, "guns_images/m4a1/m4a1_thumb.jpg");
@@ -122,7 +160,7 @@ TEST(Match, SpeaksTheProtocolFromLoginToScore) {
     EXPECT_TRUE(rig.seesImage("opponent_gun.jpg"));
 
     rig.tap("readyBtnOff");
-    EXPECT_THAT(match.node().sent, ElementsAre("READY:DID-ann:READY:dummy"));
+    EXPECT_THAT(match.sentTo(match.node()), ElementsAre("READY:DID-ann:READY:dummy"));
     match.fromNode({"READY:OK:DID-bob", "READY:OK:DID-eve"});
     EXPECT_FALSE(rig.shown("readyBtnOn"));
     rig.heard();
@@ -139,16 +177,18 @@ TEST(Match, SpeaksTheProtocolFromLoginToScore) {
     match.player->shootAt(2);
     rig.tap("reloadBtn");
     EXPECT_THAT(
-        match.node().sent,
+        match.sentTo(match.node()),
         ElementsAre("EMPTY_SHOT:DID-ann:0:0:dummy",
                     MatchesRegex("HIT_SHOT:DID-ann:3[0-2][0-9.]+:2[3-5][0-9.]+:T1:(BODY|HEAD):HIGH:dummy"),
                     "EMPTY_SHOT:DID-ann:0:0:dummy",
                     MatchesRegex("SHOT:DID-ann:2[0-9.]+:3[0-9.]+:middle:dummy"),
                     "MAGAGINE_CHANGE_BEGAN:DID-ann:dummy"));
     EXPECT_EQ(rig.shown("scoreNum.sp").text(), "0") << "A hit counts only when the node has passed it on.";
+    const std::vector<std::string> refused = relayed(match.sentTo(match.node()), "HIT_SHOT", "NG");
 
+    // BOB has taken T1 first, and ANN has fired at neither T2 nor T3.
     rig.heard();
-    match.fromNode({"HIT_SHOT:NG:DID-ann:315:250:T1:BODY:HIGH", "HIT_SHOT:OK:DID-bob:365:250:T2:BODY:NORMAL",
+    match.fromNode({refused.at(0), "HIT_SHOT:OK:DID-bob:365:250:T2:BODY:NORMAL",
                     "HIT_SHOT:OK:DID-ann:365:250:T2:BODY:NORMAL", "EMPTY_SHOT:OK:DID-bob:0:0",
                     "EMPTY_SHOT:OK:DID-eve:0:0", "NEW_TARGET:OK:T3:TARGET_TYPE_00:NORMAL",
                     "HIT_SHOT:OK:DID-ann:150:260:T3:BODY:NORMAL",
@@ -157,8 +197,10 @@ TEST(Match, SpeaksTheProtocolFromLoginToScore) {
     snapshot(rig, "match");
     EXPECT_EQ(std::ranges::count(rig.heard(), "fire_silence_opp"), 1);
     EXPECT_EQ(rig.shown("scoreNum.np_opp").text(), "1");
+    EXPECT_EQ(rig.shown("scoreNum.np").text(), "0");
+    EXPECT_EQ(rig.shown("scoreNum.sp").text(), "0");
     EXPECT_THAT(match.fromNode({"COUNT_DOWN:OK:-1", "COUNT_DOWN:OK:1", "COUNT_DOWN:OK:0"}),
-                ElementsAre("SCORE:DID-ann:825@50:dummy", "SCORE_DETAIL:DID-ann:1:0:0:0:2:50:0:825:dummy"));
+                ElementsAre("SCORE:DID-ann:0@0:dummy", "SCORE_DETAIL:DID-ann:0:0:0:0:2:0:0:0:dummy"));
 }
 
 TEST(Match, TheOutcomeIsRecordedOnceAndPaidByItsRate) {
@@ -169,15 +211,20 @@ TEST(Match, TheOutcomeIsRecordedOnceAndPaidByItsRate) {
         rig.run(2200ms);
         snapshot(rig, "countdown_" + languageCode(language));
         rig.run(5500ms);
+        std::vector<std::string> targets;
         for (int target = 0; target < 13; ++target) {
-            match.fromNode({fmt::format("NEW_TARGET:OK:T{0}:TARGET_TYPE_{0:02}:NORMAL", target),
-                            fmt::format("HIT_SHOT:OK:DID-ann:1:1:T{}:BODY:NORMAL", target)});
+            targets.push_back(fmt::format("NEW_TARGET:OK:T{0}:TARGET_TYPE_{0:02}:NORMAL", target));
         }
+        match.fromNode(targets);
+        rig.run(1s);
+        for (int target = 0; target < 13; ++target) match.player->shootAt(target);
+        match.fromNode(relayed(match.sentTo(match.node()), "HIT_SHOT"));
         rig.run(1s);
         const int before = rig.db().getPlayPoint().point;
-        match.fromNode({"SCORE:OK:DID-bob:7499.5@31", "COUNT_DOWN:OK:0", "SCORE:OK:DID-eve:99999@1",
-                        "SCORE:OK:DID-ann:8580@0", "SCORE_DETAIL:OK:DID-bob:4:3:2:1:19:31:6:7499.5",
-                        "SCORE:OK:DID-bob:99999@1", "SCORE:OK:DID-ann:8580@0", "DISCONNECT:OK:DID-bob"});
+        const std::string score =
+            relayed(match.fromNode({"SCORE:OK:DID-bob:7499.5@31", "COUNT_DOWN:OK:0"}), "SCORE").at(0);
+        match.fromNode({"SCORE:OK:DID-eve:99999@1", score, "SCORE_DETAIL:OK:DID-bob:4:3:2:1:19:31:6:7499.5",
+                        "SCORE:OK:DID-bob:99999@1", score, "DISCONNECT:OK:DID-bob"});
         rig.run(4500ms);
         snapshot(rig, "unlock_" + languageCode(language));
         EXPECT_TRUE(
@@ -186,9 +233,10 @@ TEST(Match, TheOutcomeIsRecordedOnceAndPaidByItsRate) {
         rig.run(1600ms);
         snapshot(rig, "match_board_" + languageCode(language));
         EXPECT_TRUE(rig.seesImage("range_mt_win.png"));
-        EXPECT_THAT(rig.texts(), IsSupersetOf({"13 / 0", "8580", "PLAY POINT (400%)", "12 PP", "4 / 3",
-                                               "2 / 1", "31 %", "7500", "PLAY POINT (50%)", "2 PP"}));
-        EXPECT_EQ(rig.db().getPlayPoint().point, before + 12);
+        EXPECT_THAT(rig.texts(),
+                    IsSupersetOf({"12 / 0", "13", "92 %", "11575", "PLAY POINT (400%)", "20 PP", "4 / 3",
+                                  "2 / 1", "31 %", "7500", "PLAY POINT (50%)", "2 PP"}));
+        EXPECT_EQ(rig.db().getPlayPoint().point, before + 20);
         rig.tap("btn_close");
         EXPECT_TRUE(isBackAtGun(rig));
         EXPECT_EQ(recordOf(rig), "3 3 4 5");
@@ -211,11 +259,61 @@ TEST(Match, ALostLastSecondAndALateScoreStillEndInABoardButInNoRecord) {
 
 TEST(Match, TheRunningTargetScoresForEachHitButNotForADoubledOne) {
     ScriptedMatch match(playing);
-    const std::string hit = "HIT_SHOT:OK:DID-ann:155:100:T1:BODY:NORMAL";
+    const std::string hit = "HIT_SHOT:OK:DID-bob:155:100:T1:BODY:NORMAL";
     match.fromNode(
-        {"NEW_TARGET:OK:T1:TARGET_TYPE_13:NORMAL", hit, "HIT_SHOT:OK:DID-ann:160:99:T1:BODY:NORMAL", hit});
+        {"NEW_TARGET:OK:T1:TARGET_TYPE_13:NORMAL", hit, "HIT_SHOT:OK:DID-bob:160:99:T1:BODY:NORMAL", hit});
     match.rig.run(1s);
-    EXPECT_EQ(match.rig.shown("scoreNum.np").text(), "2");
+    EXPECT_EQ(match.rig.shown("scoreNum.np_opp").text(), "2");
+}
+
+// The node passes every hit on, so it could name the player for any target that is up.
+TEST(Match, OnlyAHitThatThePlayerHasFiredCountsAndOnlyOnce) {
+    ScriptedMatch match(playing);
+    Rig& rig = match.rig;
+    const int points = rig.db().getPlayPoint().point;
+    std::vector<std::string> forged;
+    for (int target = 0; target < 14; ++target) {
+        forged.push_back(fmt::format("NEW_TARGET:OK:T{0}:TARGET_TYPE_{0:02}:HIGH", target));
+        for (int copy = 0; copy < 3; ++copy) {
+            forged.push_back(fmt::format("HIT_SHOT:OK:DID-ann:{}:250:T{}:HEAD:HIGH", 100 + copy, target));
+        }
+    }
+    match.fromNode(forged);
+    rig.run(1s);
+    EXPECT_EQ(rig.shown("scoreNum.sp").text(), "0");
+    EXPECT_EQ(rig.db().getPlayPoint().point, points);
+
+    match.player->shootAt(4);
+    const std::vector<std::string> hit = relayed(match.sentTo(match.node()), "HIT_SHOT");
+    ASSERT_THAT(hit, ElementsAre(MatchesRegex("HIT_SHOT:OK:DID-ann:[0-9.]+:[0-9.]+:T4:(HEAD|BODY):HIGH")));
+    const bool isHead = hit[0].find(":HEAD:") != std::string::npos;
+    const std::string otherPart =
+        replaced(hit[0], isHead ? ":HEAD:" : ":BODY:", isHead ? ":BODY:" : ":HEAD:");
+    match.fromNode({otherPart, replaced(hit[0], ":T4:", ":T5:"), hit[0], hit[0],
+                    "HIT_SHOT:OK:DID-bob:1:1:T5:BODY:HIGH"});
+    rig.run(1s);
+    EXPECT_EQ(rig.shown("scoreNum.sp").text(), "1");
+    EXPECT_EQ(rig.shown("scoreNum.sp_opp").text(), "1");
+    const int bonus = rig.db().getPlayPoint().point - points;
+    EXPECT_TRUE(isHead ? bonus >= 8 && bonus <= 16 : bonus >= 2 && bonus <= 4) << bonus;
+    EXPECT_THAT(match.fromNode({"COUNT_DOWN:OK:0"}),
+                Contains(fmt::format("SCORE_DETAIL:DID-ann:0:0:1:{}:1:100:{}:{}:dummy", isHead ? 1 : 0, bonus,
+                                     2970 + 1485 * bonus)));
+}
+
+TEST(Match, TheOpponentsCardHoldsNoMoreThanARecordAndANicknameCan) {
+    ScriptedMatch match(joining);
+    Rig& rig = match.rig;
+    // Bell, next line, soft hyphen, zero width space and right-to-left override: 300 characters.
+    std::string nickname = "EVE";
+    for (int five = 0; five < 60; ++five) nickname += "%07%C2%85%C2%AD%E2%80%8B%E2%80%AE";
+    nickname += "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    match.meet(nickname + ":FR:GLOCK+17%40g17:-5:1000000000:-7:false:9x19mm:999999999",
+               assetBytes(rig, "guns_images/g17/g17_thumb.jpg"));
+    rig.run(2s);
+    snapshot(rig, "strange_card");
+    EXPECT_THAT(rig.texts(),
+                IsSupersetOf({"EVEABCDEFGHIJKL", "0 win : 999999 lose : 999999  draw", "0 out"}));
 }
 
 TEST(Match, RefusalsAndTimeOutsAreExplained) {
@@ -260,14 +358,14 @@ TEST(Match, NobodyWaitsForEver) {
     alone.rig.run(180s);
     EXPECT_EQ(alone.rig.shown("waitingText2").text(), "0");
     EXPECT_TRUE(isBackAtGun(alone.rig, 1500ms));
-    EXPECT_THAT(alone.lobby().sent, ElementsAre("DISCONNECT:DID-ann:dummy"));
+    EXPECT_THAT(alone.sentTo(alone.lobby()), ElementsAre("DISCONNECT:DID-ann:dummy"));
 
     ScriptedMatch kept(ready);
     kept.rig.tap("readyBtnOff");
     kept.rig.run(45s);
-    EXPECT_THAT(kept.node().sent, ElementsAre("READY:DID-ann:READY:dummy"));
+    EXPECT_THAT(kept.sentTo(kept.node()), ElementsAre("READY:DID-ann:READY:dummy"));
     kept.rig.run(1100ms);
-    EXPECT_THAT(kept.node().sent, Contains("READY:DID-ann:NOTREADY:dummy"));
+    EXPECT_THAT(kept.sentTo(kept.node()), Contains("READY:DID-ann:NOTREADY:dummy"));
 }
 
 TEST(Match, OnlyLeavingARunningMatchMarksTheRecord) {
@@ -290,7 +388,7 @@ TEST(Match, OnlyLeavingARunningMatchMarksTheRecord) {
 
     ScriptedMatch closed(playing);
     closed.rig.restart();
-    EXPECT_THAT(closed.node().sent, Contains("DISCONNECT:DID-ann:dummy"));
+    EXPECT_THAT(closed.sentTo(closed.node()), Contains("DISCONNECT:DID-ann:dummy"));
     EXPECT_EQ(recordOf(closed.rig), "2 3 4 5");
 }
 
@@ -339,8 +437,9 @@ TEST(Match, AnIPhoneShowsHowManyAreOnlineUntilThePlayerChooses) {
     Marksman player(rig, "m9");
     rig.run(3s);
     FakePeer& lobby = *rig.network.peers.at(0);
-    EXPECT_THAT(lobby.sent, ElementsAre("ALL_USERS_COUNT:DID-ann:dummy"));
-    lobby.inbox = {"ALL_USERS_COUNT:OK:1234", "INVITE_USER:OK:DID-bob:G7:DID-ann:node.test:6000"};
+    EXPECT_THAT(written(rig, lobby.sent), ElementsAre("ALL_USERS_COUNT:DID-ann:dummy"));
+    lobby.inbox = {"ALL_USERS_COUNT:OK:1234",
+                   spoken(rig, "INVITE_USER:OK:DID-bob:G7:DID-ann:node.test:6000")};
     rig.run(100ms);
     snapshot(rig, "user_count");
     EXPECT_EQ(rig.shown("startText3").text(), "1234");
@@ -398,11 +497,11 @@ TEST(Match, ABadNetworkNeverTrapsThePlayerOrFalsifiesTheRecord) {
             for (const std::string& datagram : script) {
                 if (link >= rig.network.peers.size()) return;
                 auto& inbox = rig.network.peers[link]->inbox;
-                if (random.between(1, 12) > 1) inbox.push_back(datagram);
-                if (random.between(1, 3) == 1) inbox.push_back(datagram);
-                if (random.between(1, 3) == 1) inbox.push_back(anyOf(script));
+                if (random.between(1, 12) > 1) inbox.push_back(spoken(rig, datagram));
+                if (random.between(1, 3) == 1) inbox.push_back(spoken(rig, datagram));
+                if (random.between(1, 3) == 1) inbox.push_back(spoken(rig, anyOf(script)));
                 // A random byte in place of the rest, after which no number is left that could be true.
-                std::string garbled = anyOf(link == 0 ? lobbySays : nodeSays);
+                std::string garbled = spoken(rig, anyOf(link == 0 ? lobbySays : nodeSays));
                 inbox.push_back(garbled.substr(0, random.bits() % garbled.size()) +
                                 static_cast<char>(random.between(128, 255)));
                 rig.run(2s);

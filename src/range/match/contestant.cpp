@@ -1,5 +1,7 @@
 #include "range/match/contestant.h"
 
+#include <algorithm>
+
 #include "catalogue/all_country.h"
 #include "engine/files.h"
 #include "engine/image_header.h"
@@ -10,18 +12,15 @@
 namespace kestan2::range {
 namespace {
 
-constexpr std::size_t longestText = 60;
+// In characters: room for the longest names of guns and ammunition.
+constexpr std::size_t longestName = 60;
 constexpr std::size_t pieceSize = 512;
 constexpr int longestPictureSide = 2048;
+// A million matches of two minutes are nearly four years without a pause.
+constexpr int mostMatches = 999'999;
 
-// One short line.
-std::string printable(std::string text) {
-    std::ranges::replace_if(
-        text, [](unsigned char byte) { return byte < ' '; }, ' ');
-    std::size_t end = std::min(text.size(), longestText);
-    const auto continuesCharacter = [](unsigned char byte) { return (byte & 0xc0) == 0x80; };
-    while (end > 0 && continuesCharacter(text[end])) --end;
-    return text.substr(0, end);
+int matchCount(int count) {
+    return std::clamp(count, 0, mostMatches);
 }
 
 std::string knownCountry(const std::string& code) {
@@ -47,14 +46,16 @@ Contestant opponentFrom(const MatchEvent& card) {
     const GunRecord* gun = nameAndId.size() > 1 ? guns::getGun(nameAndId[1]) : nullptr;
     // A gun that has no scene here has no sounds or thumbnail either.
     if (!gun || !gun->enabled) gun = &guns::fallbackGun();
-    return {
-        .nickname = printable(url_decode(card.nickNmae)),
-        .country = knownCountry(card.country),
-        .gunTitle = printable(nameAndId[0]) + " / " + printable(url_decode(card.ammo)),
-        .gunId = gun->GunId,
-        .silencer = card.silencer,
-        .record = {
-            .win = card.winCount, .lose = card.loseCount, .dis = card.disconnCount, .draw = card.drawCount}};
+    return {.nickname = printableCharacters(url_decode(card.nickNmae), longestNickname),
+            .country = knownCountry(card.country),
+            .gunTitle = printableCharacters(nameAndId[0], longestName) + " / " +
+                        printableCharacters(url_decode(card.ammo), longestName),
+            .gunId = gun->GunId,
+            .silencer = card.silencer,
+            .record = {.win = matchCount(card.winCount),
+                       .lose = matchCount(card.loseCount),
+                       .dis = matchCount(card.disconnCount),
+                       .draw = matchCount(card.drawCount)}};
 }
 
 void sendGunImage(const Visit& visit) {

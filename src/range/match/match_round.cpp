@@ -45,6 +45,7 @@ void MatchRound::reportShooting() {
     weapon.reloadBegan.listen(scope, [&cmdsync] { cmdsync.magagine_change_began(); });
     weapon.struckTarget.listen(scope, [this, &cmdsync](const TargetHit& hit) {
         const Target& target = round_.field.target(hit.target);
+        unconfirmedHits_.emplace(target.targetName(), hit.part);
         cmdsync.hitShot(hit.at.x, hit.at.y, target.targetName(),
                         hit.part == TargetPart::head ? "HEAD" : "BODY",
                         target.kind() == TargetKind::red ? "HIGH" : "NORMAL");
@@ -91,11 +92,17 @@ void MatchRound::onCountDown(double time) {
 void MatchRound::onHitShot(bool isOk, const MatchEvent& event, Side from) {
     const std::optional<int> index = round_.field.findTarget(event.targetName);
     if (!index) return;
-    // The running target stays up when it is hit, so a doubled datagram would score on it twice.
-    if (isOk && !relayedHits_.emplace(from, event.targetName, event.targetX, event.targetY).second) return;
-    const TargetHit hit{*index,
-                        event.targetPart == "HEAD" ? TargetPart::head : TargetPart::body,
-                        {event.targetX, event.targetY}};
+    const TargetPart part = event.targetPart == "HEAD" ? TargetPart::head : TargetPart::body;
+    if (from == Side::myself) {
+        // The node can name this player for any hit; it can only confirm one that was fired.
+        const auto fired = unconfirmedHits_.find({event.targetName, part});
+        if (fired == unconfirmedHits_.end()) return;
+        unconfirmedHits_.erase(fired);
+    } else if (isOk && !relayedHits_.emplace(event.targetName, event.targetX, event.targetY).second) {
+        // The running target stays up when it is hit, so a doubled datagram would score on it twice.
+        return;
+    }
+    const TargetHit hit{*index, part, {event.targetX, event.targetY}};
     const std::optional<Side> scorer = isOk ? std::optional(from) : std::nullopt;
     round_.afterFlight(hit, [&round = round_, hit, scorer] {
         if (scorer) round.field.target(hit.target).showMarker(*scorer);

@@ -39,8 +39,11 @@ private:
     bool hasStarted_ = false;
     bool isTimeUp_ = false;
     Step overdue_, checkFST_;
-    // Who has hit which target, and where.
-    std::set<std::tuple<Side, std::string, float, float>> relayedHits_;
+    // The hits that this player has fired and the node has not yet passed on, by target and part. Only these
+    // can count for the player, each once, and so never more of them than shots.
+    std::multiset<std::pair<std::string, TargetPart>> unconfirmedHits_;
+    // Where the opponent has hit which target.
+    std::set<std::tuple<std::string, float, float>> relayedHits_;
 
     MatchBoard board_;
     // The player's score as the node has passed it on: the figure that the opponent compares too.
