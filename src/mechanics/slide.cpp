@@ -47,7 +47,7 @@ public:
 
     void pose() override {
         for (Part& part : carried_) part.ride({offset_ * gun_.rearward(), 0});
-        for (Part& part : carriedByHand_) part.ride({gun_.in_fire_cycle ? 0 : offset_ * gun_.rearward(), 0});
+        for (Part& part : carriedByHand_) part.ride({handOffset() * gun_.rearward(), 0});
         for (Part& part : bolt_) part.ride({boltOffset() * gun_.rearward(), 0});
         if (slide_.lock) poseNotch(*slide_.lock);
         if (stopOn_) {
@@ -77,6 +77,10 @@ private:
     float boltOffset() const {
         if (boltRun_.running()) return boltRunAt_;
         return state_.cocked() ? slide_.travel : offset_;
+    }
+    float handOffset() const {
+        if (slide_.handGoesHomeAlone) return hand_;
+        return gun_.in_fire_cycle ? 0 : offset_;
     }
     float restingOffset() const { return heldOpen() ? slide_.heldOpenAt.value_or(0) : 0; }
     bool followerLiftsStop() const {
@@ -166,6 +170,8 @@ private:
         const float speed =
             stroke_.slide_count > 0 ? distance / stroke_.slide_count : std::numeric_limits<float>::infinity();
         const SlideMove::Kind kind = onSafe ? followOnSafe(distance) : follow(distance, speed);
+        handReturn_.cancel();
+        hand_ = heldOpen() ? std::min(distance, slide_.travel) : offset_;
         gun_.slideMoved.dispatch({kind, offset_});
         while (stroke_.soundsPlayed < pullCues_.size() &&
                offset_ > slide_.pullSounds[stroke_.soundsPlayed].past) {
@@ -248,6 +254,8 @@ private:
             state_._is_ammo_loaded = true;
         }
         moveToRest(catches ? catchTime : time);
+        handReturn_.cancel();
+        if (hand_ > 0) handReturn_ = gun_.steps.animate(hand_, 0.f, {time, Easing::inExpo});
         gun_.slideReturning.dispatch({goesHome, offset_, time});
     }
 
@@ -284,6 +292,9 @@ private:
     std::vector<Cue> pullCues_;
 
     float offset_ = 0;
+    // Where the hand has the handle, for one that the action leaves behind.
+    float hand_ = 0;
+    Step handReturn_;
     // It has been past the eject point since it was last home, so it will pick up a round on its way there.
     bool slide_cycled_ = false;
     // The next return goes home whatever the magazine holds.
