@@ -103,7 +103,9 @@ private:
             if (slide_.lock && offset_ >= slide_.travel && pushedUp) pushIntoNotch(*slide_.lock);
         } else if (touch.isOver() && notch_ == Notch::out) {
             const bool tapped = touch.phase == Phase::ended && slide_.tapFreesIt && heldOpen();
-            if (offset_ != restingOffset() || tapped || stroke_.released) closeslide(slide_.returnsIn);
+            const bool handMoved = slide_.handGoesHomeAlone && hand_ > 0;
+            if (offset_ != restingOffset() || handMoved || tapped || stroke_.released)
+                closeslide(slide_.returnsIn);
         }
     }
 
