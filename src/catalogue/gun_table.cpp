@@ -153,7 +153,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .RoundPer = 120, .ReloadSpeed = 1800, .enabled = true, .fixedOpticZoom = 4},
         {.GunId = "wa2000", .GunName = "WALTHER WA2000", .ItemId = "76251nato", .DefaultMagazineNum = 6,
          .Adjust = true, .RecoilX = 22, .Range = 700, .Speed = 800, .Accuracy = 0.97, .Locked = true,
-         .RangeWinNum = 10, .RoundPer = 120, .ReloadSpeed = 2000, .fixedBipod = 0.33},
+         .RangeWinNum = 10, .RoundPer = 120, .ReloadSpeed = 2000, .enabled = true, .fixedOpticZoom = 6, .fixedBipod = 0.33},
 
         // Page 11
         {.GunId = "m82", .GunName = "BARRETT M82", .ItemId = "12799", .DefaultMagazineNum = 10,

@@ -151,7 +151,9 @@ Help precisionHelp(const PrecisionControls& at) {
         .rows = {{When::uncocked},
                  {When::onSafe, at.lever},
                  {When::chamberEmpty, at.handle, Gesture::left},
-                 {When::heldOpen, at.handleHeldOpen.value_or(at.handle), Gesture::left},
+                 at.slideStop
+                     ? Help::Row{When::heldOpen, at.slideStop}
+                     : Help::Row{When::heldOpen, at.handleHeldOpen.value_or(at.handle), Gesture::left},
                  {When::empty, at.magazine},
                  {When::ready, at.trigger}},
     };

@@ -61,6 +61,8 @@ struct PrecisionControls {
     Vec2 lever, handle, magazine, trigger;
     // Where the handle stays while the action is held open, if it does not come home.
     std::optional<Vec2> handleHeldOpen;
+    // Where a held-open action is let go by a tap, for one whose handle does not stay back with it.
+    std::optional<Vec2> slideStop;
 };
 
 // A held-open action is freed by a pull of its handle, like a closed one is charged.

@@ -47,7 +47,7 @@ public:
 
     void pose() override {
         for (Part& part : carried_) part.ride({offset_ * gun_.rearward(), 0});
-        for (Part& part : carriedByHand_) part.ride({gun_.in_fire_cycle ? 0 : offset_ * gun_.rearward(), 0});
+        for (Part& part : carriedByHand_) part.ride({handOffset() * gun_.rearward(), 0});
         for (Part& part : bolt_) part.ride({boltOffset() * gun_.rearward(), 0});
         if (slide_.lock) poseNotch(*slide_.lock);
         if (stopOn_) {
@@ -78,6 +78,10 @@ private:
         if (boltRun_.running()) return boltRunAt_;
         return state_.cocked() ? slide_.travel : offset_;
     }
+    float handOffset() const {
+        if (slide_.handGoesHomeAlone) return hand_;
+        return gun_.in_fire_cycle ? 0 : offset_;
+    }
     float restingOffset() const { return heldOpen() ? slide_.heldOpenAt.value_or(0) : 0; }
     bool followerLiftsStop() const {
         return state_._magazine_ammo_num == 0 && (gun_.magazine_seated || slide_.stop.catchesWithoutMagazine);
@@ -99,7 +103,9 @@ private:
             if (slide_.lock && offset_ >= slide_.travel && pushedUp) pushIntoNotch(*slide_.lock);
         } else if (touch.isOver() && notch_ == Notch::out) {
             const bool tapped = touch.phase == Phase::ended && slide_.tapFreesIt && heldOpen();
-            if (offset_ != restingOffset() || tapped || stroke_.released) closeslide(slide_.returnsIn);
+            const bool handMoved = slide_.handGoesHomeAlone && hand_ > 0;
+            if (offset_ != restingOffset() || handMoved || tapped || stroke_.released)
+                closeslide(slide_.returnsIn);
         }
     }
 
@@ -166,6 +172,8 @@ private:
         const float speed =
             stroke_.slide_count > 0 ? distance / stroke_.slide_count : std::numeric_limits<float>::infinity();
         const SlideMove::Kind kind = onSafe ? followOnSafe(distance) : follow(distance, speed);
+        handReturn_.cancel();
+        hand_ = heldOpen() ? std::min(distance, slide_.travel) : offset_;
         gun_.slideMoved.dispatch({kind, offset_});
         while (stroke_.soundsPlayed < pullCues_.size() &&
                offset_ > slide_.pullSounds[stroke_.soundsPlayed].past) {
@@ -248,6 +256,8 @@ private:
             state_._is_ammo_loaded = true;
         }
         moveToRest(catches ? catchTime : time);
+        handReturn_.cancel();
+        if (hand_ > 0) handReturn_ = gun_.steps.animate(hand_, 0.f, {time, Easing::inExpo});
         gun_.slideReturning.dispatch({goesHome, offset_, time});
     }
 
@@ -284,6 +294,9 @@ private:
     std::vector<Cue> pullCues_;
 
     float offset_ = 0;
+    // Where the hand has the handle, for one that the action leaves behind.
+    float hand_ = 0;
+    Step handReturn_;
     // It has been past the eject point since it was last home, so it will pick up a round on its way there.
     bool slide_cycled_ = false;
     // The next return goes home whatever the magazine holds.

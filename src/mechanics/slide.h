@@ -60,6 +60,9 @@ struct Slide {
     Names handles;
     // Those that do so only under the hand, and stay behind in a shot.
     Names carriesByHand;
+    // Those go home whenever the hand lets go, even while the action stays open behind them, and a pull of
+    // an open action takes them from home.
+    bool handGoesHomeAlone = false;
     // A bolt that is seen apart from the handle, which pushes it back but does not draw it forward. It rides
     // with the handle until the gun is cocked, then waits at the end of the travel while the handle goes home
     // alone, until the trigger lets it run home.

@@ -213,6 +213,11 @@ const Script scripts[] = {
     {"TheSafetyBlocksTheBoltGun", "m24", "tap safety, tap safety, bolt, fire", "0 shots, 1+4, cocked, safe", "locked"},
     {"TheEmptyMagazineIsLoadedRoundByRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load", "5 shots, 0+5, cocked, open", "slide_pull1 slide_pull2 lever insert_ammo insert_ammo insert_ammo insert_ammo insert_ammo"},
     {"TheNextPushFeedsTheFirstLoadedRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load, push, down slide_lever_7, fire", "6 shots, 0+4"},
+    {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
+    {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
+    {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
+    {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
+    {"ATapOnTheCatchChambersFromTheNewMagazine", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, tap slidestop_on, fire", "7 shots, 1+4, cocked"},
 };
 // clang-format on
 
@@ -270,6 +275,34 @@ TEST(PortRound, ShowsOnlyTheRoundInTheChamber) {
     EXPECT_EQ(shooter.shots(), 1);
     EXPECT_FALSE(shooter.state()._is_slide_return);
     EXPECT_FALSE(seen()) << "held open";
+}
+
+// The handle works the bolt but is left behind by it: it stays home when the rifle fires and while the bolt
+// is held open, and a pull from there frees the bolt only when it is let go.
+TEST(HandleLeftBehind, StaysHomeWhileTheBoltIsHeldOpen) {
+    Rig rig;
+    rig.db().setAmmo("76251nato", 1);
+    Shooter shooter(rig, "wa2000");
+    const Node bolt = shooter.part("bolt"), handle = shooter.part("slide");
+    const Vec2 boltHome = bolt.position(), handleHome = handle.position();
+
+    shooter.rack();
+    shooter.fire();
+    ASSERT_EQ(shooter.shots(), 1);
+    EXPECT_FALSE(shooter.state()._is_slide_return);
+    EXPECT_EQ(handle.position(), handleHome);
+    EXPECT_EQ(bolt.position(), boltHome + shooter.rearward(47));
+
+    const Vec2 knob = shooter.spotOn("slide_lever");
+    rig.pull(knob, knob + shooter.rearward(30), 10);
+    rig.run(50ms);
+    EXPECT_EQ(handle.position(), handleHome + shooter.rearward(30));
+    EXPECT_EQ(bolt.position(), boltHome + shooter.rearward(47)) << "the bolt waits for the release";
+    rig.release();
+    rig.run(300ms);
+    EXPECT_TRUE(shooter.state()._is_slide_return);
+    EXPECT_EQ(handle.position(), handleHome);
+    EXPECT_EQ(bolt.position(), boltHome);
 }
 
 // The safety lever stands apart from the selector, and comes back off when parts are fitted; the selector

@@ -40,5 +40,6 @@ std::vector<ItemRecord> mp5a4Parts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
+std::vector<ItemRecord> wa2000Parts();
 
 }  // namespace kestan2::items
