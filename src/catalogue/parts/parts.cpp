@@ -40,6 +40,7 @@ std::vector<ItemRecord> allParts() {
              m870Parts,
              m14Parts,
              svdParts,
+             p90Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));
