@@ -186,6 +186,10 @@ const Script scripts[] = {
     {"FittingPartsLeavesTheHandleLocked", "mp5a4", "rack, lock, fit mp5a4_handguard01, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "mp5a4_handguard01"},
     {"ALockedHandleOnlyLetsTheHammerDown", "mp5a4", "rack, tap safety, lock, fire", "0 shots, 0+29", "hammer_atack"},
     {"ItsReleaseCocksAndFeedsFromANewMagazine", "mp5a4", "rack, tap safety, lock, fire, reload, down slide_open, fire", "1 shots, 1+28, cocked"},
+
+    {"TheGuardSelectorWalksEndToEndByItsImages", "p90", "tap safety_f, tap safety_1, tap safety_s, tap safety_1", "0 shots, 0+50, auto", "clicking"},
+    {"TheGuardSelectorAtSafeBlocksTheTrigger", "p90", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+49, cocked, safe", ""},
+    {"TheGuardSelectorGivesSingleShots", "p90", "rack, tap safety_f, hold trigger 600", "1 shots, 1+48, cocked"},
 };
 // clang-format on
 
