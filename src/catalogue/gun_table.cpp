@@ -138,7 +138,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "p90", .GunName = "FN P90", .ItemId = "5728", .DefaultMagazineNum = 50, .Adjust = true,
          .PPPer = 1, .RecoilX = 9, .RecoilY = 34, .FrFull = true, .Range = 200, .Speed = 715,
          .Accuracy = 0.81, .Locked = true, .TargetGunId = "mp5a4", .TargetNor = 18, .TargetSpl = 2,
-         .RoundPer = 52, .ReloadSpeed = 2000,
+         .RoundPer = 52, .ReloadSpeed = 2000, .enabled = true,
          .extraPieces = {{"reciever_lower", "_cover"}, {"reciever_lower", "_cover2"}}},
 
         // Page 10

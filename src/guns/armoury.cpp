@@ -40,6 +40,7 @@ GunDefinition svd();
 GunDefinition mp5a4();
 GunDefinition m24();
 GunDefinition wa2000();
+GunDefinition p90();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -75,6 +76,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         svd(),
         m24(),
         wa2000(),
+        p90(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

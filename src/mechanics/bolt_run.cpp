@@ -22,7 +22,9 @@ public:
     }
 
     void pose() override {
-        if (gun_.is_trigger_hold) bolt_.blade.pose(trigger_, bolt_.pulled, gun_);
+        if (!gun_.is_trigger_hold) return;
+        const bool blocked = state_.locked() && bolt_.pulledOnSafe;
+        bolt_.blade.pose(trigger_, blocked ? *bolt_.pulledOnSafe : bolt_.pulled, gun_);
     }
 
 private:

@@ -9,6 +9,8 @@ namespace kestan2::mechanics {
 struct BoltRun {
     TriggerBlade blade;
     float pulled = -6;
+    // With the safety on, the trigger only gets this far, where that is shorter.
+    std::optional<float> pulledOnSafe;
     // The time of one run, and so the period of automatic fire.
     Millis cycleTime = 50ms;
     // The charging handle cocks the gun once it is this far back. A shorter pull may still chamber a round.

@@ -74,8 +74,7 @@ private:
 
     // It takes what the stock holds beyond a chambered round, up to its capacity.
     void fill() {
-        const int available = std::max(0, state_.StockAmmo - (state_._is_ammo_loaded ? 1 : 0));
-        state_._magazine_ammo_num = std::min(state_._gun_info.DefaultMagazineNum, available);
+        state_._magazine_ammo_num = state_.refill(state_._gun_info.DefaultMagazineNum);
         gun_.magazineFilled = true;
     }
 

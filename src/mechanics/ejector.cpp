@@ -14,6 +14,7 @@ constexpr float shotSpeed = 100;
 constexpr Rect underfloor{{-1000, DspH + 200}, {4000, 10}};
 constexpr std::uint16_t caseCategory = 1;
 constexpr std::uint16_t floorCategory = 2;
+constexpr Vec2 deflectorSize{8, 8};
 
 class EjectorWork : public Mechanism {
 public:
@@ -31,6 +32,11 @@ public:
         smoke_.attach(Globals::Properties3, ejector.smoke.emission);
         gun.physics.addSensor(
             {underfloor, floorCategory, caseCategory, [this](const Collision& c) { onFloorCollision(c); }});
+        if (ejector.deflector) {
+            gun.physics.addStatic(
+                *ejector.deflector,
+                {.size = deflectorSize, .friction = 0.8f, .category = floorCategory, .mask = caseCategory});
+        }
         gun.cycled.listen(gun.steps, [this] { throwFiredCase(); });
         gun.roundPulledOut.listen(gun.steps, [this](float speed) {
             speed < slowBelow ? slowExtract_() : extract_();

@@ -57,6 +57,9 @@ struct Ejector {
     float spin = 0.2f;
     bool firedCaseIsHeard = true;
     Smoke smoke;
+    // A pin under a port in the floor of the gun, which the cases that drop out of it glance off before they
+    // fall clear. It is not seen.
+    std::optional<Vec2> deflector;
 };
 
 void install(Gun& gun, const Ejector& ejector);

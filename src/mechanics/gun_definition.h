@@ -25,6 +25,7 @@
 #include "mechanics/single_action.h"
 #include "mechanics/slide.h"
 #include "mechanics/stepped_parts.h"
+#include "mechanics/top_magazine.h"
 
 namespace kestan2::mechanics {
 
@@ -36,7 +37,7 @@ using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
                  SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
                  Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help, BoltAction,
-                 HandLoading>;
+                 HandLoading, TopMagazine>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

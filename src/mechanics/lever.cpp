@@ -11,12 +11,15 @@ public:
         : gun_(gun),
           state_(gun.state),
           lever_(lever),
-          part_(gun.parts[lever.part]),
+          part_(gun.parts[lever.images.empty() ? lever.part : lever.images.front()]),
+          images_(gun.parts.all(lever.images)),
           click_(gun.cue(lever.clicksAt == Lever::Moment::never ? "" : "clicking")),
           angle_(lever.positions.front().angle),
           shift_(lever.positions.front().shift) {
         publish();
-        gun.onTouch(part_, [this](const Touch& touch) { onTouch(touch); });
+        for (Part& part : images_.empty() ? PartList{part_} : images_) {
+            gun.onTouch(part, [this](const Touch& touch) { onTouch(touch); });
+        }
         if (lever.restsOnRebuild) {
             gun.rebuilt.listen(gun.steps, [this] { rest(); });
         }
@@ -27,7 +30,15 @@ public:
         }
     }
 
-    void pose() override { part_.turn(angle_, lever_.pivot).shift(shift_); }
+    void pose() override {
+        if (images_.empty()) {
+            part_.turn(angle_, lever_.pivot).shift(shift_);
+            return;
+        }
+        for (int index = 0; index < std::ssize(images_); ++index) {
+            images_[static_cast<std::size_t>(index)].get().show(index == position_);
+        }
+    }
 
 private:
     const Lever::Position& at(int index) const { return lever_.positions[static_cast<std::size_t>(index)]; }
@@ -126,6 +137,7 @@ private:
     GunState& state_;
     const Lever& lever_;
     Part& part_;
+    PartList images_;
     Cue click_;
 
     float angle_;

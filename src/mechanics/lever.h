@@ -21,6 +21,9 @@ struct Lever {
 
     std::string part = "safety";
     Vec2 pivot;
+    // A selector that does not turn: one image for each position, in their order, of which only that of the
+    // present position shows. A touch on any of them works it, in place of `part`.
+    Names images;
     std::vector<Position> positions;
     // A drag `up` or `down` leads to the next position and the opposite drag back. A `tap` walks from end to
     // end and back.

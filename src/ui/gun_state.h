@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ struct GunState {
     // A pull of the trigger drops the hammer, onto a round or not.
     bool triggerLive() const { return cocked() && !locked() && _is_slide_return; }
     bool readyToFire() const { return triggerLive() && _is_ammo_loaded; }
+    // What a new magazine of this size takes from the stock, which also holds any chambered round.
+    int refill(int capacity) const { return std::clamp(StockAmmo - (_is_ammo_loaded ? 1 : 0), 0, capacity); }
 };
 
 class Db;

@@ -218,6 +218,9 @@ const Script scripts[] = {
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
     {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
     {"ATapOnTheCatchChambersFromTheNewMagazine", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, tap slidestop_on, fire", "7 shots, 1+4, cocked"},
+    {"TheGuardSelectorWalksEndToEndByItsImages", "p90", "tap safety_f, tap safety_1, tap safety_s, tap safety_1", "0 shots, 0+50, auto", "clicking"},
+    {"TheGuardSelectorAtSafeBlocksTheTrigger", "p90", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+49, cocked, safe", ""},
+    {"TheGuardSelectorGivesSingleShots", "p90", "rack, tap safety_f, hold trigger 600", "1 shots, 1+48, cocked"},
 };
 // clang-format on
 

@@ -535,5 +535,52 @@ TEST(Help, AfterTheCatchHasChamberedIntoAnUncockedGunPointsAtTheHandle) {
     EXPECT_EQ(rig.shown("line_x").bounds().centre().y, 165);
 }
 
+// The rounds of the magazine on top are seen, packed against its feed end, with the follower behind the last.
+TEST(TopMagazine, ShowsTheRoundsLeftAfterEachFeedAndKeepsThemWhileItIsOut) {
+    constexpr float pitch = 4.8f;
+    Rig rig;
+    Shooter shooter(rig, "p90");
+    const GunState& state = shooter.state();
+    const int capacity = state._gun_info.DefaultMagazineNum;
+    const auto seen = [&] {
+        std::vector<Node> rounds;
+        for (const Node& round : shooter.part("magazine").children().front().children()) {
+            if (round.visible()) rounds.push_back(round);
+        }
+        return rounds;
+    };
+    const auto expectPicture = [&](int count) {
+        const std::vector<Node> rounds = seen();
+        ASSERT_EQ(std::ssize(rounds), count);
+        const float lead = static_cast<float>(capacity - count) * pitch;
+        EXPECT_FLOAT_EQ(shooter.part("magazine_pusher").x(), lead);
+        if (count == 0) return;
+        EXPECT_FLOAT_EQ(rounds.front().x(), lead);
+        EXPECT_FLOAT_EQ(rounds.back().x(), static_cast<float>(capacity - 1) * pitch);
+        EXPECT_EQ(rounds.back().y(), count % 2 == 0 ? -8 : 0) << "the round at the feed end, of " << count;
+    };
+
+    expectPicture(capacity);
+    shooter.rack();
+    shooter.tap("safety_f");
+    for (int shot = 0; shot < 12; ++shot) {
+        expectPicture(state._magazine_ammo_num);
+        shooter.fire();
+    }
+    const int left = state._magazine_ammo_num;
+    EXPECT_EQ(left, capacity - 13);
+
+    // Out of the gun it still holds its rounds, though the gun counts none, and it comes back full.
+    shooter.tap("magazinecatch");
+    EXPECT_EQ(state._magazine_ammo_num, 0);
+    EXPECT_EQ(std::ssize(seen()), left);
+    rig.run(2200ms);
+    EXPECT_EQ(state._magazine_ammo_num, capacity);
+    expectPicture(capacity);
+
+    while (state._is_slide_return) shooter.fire();
+    expectPicture(0);
+}
+
 }  // namespace
 }  // namespace kestan2

@@ -42,6 +42,7 @@ std::vector<ItemRecord> allParts() {
              svdParts,
              m24Parts,
              wa2000Parts,
+             p90Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));
