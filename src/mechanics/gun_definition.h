@@ -30,10 +30,10 @@ namespace kestan2::mechanics {
 enum class Facing { left, right };
 
 // Each of these has an `install` beside it that puts it to work on a gun.
-using MechanismDefinition =
-    std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
-                 SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
-                 Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help>;
+using MechanismDefinition = std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer,
+                                         Lever, BoxMagazine, SeenRounds, BreakOpen, Cylinder, FeedCartridge,
+                                         Ejector, Muzzle, PortSmoke, PortRound, Recoil, TickRecoil, Light,
+                                         Rails, TelescopicStock, FoldingPart, SequenceStock, Launcher, Help>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};
