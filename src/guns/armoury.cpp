@@ -38,6 +38,7 @@ GunDefinition aug();
 GunDefinition m14();
 GunDefinition svd();
 GunDefinition mp5a4();
+GunDefinition g36();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -71,6 +72,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         m500(),
         m14(),
         svd(),
+        g36(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

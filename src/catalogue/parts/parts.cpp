@@ -40,6 +40,7 @@ std::vector<ItemRecord> allParts() {
              m870Parts,
              m14Parts,
              svdParts,
+             g36Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

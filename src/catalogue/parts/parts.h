@@ -39,5 +39,6 @@ std::vector<ItemRecord> mp5a4Parts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
+std::vector<ItemRecord> g36Parts();
 
 }  // namespace kestan2::items
