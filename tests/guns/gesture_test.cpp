@@ -186,6 +186,10 @@ const Script scripts[] = {
     {"FittingPartsLeavesTheHandleLocked", "mp5a4", "rack, lock, fit mp5a4_handguard01, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "mp5a4_handguard01"},
     {"ALockedHandleOnlyLetsTheHammerDown", "mp5a4", "rack, tap safety, lock, fire", "0 shots, 0+29", "hammer_atack"},
     {"ItsReleaseCocksAndFeedsFromANewMagazine", "mp5a4", "rack, tap safety, lock, fire, reload, down slide_open, fire", "1 shots, 1+28, cocked"},
+
+    {"APullPastTheEjectorButShortOfTheEndDoesNotCock", "g36", "pull 65 10, fire", "0 shots, 1+29, auto", ""},
+    {"EveryShotThrowsTheHandleBackUntilItStaysThere", "g36", "rack, hold trigger 2000, fire", "30 shots, 0+0, cocked, auto, open", ""},
+    {"TheStockFoldsAndUnfolds", "g36", "tap stock_close, wait 200, tap stock_close", "0 shots, 0+30, auto", "stock"},
 };
 // clang-format on
 
