@@ -96,7 +96,8 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         // Page 7
         {.GunId = "g36", .GunName = "H&K G36", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 14, .RecoilY = 56, .FrFull = true, .Range = 600,
-         .Speed = 920, .Accuracy = 0.86, .RoundPer = 65, .ReloadSpeed = 1500, .fixedOpticZoom = 2},
+         .Speed = 920, .Accuracy = 0.86, .RoundPer = 65, .ReloadSpeed = 1500, .enabled = true,
+         .fixedOpticZoom = 2},
         {.GunId = "xm8", .GunName = "H&K XM8", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 13, .RecoilY = 52, .FrFull = true, .Range = 500,
          .Speed = 880, .Accuracy = 0.87, .Locked = true, .TargetGunId = "g36", .TargetNor = 18,

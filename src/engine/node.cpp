@@ -327,6 +327,12 @@ Node Node::setFrame(int frame) const {
     return change(ifContent<ImageContent>([=](NodeData&, ImageContent& image) { image.frame = frame; }));
 }
 
+int Node::frame() const {
+    int frame = 0;
+    change(ifContent<ImageContent>([&](NodeData&, ImageContent& image) { frame = image.frame; }));
+    return frame;
+}
+
 Rect Node::bounds() const {
     const NodeData* node = data();
     return node ? boundsOf(*node, node->screenTransform()) : Rect{};

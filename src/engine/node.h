@@ -154,6 +154,7 @@ public:
     // Treats the image as a sheet of frames of this size, and shows the first.
     Node setFrameSize(Vec2 size) const;
     Node setFrame(int frame) const;
+    int frame() const;
     Step play(Sequence sequence) const;
 
     // --- Spaces.

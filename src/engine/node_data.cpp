@@ -30,7 +30,9 @@ bool NodeData::isHit(Vec2 local) const {
     const Vec2 reach{std::max(*inkReach, (fingertip - size.x) / 2),
                      std::max(*inkReach, (fingertip - size.y) / 2)};
     const Rect near = Rect::around(local, reach * 2).intersected(area);
-    return !near.empty() && image->picture->hasInk({near.topLeft - area.topLeft, near.size});
+    // On a sheet, in the frame that shows.
+    const Vec2 frame = image->region().topLeft;
+    return !near.empty() && image->picture->hasInk({near.topLeft - area.topLeft + frame, near.size});
 }
 
 }  // namespace kestan2

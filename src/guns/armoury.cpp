@@ -41,6 +41,7 @@ GunDefinition mp5a4();
 GunDefinition m24();
 GunDefinition wa2000();
 GunDefinition p90();
+GunDefinition g36();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -77,6 +78,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         m24(),
         wa2000(),
         p90(),
+        g36(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -278,6 +278,13 @@ Help rifleHelp(const RifleControls& at) {
     return help;
 }
 
+Names roundPairs(int capacity) {
+    Names images;
+    for (int first = 1; first < capacity; first += 2)
+        images.push_back(fmt::format("mag_{}_{}", first, first + 1));
+    return images;
+}
+
 Names numbered(const std::string& stem, std::initializer_list<int> numbers) {
     Names ids;
     for (const int number : numbers) ids.push_back(fmt::format("{}{:02}", stem, number));

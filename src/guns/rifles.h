@@ -96,6 +96,9 @@ struct RifleControls {
 
 Help rifleHelp(const RifleControls& at);
 
+// The pictures of the rounds seen through a magazine's walls, one for each two: "mag_1_2" up to the capacity.
+Names roundPairs(int capacity);
+
 // "m4a1_stock01" and "m4a1_stock02" from "m4a1_stock" and {1, 2}.
 Names numbered(const std::string& stem, std::initializer_list<int> numbers);
 

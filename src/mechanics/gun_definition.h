@@ -37,7 +37,7 @@ using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
                  SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
                  Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help, BoltAction,
-                 HandLoading, TopMagazine>;
+                 HandLoading, TopMagazine, SequenceStock>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

@@ -48,7 +48,8 @@ private:
             const auto entry = gun_.fitted.find(module.definition.slot);
             if (entry == gun_.fitted.end()) continue;
             if (entry->second.cx > 0) module.place.x = static_cast<float>(entry->second.cx);
-            if (entry->second.cy > 0) module.place.y = static_cast<float>(entry->second.cy);
+            if (module.definition.keepsStoredHeight && entry->second.cy > 0)
+                module.place.y = static_cast<float>(entry->second.cy);
         }
     }
 

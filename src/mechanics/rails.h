@@ -32,6 +32,8 @@ struct Rails {
         Names carries;
         // The first that fits is taken.
         std::vector<Shift> shifts;
+        // It stands at the height of its rail, which another part may set, whatever height was stored.
+        bool keepsStoredHeight = true;
     };
 
     std::vector<Module> modules;

@@ -22,6 +22,7 @@ public:
           carried_(gun.parts.all(slide.carries)),
           carriedByHand_(gun.parts.all(slide.carriesByHand)),
           bolt_(gun.parts.all(slide.bolt)),
+          folding_(slide.folds ? &gun.parts[slide.folds->part] : nullptr),
           stop_(gun.parts["slidestop"]),
           stopOn_(gun.parts.has("slidestop_on") ? &gun.parts["slidestop_on"] : nullptr),
           handle_(gun.parts["slide"]),
@@ -50,6 +51,7 @@ public:
         for (Part& part : carriedByHand_) part.ride({handOffset() * gun_.rearward(), 0});
         for (Part& part : bolt_) part.ride({boltOffset() * gun_.rearward(), 0});
         if (slide_.lock) poseNotch(*slide_.lock);
+        if (folding_) folding_->stretch({width_, 1}, slide_.folds->about);
         if (stopOn_) {
             stop_.show(!stopRaised_);
             stopOn_->show(stopRaised_);
@@ -91,12 +93,16 @@ private:
         gun_.slideHeld = !touch.isOver();
         strain_.cancel();
         if (touch.phase == Phase::began) stroke_ = {.from = gun_.slide_ready ? offset_ : restingOffset()};
+        if (touch.isOver()) unfold();
         if (!gun_.slide_ready) return;
 
         if (touch.phase == Phase::moved) {
             if (notch_ != Notch::out) return holdInNotch(touch);
             const float distance = (touch.at.x - touch.start.x) * gun_.rearward();
-            if (distance > 0) pull(distance);
+            if (distance > 0) {
+                fold();
+                pull(distance);
+            }
             stroke_.lastDistance = distance;
             strainAfter(stillFinger);
             const bool pushedUp = touch.start.y - touch.at.y > (slide_.lock ? slide_.lock->rise : 0);
@@ -147,6 +153,16 @@ private:
         handle_.turn(lock.turn * into * gun_.rearward(), lock.pivot).shift(lock.lift * into).show(!pictured);
         if (!inNotchImage_) return;
         inNotchImage_->ride({offset_ * gun_.rearward(), 0}).show(pictured);
+    }
+
+    void fold() {
+        if (!folding_) return;
+        unfold_.cancel();
+        width_ = std::max(width_ - slide_.folds->step, slide_.folds->least);
+    }
+
+    void unfold() {
+        if (folding_) unfold_ = gun_.steps.animate(width_, 1, {slide_.folds->backIn, Easing::linear});
     }
 
     // A finger that is held against the spring trembles, and so works the slide on through its stiff band.
@@ -286,6 +302,7 @@ private:
     GunState& state_;
     const Slide& slide_;
     PartList carried_, carriedByHand_, bolt_;
+    Part* folding_;
     Part& stop_;
     Part* stopOn_;
     Part& handle_;
@@ -311,6 +328,9 @@ private:
     // From 0 out of the notch to 1 right in.
     float inNotch_ = 0;
     Step notchStep_;
+    // Of a handle that folds, as a share of its width.
+    float width_ = 1;
+    Step unfold_;
 };
 
 }  // namespace

@@ -53,6 +53,15 @@ struct Slide {
     };
     // When the return after a shot is heard.
     enum class CycleSound { always, inSingleFire, never };
+    // A handle that swings out of the picture as it is pulled: it narrows at each move of the pull, about a
+    // point of its own, and springs back when the finger lifts.
+    struct Fold {
+        std::string part;
+        Vec2 about;
+        float step = 0.12f;
+        float least = 0.2f;
+        Millis backIn = 80ms;
+    };
 
     // The images that move with it.
     Names carries{"slide"};
@@ -80,6 +89,7 @@ struct Slide {
     // A return from short of this has a softer sound.
     std::optional<float> shortStrokeBelow;
     Millis returnsIn = 30ms;
+    std::optional<Fold> folds;
 
     // Where a shot throws it; 0 for a handle that stays put.
     float shotThrowsTo = 0;

@@ -172,7 +172,73 @@ private:
     Step press_;
 };
 
+class SequenceStockWork : public Mechanism {
+public:
+    SequenceStockWork(Gun& gun, const SequenceStock& stock)
+        : gun_(gun),
+          stock_(stock),
+          still_(gun.parts["stock"]),
+          folding_(gun.parts[stock.folding]),
+          unfolding_(gun.parts[stock.unfolding]),
+          sound_(gun.cue("stock")) {
+        for (Part* sheet : {&folding_, &unfolding_}) {
+            gun.onTouch(
+                *sheet, [this](const Touch& touch) { onTouch(touch); }, [this] { return !fixed(); });
+        }
+        gun.rebuilt.listen(gun.steps, [this] {
+            run_.cancel();
+            folded_ = false;
+            ran_ = false;
+            frame_ = 0;
+            for (Part* sheet : {&folding_, &unfolding_}) sheet->node().setFrameSize(stock_.frameSize);
+        });
+    }
+
+    void pose() override {
+        const bool fixed = this->fixed();
+        // Once it has unfolded, the folding run waits at its first frame, which is the other's last.
+        const bool unfolding = !folded_ && ran_;
+        still_.show(fixed);
+        folding_.show(!fixed && !unfolding);
+        unfolding_.show(!fixed && unfolding);
+        const int frame = std::min(static_cast<int>(frame_), stock_.frames - 1);
+        folding_.node().setFrame(unfolding ? 0 : frame);
+        unfolding_.node().setFrame(unfolding ? frame : 0);
+    }
+
+private:
+    bool fixed() const { return gun_.isFitted({"stock"}); }
+
+    void onTouch(const Touch& touch) {
+        if (touch.phase != Phase::began || run_.running()) return;
+        sound_();
+        folded_ = !folded_;
+        ran_ = true;
+        frame_ = 0;
+        run_ =
+            gun_.steps.animate(frame_, static_cast<float>(stock_.frames), {stock_.playsIn, Easing::linear});
+    }
+
+    Gun& gun_;
+    const SequenceStock& stock_;
+    Part& still_;
+    Part& folding_;
+    Part& unfolding_;
+    Cue sound_;
+
+    bool folded_ = false;
+    // It has been worked since the gun was built.
+    bool ran_ = false;
+    // Along the run that shows, in frames.
+    float frame_ = 0;
+    Step run_;
+};
+
 }  // namespace
+
+void install(Gun& gun, const SequenceStock& stock) {
+    gun.add<SequenceStockWork>(stock);
+}
 
 void install(Gun& gun, const TelescopicStock& stock) {
     gun.add<TelescopicStockWork>(stock);

@@ -78,4 +78,20 @@ struct FoldingPart {
 
 void install(Gun& gun, const FoldingPart& folding);
 
+// A stock that swings round to the side, seen as runs of pictures: a sheet of frames of it folding and
+// another of it unfolding, each played once from its first frame. A tap on the unfolded stock folds it, a tap
+// on the folded one unfolds it, and neither answers while a run plays. The sheets stand in for the part
+// "stock", which shows only a fitted stock item; such a stock is fixed. Fitting parts unfolds it.
+struct SequenceStock {
+    std::string folding = "stock_close";
+    std::string unfolding = "stock_open";
+    // One frame, in the drawing's units. The frames lie side by side, and each sheet's last one is the
+    // other's first.
+    Vec2 frameSize;
+    int frames = 16;
+    Millis playsIn = 600ms;
+};
+
+void install(Gun& gun, const SequenceStock& stock);
+
 }  // namespace kestan2::mechanics

@@ -221,6 +221,9 @@ const Script scripts[] = {
     {"TheGuardSelectorWalksEndToEndByItsImages", "p90", "tap safety_f, tap safety_1, tap safety_s, tap safety_1", "0 shots, 0+50, auto", "clicking"},
     {"TheGuardSelectorAtSafeBlocksTheTrigger", "p90", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+49, cocked, safe", ""},
     {"TheGuardSelectorGivesSingleShots", "p90", "rack, tap safety_f, hold trigger 600", "1 shots, 1+48, cocked"},
+    {"APullPastTheEjectorButShortOfTheEndDoesNotCock", "g36", "pull 65 10, fire", "0 shots, 1+29, auto", ""},
+    {"EveryShotThrowsTheHandleBackUntilItStaysThere", "g36", "rack, hold trigger 2000, fire", "30 shots, 0+0, cocked, auto, open", ""},
+    {"TheStockFoldsAndUnfolds", "g36", "tap stock_close, wait 200, tap stock_close", "0 shots, 0+30, auto", "stock"},
 };
 // clang-format on
 

@@ -430,6 +430,116 @@ TEST(SeenRounds, TheWindowShowsEveryCountAndAFallingMagazineKeepsItsOwn) {
     EXPECT_EQ(seenRounds(shooter), "");
 }
 
+// Shot by shot, a rifle whose handle rides with the bolt steps its window down with each round that it feeds.
+TEST(SeenRounds, EachShotStepsTheWindowDown) {
+    Rig rig;
+    Shooter shooter(rig, "g36");
+    EXPECT_EQ(seenRounds(shooter), roundsFor(30));
+    shooter.rack();
+    shooter.tap("safety");
+    for (int count = 29; count > 0; --count) {
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, count);
+        EXPECT_EQ(seenRounds(shooter), roundsFor(count)) << count;
+        shooter.fire();
+    }
+    EXPECT_EQ(seenRounds(shooter), "") << "the last round is in the chamber";
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 30);
+    EXPECT_FALSE(shooter.state()._is_slide_return) << "held open";
+}
+
+// The handle swings out of the picture as it is drawn back, and lies flat again once it is let go.
+TEST(FoldingHandle, NarrowsAsItIsPulledAndSpringsBack) {
+    Rig rig;
+    Shooter shooter(rig, "g36");
+    const Node lever = shooter.part("slide_lever");
+    const Vec2 from = shooter.spotOn("slide_lever");
+    rig.pull(from, from + Vec2{12, 0}, 3);
+    EXPECT_NEAR(lever.scale().x, 1 - 3 * 0.12f, 0.01f);
+    for (int step = 1; step <= 10; ++step) {
+        rig.move(from + Vec2{12.f + 9.f * static_cast<float>(step), 0});
+        rig.run(20ms);
+    }
+    EXPECT_NEAR(lever.scale().x, 0.2f, 0.01f) << "never narrower";
+    rig.release();
+    rig.run(40ms);
+    EXPECT_GT(lever.scale().x, 0.3f);
+    EXPECT_LT(lever.scale().x, 1);
+    rig.run(500ms);
+    EXPECT_EQ(lever.scale().x, 1);
+    EXPECT_TRUE(shooter.state().cocked());
+}
+
+// The stock swings round by the frames of one sheet and back by those of the other. A tap during a swing is
+// lost, fitting parts brings it back unfolded, and a fitted stock is fixed.
+TEST(SequenceStock, FoldsByItsFramesAndBack) {
+    Rig rig;
+    rig.db().addHistory("g36", "g36_muzzle01", false, rig.db().dateText());
+    Shooter shooter(rig, "g36");
+    const auto shown = [&] {
+        for (const char* sheet : {"stock_close", "stock_open"}) {
+            const Node node = shooter.part(sheet);
+            if (node.visible()) return fmt::format("{} {}", sheet, node.frame());
+        }
+        return std::string(shooter.part("stock").visible() ? "stock" : "");
+    };
+    EXPECT_EQ(shown(), "stock_close 0");
+
+    rig.tap(shooter.spotOn("stock_close"));
+    rig.run(300ms);
+    EXPECT_EQ(rig.heard(), std::vector<std::string>{"stock"});
+    EXPECT_THAT(shooter.part("stock_close").frame(), testing::AllOf(testing::Gt(4), testing::Lt(11)));
+    rig.tap(shooter.spotOn("stock_close"));
+    rig.run(400ms);
+    EXPECT_EQ(shown(), "stock_close 15") << "folded, and the tap on the way was lost";
+    EXPECT_TRUE(rig.heard().empty());
+
+    shooter.tap("stock_close");
+    rig.run(300ms);
+    EXPECT_EQ(shown(), "stock_open 15");
+
+    shooter.tap("stock_open");
+    for (const char* id : {"menu_customize", "g36_muzzle01", "custom_update"}) {
+        rig.tap(id);
+        rig.run(400ms);
+    }
+    rig.run(2800ms);
+    EXPECT_EQ(shown(), "stock_close 0");
+
+    rig.restart();
+    fitItem(rig.db(), "g36_stock01");
+    Shooter fixed(rig, "g36");
+    EXPECT_FALSE(fixed.part("stock_close").visible());
+    EXPECT_FALSE(fixed.part("stock_open").visible());
+    EXPECT_THAT(fixed.part("stock").imagePath(), testing::EndsWith("/g36_stock01.png"));
+    rig.tap(fixed.part("stock").bounds().centre());
+    rig.run(700ms);
+    EXPECT_TRUE(rig.heard().empty());
+}
+
+// A low carrying handle takes the rail, and the sights on it, lower, and lets them slide further back.
+TEST(Rails, ALowHandleLowersTheTopRail) {
+    Rig rig;
+    fitItem(rig.db(), "g36_module_upper_b01");
+    Shooter shooter(rig, "g36");
+    const float high = shooter.part("module_upper_b").y();
+    rig.tap("move_off");
+    rig.run(500ms);
+    shooter.drag("module_upper_b", {200, 0});
+    EXPECT_EQ(shooter.part("module_upper_b").x(), 456 - 400);
+    rig.tap("move_on");
+    rig.run(1s);
+
+    rig.restart();
+    fitItem(rig.db(), "g36_frontsight04");
+    Shooter lowered(rig, "g36");
+    EXPECT_EQ(lowered.part("module_upper_b").y(), high + 27) << "whatever height was stored";
+    rig.tap("move_off");
+    rig.run(500ms);
+    lowered.drag("module_upper_b", {200, 0});
+    EXPECT_EQ(lowered.part("module_upper_b").x(), 490 - 400);
+}
+
 TEST(Rails, OnlyAFittedModuleMovesAndOnlyWhileMoveModeIsOn) {
     Rig rig;
     fitItem(rig.db(), "aug_reciever_upper01");

@@ -43,6 +43,7 @@ std::vector<ItemRecord> allParts() {
              m24Parts,
              wa2000Parts,
              p90Parts,
+             g36Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

@@ -42,5 +42,6 @@ std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
 std::vector<ItemRecord> wa2000Parts();
+std::vector<ItemRecord> g36Parts();
 
 }  // namespace kestan2::items

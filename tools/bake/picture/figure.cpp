@@ -116,6 +116,11 @@ Image Figure::render(int scale) const {
     return renderRegion(*this, view, {0, 0, view.width * scale, view.height * scale});
 }
 
+Image Figure::renderBox(const Box& region, int scale) const {
+    return renderRegion(*this, region,
+                        {region.x * scale, region.y * scale, region.width * scale, region.height * scale});
+}
+
 Image Figure::renderInk(int scale) const {
     const Box region = regionOfInk(*this);
     if (region.empty()) return Image(Box{});

@@ -20,6 +20,8 @@ struct Figure {
     Image render(int scale) const;
     // Only the ink, placed where it lies in the figure's own coordinates times `scale`.
     Image renderInk(int scale) const;
+    // This region of the figure's own coordinates, placed as `renderInk` places the ink.
+    Image renderBox(const Box& region, int scale) const;
 };
 
 }  // namespace kestan2::bake

@@ -40,12 +40,21 @@ GunDrawing::GunDrawing(const std::filesystem::path& file, const std::filesystem:
         }
         if (find(id)) throw std::runtime_error("two groups are called " + id);
         const std::string finish = attribute("data-finish");
-        layers_.push_back({
+        Layer& layer = layers_.emplace_back(Layer{
             .id = id,
             .slot = attribute("data-slot"),
             .shownAtRest = attribute("display") != "none",
             .figure = drawing.figure(element, finish.empty() ? "" : readFile(finishes / (finish + ".css"))),
         });
+        if (const std::string sheet = attribute("data-sheet"); !sheet.empty()) {
+            std::istringstream numbers(sheet);
+            Box box;
+            if (!(numbers >> box.x >> box.y >> box.width >> box.height >> layer.frames >> layer.columns) ||
+                box.empty() || layer.columns < 1) {
+                throw std::runtime_error(id + " needs data-sheet=\"x y width height frames columns\"");
+            }
+            layer.firstFrame = box;
+        }
     }
     for (const Set& set : sets_) {
         for (const std::string& member : set.members) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct Layer {
     std::string slot;
     bool shownAtRest = false;
     Figure figure;
+    // A sheet of frames in rows of `columns`, the first within this box of the drawing; the group draws each
+    // further one so many widths of the box to the right and heights of it down.
+    std::optional<Box> firstFrame;
+    int frames = 1;
+    int columns = 1;
 
     bool isItem() const { return !slot.empty(); }
 };

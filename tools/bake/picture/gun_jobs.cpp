@@ -75,7 +75,13 @@ Job layerJob(const SharedStudio& studio, const Layer& layer) {
     return {.name = studio->nameOf(layer),
             .inputs = layer.figure.fingerprint(),
             .outputs = {output},
-            .run = [studio, &layer, output] { saveImage(layer.figure.renderInk(density), density, output); }};
+            .run = [studio, &layer, output] {
+                if (!layer.firstFrame) return saveImage(layer.figure.renderInk(density), density, output);
+                Box sheet = *layer.firstFrame;
+                sheet.height *= (layer.frames + layer.columns - 1) / layer.columns;
+                sheet.width *= layer.columns;
+                saveImage(layer.figure.renderBox(sheet, density), density, output);
+            }};
 }
 
 Job thumbnailJob(const SharedStudio& studio, const Assembly& assembly) {

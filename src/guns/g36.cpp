@@ -1,0 +1,126 @@
+#include "guns/rifles.h"
+
+namespace kestan2::armoury {
+namespace {
+
+// The carry handles that lie lower than the gun's own, and so carry the top rail 27 lower.
+const Fitted lowHandle{"frontsight", numbered("g36_frontsight", {4, 5, 6, 7})};
+
+Names partsWithWindow() {
+    Names parts{"shadow", "background_fire", "bolt", "stock", "stock_close", "stock_open", "trigger"};
+    // The rounds lie behind the magazine's clear walls.
+    for (std::string& image : roundPairs(30)) parts.push_back(std::move(image));
+    parts.insert(parts.end(),
+                 {"magazine",       "barrel",         "frontsight",     "muzzle",         "muzzle_lightup",
+                  "hammer",         "grip",           "slide",          "slide_lever",    "magazinecatch",
+                  "reciever_lower", "reciever_upper", "handguard",      "safety",         "slidestop",
+                  "slidestop_on",   "module_upper_c", "module_lower_a", "module_upper_b", "flashlight",
+                  "module_lower_b", "bipod_foot",     "bipod"});
+    return parts;
+}
+
+// A top-rail module takes one pair of bounds on the gun's own handle and another on a low one.
+Rails::Module topModule(const char* slot, Vec2 home, std::vector<Rails::Bounds> high,
+                        std::vector<Rails::Bounds> low) {
+    for (Rails::Bounds& bounds : low) bounds.with = lowHandle;
+    low.insert(low.end(), high.begin(), high.end());
+    return {.slot = slot,
+            .home = home,
+            .bounds = std::move(low),
+            .shifts = {{lowHandle, {0, 27}}},
+            .keepsStoredHeight = false};
+}
+
+}  // namespace
+
+// Polymer assault rifle: a carry handle with its optic over the receiver, the charging handle folded under
+// it, a clear magazine that shows its rounds, and a skeleton stock that swings round to the right side. The
+// handle rides with the bolt and is thrown back by every shot.
+GunDefinition g36() {
+    using enum BoxMagazine::Mark;
+    const Vec2 offset{0, 20};
+    const Vec2 handle{418, 153};
+    const Names lights = numbered("g36_module_lower_b", {1, 2});
+    const auto items = [](const char* slot, int number) {
+        return numbered(std::string("g36_") + slot, {number});
+    };
+    BoxMagazine magazine = rifleMagazine(20);
+    magazine.releasedBy = {"magazine", "magazinecatch"};
+    magazine.carries = roundPairs(30);
+    magazine.press.shift = {2, 0};
+    // The new magazine has its rounds before it comes into view.
+    magazine.legs[3].mark = filled;
+    Ejector ejector = lowEjector();
+    ejector.port = Vec2{445, 185} + offset;
+
+    return {
+        .id = "g36",
+        .pivot = {600, 400},
+        .offset = offset,
+        .gravity = 127.4f,
+        .parts = partsWithWindow(),
+        .mechanisms =
+            {
+                Slide{.carries = {"slide", "slide_lever"},
+                      .handles = {"slide_lever"},
+                      .travel = 72,
+                      .ejectsAt = 55,
+                      .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
+                      .returnsIn = 160ms,
+                      .folds = Slide::Fold{.part = "slide_lever", .about = handle + Vec2{27, 0}},
+                      .shotThrowsTo = 72,
+                      .cycleTime = 60ms,
+                      .cycleSound = Slide::CycleSound::never,
+                      .heldOpenAt = 70,
+                      .creeps = false,
+                      .stop = boltCatch},
+                BoltRun{.blade = {Vec2{503, 240}}, .cycleTime = 60ms, .cocksAt = 72},
+                selectorLever({509, 202}, 0, -45, -90),
+                magazine,
+                SeenRounds{.images = roundPairs(30), .roundsEach = 2},
+                ejector,
+                rifleMuzzle({.bore = {20, 185},
+                             .smokeX = 110,
+                             .suppressorX = -105,
+                             .port = Vec2{445, 185} + offset,
+                             .offset = offset}),
+                TickRecoil{},
+                Rails{
+                    .modules =
+                        {
+                            topModule("module_upper_b", {400, 100},
+                                      {{items("module_upper_b", 1), 349, 456},
+                                       {items("module_upper_b", 2), 370, 468}},
+                                      {{items("module_upper_b", 1), 350, 490},
+                                       {items("module_upper_b", 2), 357, 499}}),
+                            topModule("module_upper_c", {450, 100}, {{items("module_upper_c", 1), 359, 477}},
+                                      {{items("module_upper_c", 1), 347, 509}}),
+                            {.slot = "module_lower_a",
+                             .home = {300, 226},
+                             .bounds = {{numbered("g36_module_lower_a", {1, 2}), 230, 336}}},
+                            {.slot = "module_lower_b",
+                             .home = {280, 200},
+                             .bounds = {{lights, 220, 336}},
+                             .carries = {"flashlight"}},
+                        }},
+                railLight(lights),
+                SequenceStock{.frameSize = {440, 150}},
+                FoldingPart{{{.part = "bipod_foot",
+                              .pivot = {150, 228},
+                              .restAngle = 3,
+                              .turnedAngle = -85,
+                              .turnedLength = 0.9f}}},
+                // Held open, it is the handle, resting near the end of its travel, that closes the bolt on a
+                // fresh magazine.
+                Help{.rows = {{When::uncocked},
+                              {When::onSafe, Vec2{509, 202}},
+                              {When::chamberEmpty, handle, Gesture::right},
+                              {When::heldOpen, handle + Vec2{70, 0}, Gesture::right},
+                              {When::empty, Vec2{465, 259}},
+                              {When::ready, Vec2{503, 240}}},
+                     .poll = 500ms},
+            },
+    };
+}
+
+}  // namespace kestan2::armoury
