@@ -83,7 +83,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .Range = 500, .Speed = 785, .Accuracy = 0.87, .RoundPer = 70, .ReloadSpeed = 1500, .enabled = true},
         {.GunId = "ak47", .GunName = "AK-47", .ItemId = "76239", .DefaultMagazineNum = 30, .Adjust = true,
          .PPPer = 1, .RecoilX = 24, .RecoilY = 84, .FrFull = true, .Range = 350, .Speed = 715,
-         .Accuracy = 0.76, .RoundPer = 85, .ReloadSpeed = 1700, .GameCenter = true},
+         .Accuracy = 0.76, .RoundPer = 85, .ReloadSpeed = 1700, .GameCenter = true, .enabled = true},
         {.GunId = "ak102", .GunName = "AK-102", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 18, .RecoilY = 66, .FrFull = true, .Range = 400,
          .Speed = 850, .Accuracy = 0.81, .Locked = true, .TargetGunId = "ak47", .TargetNor = 15,

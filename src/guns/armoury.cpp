@@ -42,6 +42,7 @@ GunDefinition m24();
 GunDefinition wa2000();
 GunDefinition p90();
 GunDefinition g36();
+GunDefinition ak47();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -79,6 +80,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         wa2000(),
         p90(),
         g36(),
+        ak47(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

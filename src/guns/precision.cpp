@@ -36,18 +36,32 @@ Slide boltWithHandle(const ActionTravel& travel) {
     };
 }
 
-Lever walkingSelector(Vec2 pivot, float full, float safe) {
+namespace {
+
+Lever walkingLever(Vec2 pivot, std::vector<Lever::Position> positions) {
     return {
         .pivot = pivot,
-        .positions = {{0, SafetyMode::unlock, SelectorMode::single},
-                      {full, SafetyMode::unlock, SelectorMode::full},
-                      {safe, SafetyMode::lock, SelectorMode::none}},
+        .positions = std::move(positions),
         .advancedBy = Gesture::tap,
         .turnsIn = 200ms,
         .clicksAt = Lever::Moment::start,
         .actsAt = Lever::Moment::start,
         .needs = Lever::Needs::slideReady,
     };
+}
+
+}  // namespace
+
+Lever walkingSelector(Vec2 pivot, float full, float safe) {
+    return walkingLever(pivot, {{0, SafetyMode::unlock, SelectorMode::single},
+                                {full, SafetyMode::unlock, SelectorMode::full},
+                                {safe, SafetyMode::lock, SelectorMode::none}});
+}
+
+Lever walkingSelectorFromSafe(Vec2 pivot, float full, float single) {
+    return walkingLever(pivot, {{0, SafetyMode::lock, SelectorMode::none},
+                                {full, SafetyMode::unlock, SelectorMode::full},
+                                {single, SafetyMode::unlock, SelectorMode::single}});
 }
 
 Muzzle precisionMuzzle(const PrecisionMuzzle& places) {

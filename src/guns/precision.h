@@ -28,6 +28,9 @@ Slide boltWithHandle(const ActionTravel& travel);
 // The three-position lever: taps walk it from single to full, to safe and back. Angles are from the single
 // position, as it is drawn.
 Lever walkingSelector(Vec2 pivot, float full, float safe);
+// The same lever as the rifle is taken up: on safe, then "full" in the middle and "single" at the far end.
+// Angles are from safe, as it is drawn.
+Lever walkingSelectorFromSafe(Vec2 pivot, float full, float single);
 
 struct PrecisionMuzzle {
     float boreY = 0;

@@ -192,6 +192,12 @@ const Script scripts[] = {
     {"ThePushButtonHasNoSingleShot", "aug", "rack, tap safety, tap safety, hold trigger 100", "4 shots, 1+25, cocked, auto"},
     {"LosingTheFocusStopsItsQuickerFire", "aug", "rack, lose trigger 128, wait 1000", "5 shots, 1+24, cocked, auto"},
 
+    {"ItIsTakenUpOnSafeAndTheHandleStopsShort", "ak47", "rack, fire", "0 shots, 0+30, safe", ""},
+    {"TheLeverWalksDownToFullFirst", "ak47", "tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
+    {"TheFarEndIsSingle", "ak47", "tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+27, cocked"},
+    {"FromSingleItWalksBackThroughFull", "ak47", "tap safety, tap safety, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
+    {"AndThenBackToSafe", "ak47", "tap safety, rack, tap safety, tap safety, tap safety, fire", "0 shots, 1+29, cocked, safe", ""},
+
     {"TheSafetyLeverBlocksTheTriggerAndKeepsTheMode", "m14", "rack, tap lock, hold trigger 300", "0 shots, 1+19, cocked, safe, auto", ""},
     {"TheSelectorTurnsToSingleUnderTheSafety", "m14", "rack, tap lock, tap safety, tap lock, hold trigger 600", "1 shots, 1+18, cocked"},
     {"OnSafeTheHandleGoesBackOnlyPartWay", "m14", "tap lock, rack", "0 shots, 0+20, safe, auto", "slide_pull1 slide_push1"},
@@ -381,10 +387,14 @@ TEST(Brake, IsHeardAsItsGunHearsIt) {
         const char* gun;
         const char* brake;
         const char* report;
-    } cases[] = {{"m82", "m82_muzzle01", "fire_silence"}, {"svd", "svd_muzzle01", "fire"}};
+    } cases[] = {{"m82", "m82_muzzle01", "fire_silence"},
+                 {"svd", "svd_muzzle01", "fire"},
+                 {"ak47", "ak47_muzzle01", "fire"}};
     for (const auto& each : cases) {
         Rig rig;
         Shooter shooter(rig, each.gun, {each.brake});
+        // Some are taken up on safe.
+        if (shooter.state().locked()) shooter.tap("safety");
         shooter.rack();
         rig.heard();
         shooter.fire();

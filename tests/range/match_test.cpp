@@ -415,7 +415,7 @@ TEST(Match, AStrangeCardOrPictureFallsBack) {
     const struct {
         std::string gun, picture, fallback;
     } cases[] = {{"PHASER%40phaser", "", "m4a1"},
-                 {"AK%40ak47", assetBytes(rig, "shared/images/toast.png"), "m4a1"},
+                 {"AK%40ak47", assetBytes(rig, "shared/images/toast.png"), "ak47"},
                  {"X%40..%2F..%2Fg17", jpeg.substr(0, jpeg.size() / 2), "m4a1"},
                  {"NAMELESS", "\xff\xd8\xff\xd9", "m4a1"},
                  {"PPK+%40+ppk", huge, "ppk"}};

@@ -4,16 +4,6 @@
 
 namespace kestan2::items {
 
-std::vector<ItemRecord> ak47Parts() {
-    // clang-format off
-    return partsOf("ak47", {
-        {.id = "bipod01", .name = "Bipod", .kp = 60, .stable = 0.4,
-         .en = "A folding steel bipod that clamps to the barrel.\nIt steadies the aim at the range.",
-         .ja = "銃身に固定する折りたたみ式のバイポッド。\nレンジでの照準を安定させる。"},
-    });
-    // clang-format on
-}
-
 std::vector<ItemRecord> m870Parts() {
     // clang-format off
     return partsOf("m870", {
