@@ -39,6 +39,7 @@ GunDefinition m14();
 GunDefinition svd();
 GunDefinition mp5a4();
 GunDefinition m24();
+GunDefinition g3a3();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -73,6 +74,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         m14(),
         svd(),
         m24(),
+        g3a3(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

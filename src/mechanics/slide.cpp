@@ -49,6 +49,7 @@ public:
         for (Part& part : carried_) part.ride({offset_ * gun_.rearward(), 0});
         for (Part& part : carriedByHand_) part.ride({gun_.in_fire_cycle ? 0 : offset_ * gun_.rearward(), 0});
         for (Part& part : bolt_) part.ride({boltOffset() * gun_.rearward(), 0});
+        if (slide_.folds) handle_.stretch({width_, 1}, slide_.folds->hub);
         if (slide_.lock) poseNotch(*slide_.lock);
         if (stopOn_) {
             stop_.show(!stopRaised_);
@@ -90,14 +91,16 @@ private:
         if (!gun_.slide_ready) return;
 
         if (touch.phase == Phase::moved) {
-            if (notch_ != Notch::out) return holdInNotch(touch);
             const float distance = (touch.at.x - touch.start.x) * gun_.rearward();
+            if (distance > 0) foldOut();
+            if (notch_ != Notch::out) return holdInNotch(touch);
             if (distance > 0) pull(distance);
             stroke_.lastDistance = distance;
             strainAfter(stillFinger);
             const bool pushedUp = touch.start.y - touch.at.y > (slide_.lock ? slide_.lock->rise : 0);
             if (slide_.lock && offset_ >= slide_.travel && pushedUp) pushIntoNotch(*slide_.lock);
         } else if (touch.isOver() && notch_ == Notch::out) {
+            foldBack();
             const bool tapped = touch.phase == Phase::ended && slide_.tapFreesIt && heldOpen();
             if (offset_ != restingOffset() || tapped || stroke_.released) closeslide(slide_.returnsIn);
         }
@@ -141,6 +144,18 @@ private:
         handle_.turn(lock.turn * into * gun_.rearward(), lock.pivot).shift(lock.lift * into).show(!pictured);
         if (!inNotchImage_) return;
         inNotchImage_->ride({offset_ * gun_.rearward(), 0}).show(pictured);
+    }
+
+    void foldOut() {
+        if (!slide_.folds || width_ < slide_.folds->narrowest + slide_.folds->step - 0.001f) return;
+        fold_.cancel();
+        width_ -= slide_.folds->step;
+    }
+
+    void foldBack() {
+        if (slide_.folds && width_ < 1) {
+            fold_ = gun_.steps.animate(width_, 1, {slide_.folds->foldsIn, Easing::linear});
+        }
     }
 
     // A finger that is held against the spring trembles, and so works the slide on through its stiff band.
@@ -209,9 +224,11 @@ private:
                                ? touch.phase == Phase::began
                                : touch.phase == Phase::moved && touch.at.y > touch.start.y;
         if (!asked || !gun_.slide_ready) return;
-        // It frees a locked handle as the hand would.
-        if (notch_ == Notch::in) {
+        // It frees a locked handle as the hand would, even one still going in: a handle that has gone home
+        // is never locked.
+        if (notch_ != Notch::out) {
             leaveNotch();
+            foldBack();
             return closeslide(slide_.returnsIn);
         }
         if (!heldOpen()) return;
@@ -298,6 +315,9 @@ private:
     // From 0 out of the notch to 1 right in.
     float inNotch_ = 0;
     Step notchStep_;
+    // Of a handle that folds out, its share of its own width.
+    float width_ = 1;
+    Step fold_;
 };
 
 }  // namespace

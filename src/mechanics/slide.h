@@ -39,6 +39,17 @@ struct HandleLock {
     std::string releaseSound = "slide_pull1";
 };
 
+// A handle that lies folded along the gun and swings out towards the eye under the finger, so that it looks
+// the narrower the longer it is pulled. It folds back as the finger lifts, unless it is locked back.
+struct FoldingHandle {
+    // Where it meets the gun, which it narrows towards.
+    Vec2 hub;
+    // Each move that draws it back takes this much off its width, down to the narrowest.
+    float step = 0.1f;
+    float narrowest = 0.3f;
+    Millis foldsIn = 30ms;
+};
+
 // A pistol's slide or a long gun's charging handle. Places are distances behind its home.
 struct Slide {
     struct PullSound {
@@ -93,6 +104,7 @@ struct Slide {
     bool tapFreesIt = false;
     SlideStop stop;
     std::optional<HandleLock> lock;
+    std::optional<FoldingHandle> folds;
 };
 
 void install(Gun& gun, const Slide& slide);

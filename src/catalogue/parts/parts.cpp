@@ -41,6 +41,7 @@ std::vector<ItemRecord> allParts() {
              m14Parts,
              svdParts,
              m24Parts,
+             g3a3Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

@@ -37,6 +37,7 @@ std::vector<ItemRecord> svdParts();
 std::vector<ItemRecord> m24Parts();
 std::vector<ItemRecord> augParts();
 std::vector<ItemRecord> mp5a4Parts();
+std::vector<ItemRecord> g3a3Parts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
