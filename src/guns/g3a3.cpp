@@ -4,8 +4,8 @@ namespace kestan2::armoury {
 
 // Battle rifle with a long stamped receiver. Its cocking handle rides in a tube over the barrel, folded flat
 // along it until the hand swings it out, and stays put in a shot. At the rear of its slot a notch takes it:
-// pushed up there, it holds the bolt open; pulled down, or freed by the catch over the trigger group, it flies
-// home. The magazine's paddle behind the magazine takes no touch of its own.
+// pushed up there, it holds the bolt open; pulled down, or freed by the catch over the trigger group, it
+// flies home. The magazine's paddle behind the magazine takes no touch of its own.
 GunDefinition g3a3() {
     Slide handle = chargingHandle(72);
     handle.ejectsAt = 55;
@@ -31,12 +31,21 @@ GunDefinition g3a3() {
         .id = "g3a3",
         .pivot = {600, 400},
         .gravity = 127.4f,
-        .parts = {"shadow",         "background_fire", "trigger",        "magazine",       "magazine_ammo",
-                  "barrel",         "muzzle",          "frontsight",     "frontsight_arm", "reciever_upper",
-                  "magazinecatch",  "reciever_lower",  "safety",         "grip",           "slidestop",
-                  "slidestop_on",   "stock",           "handguard",      "handguard_light", "lsilencer",
-                  "slide",          "undermodule",     "module_upper_a", "module_upper_c", "module_lower_a",
-                  "module_upper_b", "flashlight",      "module_lower_b", "bipod_foot",     "bipod"},
+        .parts = {"shadow",          "background_fire",
+                  "trigger",         "magazine",
+                  "magazine_ammo",   "barrel",
+                  "muzzle",          "frontsight",
+                  "frontsight_arm",  "reciever_upper",
+                  "magazinecatch",   "reciever_lower",
+                  "safety",          "grip",
+                  "slidestop",       "slidestop_on",
+                  "stock",           "handguard",
+                  "handguard_light", "lsilencer",
+                  "slide",           "undermodule",
+                  "module_upper_a",  "module_upper_c",
+                  "module_lower_a",  "module_upper_b",
+                  "flashlight",      "module_lower_b",
+                  "bipod_foot",      "bipod"},
         .mechanisms =
             {
                 handle,
@@ -65,7 +74,7 @@ GunDefinition g3a3() {
                 railLight(numbered("g3a3_module_lower_b", {1, 2})),
                 FoldingPart{{{.part = "frontsight_arm", .pivot = {134, 131}, .turnedAngle = -90}}},
                 FoldingPart{{{.part = "bipod_foot",
-                              .pivot = {236, 188},
+                              .pivot = {250, 200},
                               .restAngle = 3,
                               .turnedAngle = -85,
                               .turnedLength = 0.9f}}},
