@@ -43,6 +43,7 @@ GunDefinition wa2000();
 GunDefinition p90();
 GunDefinition g36();
 GunDefinition ak47();
+GunDefinition g3a3();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -81,6 +82,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         p90(),
         g36(),
         ak47(),
+        g3a3(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -35,7 +35,11 @@ public:
         }
         if (!catchPressed_) return;
         const BoxMagazine::Press& press = magazine_.press;
-        catch_.stretch({press.width, 1}, catch_.ink().centre()).shift(press.shift).fade(press.alpha);
+        const Vec2 centre = catch_.ink().centre();
+        catch_.stretch({press.width, 1}, centre)
+            .turn(press.turn, centre + press.rocksAbout)
+            .shift(press.shift)
+            .fade(press.alpha);
     }
 
 private:

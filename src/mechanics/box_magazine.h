@@ -28,6 +28,9 @@ struct BoxMagazine {
         Vec2 shift{1, 1};
         float width = 1;
         float alpha = 1;
+        // A paddle rocks by so many degrees about a point this far from its middle.
+        float turn = 0;
+        Vec2 rocksAbout;
     };
 
     Names releasedBy{"magazinecatch"};

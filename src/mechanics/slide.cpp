@@ -93,16 +93,14 @@ private:
         gun_.slideHeld = !touch.isOver();
         strain_.cancel();
         if (touch.phase == Phase::began) stroke_ = {.from = gun_.slide_ready ? offset_ : restingOffset()};
-        if (touch.isOver()) unfold();
+        if (touch.isOver() && notch_ == Notch::out) unfold();
         if (!gun_.slide_ready) return;
 
         if (touch.phase == Phase::moved) {
-            if (notch_ != Notch::out) return holdInNotch(touch);
             const float distance = (touch.at.x - touch.start.x) * gun_.rearward();
-            if (distance > 0) {
-                fold();
-                pull(distance);
-            }
+            if (distance > 0) fold();
+            if (notch_ != Notch::out) return holdInNotch(touch);
+            if (distance > 0) pull(distance);
             stroke_.lastDistance = distance;
             strainAfter(stillFinger);
             const bool pushedUp = touch.start.y - touch.at.y > (slide_.lock ? slide_.lock->rise : 0);
@@ -233,9 +231,11 @@ private:
                                ? touch.phase == Phase::began
                                : touch.phase == Phase::moved && touch.at.y > touch.start.y;
         if (!asked || !gun_.slide_ready) return;
-        // It frees a locked handle as the hand would.
-        if (notch_ == Notch::in) {
+        // It frees a locked handle as the hand would, even one still going in: a handle that has gone home
+        // is never locked.
+        if (notch_ != Notch::out) {
             leaveNotch();
+            unfold();
             return closeslide(slide_.returnsIn);
         }
         if (!heldOpen()) return;

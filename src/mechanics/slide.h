@@ -54,7 +54,7 @@ struct Slide {
     // When the return after a shot is heard.
     enum class CycleSound { always, inSingleFire, never };
     // A handle that swings out of the picture as it is pulled: it narrows at each move of the pull, about a
-    // point of its own, and springs back when the finger lifts.
+    // point of its own, and springs back when the finger lifts, unless it is locked back.
     struct Fold {
         std::string part;
         Vec2 about;

@@ -230,6 +230,9 @@ const Script scripts[] = {
     {"APullPastTheEjectorButShortOfTheEndDoesNotCock", "g36", "pull 65 10, fire", "0 shots, 1+29, auto", ""},
     {"EveryShotThrowsTheHandleBackUntilItStaysThere", "g36", "rack, hold trigger 2000, fire", "30 shots, 0+0, cocked, auto, open", ""},
     {"TheStockFoldsAndUnfolds", "g36", "tap stock_close, wait 200, tap stock_close", "0 shots, 0+30, auto", "stock"},
+    {"TheFlagLockHoldsTheHandleBackSilently", "g3a3", "rack, lock", "0 shots, 0+19, cocked, auto", "slide_pull1 slide_pull2 extract"},
+    {"APullDownFreesTheFlagLock", "g3a3", "rack, lock, down slide", "0 shots, 1+18, cocked, auto", "slide_pull1 slide_push1"},
+    {"TheSlideStopFreesTheFlagLock", "g3a3", "rack, tap safety, lock, tap slidestop, fire", "1 shots, 1+17, cocked"},
 };
 // clang-format on
 
@@ -315,6 +318,36 @@ TEST(HandleLeftBehind, StaysHomeWhileTheBoltIsHeldOpen) {
     EXPECT_TRUE(shooter.state()._is_slide_return);
     EXPECT_EQ(handle.position(), handleHome);
     EXPECT_EQ(bolt.position(), boltHome);
+}
+
+// A folded handle swings out under the finger and so narrows as it is pulled; it stays out while it is locked
+// back, and folds flat again once it is home, whether the hand or the slide stop sent it there.
+TEST(FoldingHandle, NarrowsUnderThePullAndFoldsBackAtHome) {
+    Rig rig;
+    Shooter shooter(rig, "g3a3");
+    const Node handle = shooter.part("slide");
+    const Vec2 home = handle.position();
+    shooter.rack();
+    EXPECT_EQ(handle.scale().x, 1);
+
+    const Vec2 at = shooter.spotOn("slide");
+    rig.pull(at, at + shooter.rearward(100) + Vec2{0, -40}, 10);
+    rig.release();
+    rig.tap(shooter.spotOn("slidestop"));
+    rig.run(600ms);
+    EXPECT_EQ(handle.position(), home) << "freed by the slide stop";
+    EXPECT_EQ(handle.scale().x, 1);
+
+    const Vec2 again = shooter.spotOn("slide");
+    rig.pull(again, again + shooter.rearward(100) + Vec2{0, -40}, 10);
+    rig.run(300ms);
+    rig.release();
+    rig.run(300ms);
+    EXPECT_NEAR(handle.scale().x, 0.3f, 0.01f) << "locked back, still swung out";
+    EXPECT_NE(handle.position(), home);
+    shooter.drag("slide", {0, 24});
+    EXPECT_EQ(handle.position(), home);
+    EXPECT_EQ(handle.scale().x, 1);
 }
 
 // The safety lever stands apart from the selector, and comes back off when parts are fitted; the selector

@@ -44,6 +44,7 @@ std::vector<ItemRecord> allParts() {
              wa2000Parts,
              p90Parts,
              g36Parts,
+             g3a3Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

@@ -38,6 +38,7 @@ std::vector<ItemRecord> m24Parts();
 std::vector<ItemRecord> augParts();
 std::vector<ItemRecord> mp5a4Parts();
 std::vector<ItemRecord> p90Parts();
+std::vector<ItemRecord> g3a3Parts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
