@@ -94,8 +94,10 @@ float Gun::rearward() const {
 }
 
 void Gun::discharge() {
-    if (game.config.vibrate) game.phone.vibrate();
-    --state.StockAmmo;
+    if (definition.spendsStock) {
+        if (game.config.vibrate) game.phone.vibrate();
+        --state.StockAmmo;
+    }
     state._is_ammo_loaded = false;
     fired.dispatch();
     if (!cycledByHand) cycled.dispatch();

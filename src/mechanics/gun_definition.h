@@ -58,6 +58,9 @@ struct GunDefinition {
     std::vector<Variant> variants{longBarrel};
     std::vector<Dressing> dressings;
     std::vector<MechanismDefinition> mechanisms;
+    // A gun fed from outside the game's stock (a belt, a launcher's own rockets) fires without spending it,
+    // and does not shake the phone.
+    bool spendsStock = true;
 };
 
 }  // namespace kestan2::mechanics

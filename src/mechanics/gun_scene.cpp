@@ -8,16 +8,17 @@ namespace kestan2::mechanics {
 namespace {
 
 // The gun as it is picked up: a magazine filled from the stock, nothing in the chamber.
-GunState takeUp(Game& game, const std::string& gunId) {
+GunState takeUp(Game& game, const GunDefinition& definition) {
     game.sound.stopAudio(Music::gacha);
     game.sound.stopAudio(Music::shop);
     game.sound.startEventSound();
     game.reloadConfig();
 
-    const GunRecord& record = *guns::getGun(gunId);
+    const GunRecord& record = *guns::getGun(definition.id);
     const int stock = std::max(0, game.db.getHeldAmmo(record.ItemId));
     return {._gun_info = record,
-            ._magazine_ammo_num = std::min(record.DefaultMagazineNum, stock),
+            ._magazine_ammo_num = definition.spendsStock ? std::min(record.DefaultMagazineNum, stock)
+                                                         : record.DefaultMagazineNum,
             .StockAmmo = stock};
 }
 
@@ -25,7 +26,7 @@ GunState takeUp(Game& game, const std::string& gunId) {
 
 GunScene::GunScene(Game& game, const Node& view, const GunDefinition& definition)
     : game_(game),
-      state_(takeUp(game, definition.id)),
+      state_(takeUp(game, definition)),
       screen_(view, state_),
       overlay_(game, screen_),
       gun_(game, definition, state_, screen_, overlay_) {
