@@ -104,7 +104,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .TargetSpl = 3, .RoundPer = 65, .ReloadSpeed = 1500},
         {.GunId = "g3a3", .GunName = "H&K G3A3", .ItemId = "76251nato", .DefaultMagazineNum = 20,
          .Adjust = true, .PPPer = 1, .RecoilX = 27, .FrFull = true, .Range = 500, .Speed = 800,
-         .Accuracy = 0.86, .RoundPer = 85, .ReloadSpeed = 1800},
+         .Accuracy = 0.86, .RoundPer = 85, .ReloadSpeed = 1800, .enabled = true},
         {.GunId = "m14", .GunName = "SPRINGFIELD M14", .ItemId = "76251nato", .DefaultMagazineNum = 20,
          .Adjust = true, .PPPer = 1, .RecoilX = 28, .RecoilY = 104, .FrFull = true, .Range = 460,
          .Speed = 850, .Accuracy = 0.88, .RoundPer = 70, .ReloadSpeed = 1800, .enabled = true},

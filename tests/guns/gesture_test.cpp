@@ -72,6 +72,12 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
         }
         return;
     }
+    // Part of the way up, an event a frame.
+    if (verb == "raise") return shooter.drag("slide_lever", {0, -24}, std::stoi(words.at(1)));
+    if (verb == "guide") {
+        if (rig.shown("menu_help_false")) rig.tap("menu_help_false");
+        return shooter.followGuide();
+    }
     if (verb == "load") {
         shooter.tap("magazinecatch");
         return rig.run(5s);
@@ -218,6 +224,7 @@ const Script scripts[] = {
     {"AShortDrawLeavesHalfCock", "m24", "up slide_lever, draw 12 3, push, down slide_lever_7, fire", "0 shots, 0+5, half", "locked"},
     {"TheSafetyBlocksTheBoltGun", "m24", "tap safety, tap safety, bolt, fire", "0 shots, 1+4, cocked, safe", "locked"},
     {"TheEmptyMagazineIsLoadedRoundByRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load", "5 shots, 0+5, cocked, open", "slide_pull1 slide_pull2 lever insert_ammo insert_ammo insert_ammo insert_ammo insert_ammo"},
+    {"TheGuideLiftsAHalfLiftedHandleBeforeTheDraw", "m24", "raise 2, guide, guide, guide, guide, guide", "1 shots, 0+4"},
     {"TheNextPushFeedsTheFirstLoadedRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load, push, down slide_lever_7, fire", "6 shots, 0+4"},
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
