@@ -87,7 +87,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "ak102", .GunName = "AK-102", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 18, .RecoilY = 66, .FrFull = true, .Range = 400,
          .Speed = 850, .Accuracy = 0.81, .Locked = true, .TargetGunId = "ak47", .TargetNor = 15,
-         .TargetSpl = 2, .RoundPer = 85, .ReloadSpeed = 1700},
+         .TargetSpl = 2, .RoundPer = 85, .ReloadSpeed = 1700, .enabled = true},
         {.GunId = "89", .GunName = "HOWA TYPE 89", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 13, .RecoilY = 54, .FrBurst = true, .FrFull = true,
          .Range = 500, .Speed = 920, .Accuracy = 0.87, .RoundPer = 65, .ReloadSpeed = 1500,

@@ -203,6 +203,7 @@ const Script scripts[] = {
     {"TheFarEndIsSingle", "ak47", "tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+27, cocked"},
     {"FromSingleItWalksBackThroughFull", "ak47", "tap safety, tap safety, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
     {"AndThenBackToSafe", "ak47", "tap safety, rack, tap safety, tap safety, tap safety, fire", "0 shots, 1+29, cocked, safe", ""},
+    {"ItFiresWithItsButtFolded", "ak102", "tap stock_close, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
 
     {"TheSafetyLeverBlocksTheTriggerAndKeepsTheMode", "m14", "rack, tap lock, hold trigger 300", "0 shots, 1+19, cocked, safe, auto", ""},
     {"TheSelectorTurnsToSingleUnderTheSafety", "m14", "rack, tap lock, tap safety, tap lock, hold trigger 600", "1 shots, 1+18, cocked"},
