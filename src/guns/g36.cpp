@@ -113,11 +113,11 @@ GunDefinition g36() {
                 // Held open, it is the handle, resting near the end of its travel, that closes the bolt on a
                 // fresh magazine.
                 Help{.rows = {{When::uncocked},
-                              {When::onSafe, Vec2{509, 202}},
-                              {When::chamberEmpty, handle, Gesture::right},
-                              {When::heldOpen, handle + Vec2{70, 0}, Gesture::right},
-                              {When::empty, Vec2{465, 259}},
-                              {When::ready, Vec2{503, 240}}},
+                              {When::onSafe, "safety", Vec2{509, 202}},
+                              {When::chamberEmpty, "slide", handle, Gesture::right},
+                              {When::heldOpen, "slide", handle + Vec2{70, 0}, Gesture::right},
+                              {When::empty, "magazinecatch", Vec2{465, 259}},
+                              {When::ready, "trigger", Vec2{503, 240}}},
                      .poll = 500ms},
             },
     };

@@ -198,13 +198,13 @@ Ejector rightEjector(Vec2 port, float scale) {
 Help precisionHelp(const PrecisionControls& at) {
     return {
         .rows = {{When::uncocked},
-                 {When::onSafe, at.lever},
-                 {When::chamberEmpty, at.handle, Gesture::left},
-                 at.slideStop
-                     ? Help::Row{When::heldOpen, at.slideStop}
-                     : Help::Row{When::heldOpen, at.handleHeldOpen.value_or(at.handle), Gesture::left},
-                 {When::empty, at.magazine},
-                 {When::ready, at.trigger}},
+                 {When::onSafe, at.leverPart, at.lever},
+                 {When::chamberEmpty, "slide", at.handle, Gesture::left},
+                 at.slideStop ? Help::Row{When::heldOpen, "slidestop", at.slideStop}
+                              : Help::Row{When::heldOpen, "slide", at.handleHeldOpen.value_or(at.handle),
+                                          Gesture::left},
+                 {When::empty, at.magazinePart, at.magazine},
+                 {When::ready, "trigger", at.trigger}},
     };
 }
 

@@ -72,6 +72,9 @@ Ejector rightEjector(Vec2 port, float scale);
 
 struct PrecisionControls {
     Vec2 lever, handle, magazine, trigger;
+    // The parts under `lever` and `magazine`.
+    std::string leverPart = "safety";
+    std::string magazinePart = "magazine";
     // Where the handle stays while the action is held open, if it does not come home.
     std::optional<Vec2> handleHeldOpen;
     // Where a held-open action is let go by a tap, for one whose handle does not stay back with it.

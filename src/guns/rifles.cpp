@@ -263,17 +263,18 @@ Rails carbineRails(const std::string& gunId, Rails::Module sight) {
 
 Help rifleHelp(const RifleControls& at) {
     Help help{
-        .rows = {{When::uncocked, at.handle, Gesture::right},
-                 {When::onSafe, at.lever},
-                 {When::chamberEmpty, at.handle, Gesture::right},
-                 {When::heldOpen, at.boltCatch},
-                 {When::empty, at.magazine},
-                 {When::ready, at.trigger}},
+        .rows = {{When::uncocked, "slide", at.handle, Gesture::right},
+                 {When::onSafe, "safety", at.lever},
+                 {When::chamberEmpty, "slide", at.handle, Gesture::right},
+                 {When::heldOpen, "slidestop", at.boltCatch},
+                 {When::empty, at.magazinePart, at.magazine},
+                 {When::ready, "trigger", at.trigger}},
         .poll = 500ms,
     };
     if (at.lockedHandle) {
-        help.rows.insert(help.rows.begin() + 2, {When::handleLocked, at.lockedHandle, Gesture::down});
-        help.rows[4] = {When::heldOpen, at.handle, Gesture::right};
+        help.rows.insert(help.rows.begin() + 2,
+                         {When::handleLocked, "slide", at.lockedHandle, Gesture::down});
+        help.rows[4] = {When::heldOpen, "slide", at.handle, Gesture::right};
     }
     return help;
 }

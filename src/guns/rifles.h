@@ -92,6 +92,8 @@ struct RifleControls {
     Vec2 lever, handle, boltCatch, magazine, trigger;
     // Where a handle that locks back stands in its notch. Such a gun has no catch to tap: a pull frees it.
     std::optional<Vec2> lockedHandle;
+    // What is tapped at `magazine` to drop it: the magazine itself or its catch.
+    std::string magazinePart = "magazine";
 };
 
 Help rifleHelp(const RifleControls& at);

@@ -27,7 +27,7 @@ bool holds(When when, const Gun& gun) {
     case When::chamberEmpty: return canChamber && state._is_slide_return;
     case When::heldOpen: return canChamber && !state._is_slide_return;
     case When::handleLocked: return canChamber && gun.handleLocked;
-    case When::empty: return !chambered && !canChamber && !state._is_ammo_loading;
+    case When::empty: return !chambered && !canChamber && !state._is_ammo_loading && !gun.breechOpen;
     case When::ready: return state.readyToFire();
     case When::casesInBreech: return gun.casesInBreech;
     case When::breechToLoad: return gun.breechOpen && state._magazine_ammo_num == 0 && state.StockAmmo > 0;
@@ -51,7 +51,7 @@ void pollHelpLine(Gun& gun, const Help& help) {
     if (!row->at && !row->onHandle) return;
     const Vec2 bolt{row->ridesWithBolt ? gun.bolt.drawn * gun.rearward() : 0, 0};
     const Vec2 at = row->onHandle ? gun.bolt.handle : *row->at + bolt;
-    gun.overlay.guideTo(HelpTarget{at + gun.definition.offset, row->gesture});
+    gun.overlay.guideTo(HelpTarget{at + gun.definition.offset, row->gesture, row->control});
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ enum class When {
     heldOpen,
     // With rounds in the magazine and none in the chamber, the charging handle locked at the rear.
     handleLocked,
-    // No round in the gun, and no case in its chamber.
+    // No round in the gun, no case in its chamber, and the breech shut: an action that reloads itself while
+    // open
+    // needs nothing meanwhile.
     empty,
     ready,
     // The breech is open and holds fired cases.
@@ -42,6 +44,9 @@ enum class When {
 struct Help {
     struct Row {
         When when;
+        // The part that the point lies on, by the name of its image; a part drawn in frames answers to the
+        // name of its first.
+        std::string control;
         // Without a point, the guide stays where it is.
         std::optional<Vec2> at;
         Gesture gesture = Gesture::tap;
