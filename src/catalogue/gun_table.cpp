@@ -148,7 +148,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .isLoad = false, .RoundPer = 100, .ReloadSpeed = 2500, .GameCenter = true, .enabled = true},
         {.GunId = "l96a1", .GunName = "AI L96A1", .ItemId = "76251nato", .DefaultMagazineNum = 10,
          .Adjust = true, .RecoilX = 24, .RecoilY = 110, .Range = 800, .Speed = 850, .Accuracy = 0.98,
-         .isLoad = false, .RoundPer = 100, .ReloadSpeed = 1800},
+         .isLoad = false, .RoundPer = 100, .ReloadSpeed = 1800, .enabled = true},
         {.GunId = "svd", .GunName = "DRAGUNOV SVD", .ItemId = "76254r", .DefaultMagazineNum = 10,
          .Adjust = true, .RecoilX = 28, .RecoilY = 114, .Range = 800, .Speed = 830, .Accuracy = 0.92,
          .RoundPer = 120, .ReloadSpeed = 1800, .enabled = true, .fixedOpticZoom = 4},

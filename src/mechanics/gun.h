@@ -120,6 +120,11 @@ public:
     float rearward() const;
     bool isFitted(const Fitted& condition) const { return condition.holds(fitted); }
     bool slideAtRest() const { return slide_ready && state._is_slide_return; }
+    // A live round is in the chamber. On an action cycled by hand a fed round counts before its handle is
+    // turned down, and a fired case never does.
+    bool roundChambered() const {
+        return cycledByHand ? state._is_ammo_loading && !in_fire_cycle : state._is_ammo_loaded;
+    }
 
     // Fires the chambered round. Every way of firing ends here.
     void discharge();

@@ -227,6 +227,10 @@ const Script scripts[] = {
     {"TheEmptyMagazineIsLoadedRoundByRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load", "5 shots, 0+5, cocked, open", "slide_pull1 slide_pull2 lever insert_ammo insert_ammo insert_ammo insert_ammo insert_ammo"},
     {"TheGuideLiftsAHalfLiftedHandleBeforeTheDraw", "m24", "raise 2, guide, guide, guide, guide, guide", "1 shots, 0+4"},
     {"TheNextPushFeedsTheFirstLoadedRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load, push, down slide_lever_7, fire", "6 shots, 0+4"},
+    {"ABoltActionFiresOncePerCycle", "l96a1", "bolt, hold trigger 600, fire", "1 shots, 0+9", "locked"},
+    {"TheFiredCaseStaysUntilTheBoltIsDrawn", "l96a1", "bolt, fire, up slide_lever, draw", "1 shots, 0+9, cocked, open", "slide_pull1 slide_pull2"},
+    {"TheSafetyBlocksTheBoltGun", "l96a1", "tap safety, tap safety, bolt, fire", "0 shots, 1+9, cocked, safe", "locked"},
+    {"TheMagazineIsChangedWholeFromTheStock", "l96a1", "bolt, fire, tap magazine_ammo, wait 2500", "1 shots, 0+10", "mag_true"},
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
@@ -271,6 +275,43 @@ TEST_P(Gestures, LeadToTheirOutcome) {
 INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
     return fmt::format("{}_{}", script.param.gun, script.param.name);
 });
+
+// A new magazine leaves room for a live round in the chamber, whether or not its handle is down yet, and
+// none for a fired case: the rifle fires exactly what the stock holds.
+TEST(DetachableBoltMagazine, TakesNoRoundTwice) {
+    struct Case {
+        const char* chamber;
+        const char* before;
+        const char* after = "wait 0";
+    };
+    for (const Case& each : {Case{"fed, handle up", "up slide_lever, draw, push", "down slide_lever_7"},
+                             Case{"fed, handle down", "bolt"}, Case{"fired case", "bolt, fire"}}) {
+        Rig rig;
+        rig.db().setAmmo("76251nato", 10);
+        Shooter shooter(rig, "l96a1");
+        const auto gestures = [&](const char* steps) {
+            for (const std::string& step : split(steps, ", ")) play(rig, shooter, step);
+        };
+        gestures(each.before);
+        gestures("tap magazine_ammo, wait 2500");
+        gestures(each.after);
+        EXPECT_EQ(shooter.state()._magazine_ammo_num, 9) << each.chamber;
+
+        for (int shot = 0; shot < 12; ++shot) gestures("fire, bolt");
+        EXPECT_EQ(shooter.shots(), 10) << each.chamber;
+        EXPECT_EQ(shooter.state().StockAmmo, 0) << each.chamber;
+    }
+}
+
+// Let go partway up, the handle is turned back down by the cocking cam, so it never stays where neither the
+// bolt nor the trigger can be worked.
+TEST(BoltHandle, FallsBackFromPartway) {
+    Rig rig;
+    Shooter shooter(rig, "l96a1");
+    shooter.drag("slide_lever", {0, -24}, 3);
+    EXPECT_TRUE(shooter.part("slide_lever").visible());
+    EXPECT_EQ(rig.heard().back(), "lever");
+}
 
 // The round in the port is the chambered one: it comes with the bolt, goes out with it, and is not there
 // while the action stands open.
