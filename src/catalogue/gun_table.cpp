@@ -123,7 +123,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .safeWithoutSelector = true},
         {.GunId = "f2000", .GunName = "FN F2000", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 14, .RecoilY = 56, .FrFull = true, .Range = 500,
-         .Speed = 900, .Accuracy = 0.85, .RoundPer = 55, .ReloadSpeed = 1800},
+         .Speed = 900, .Accuracy = 0.85, .RoundPer = 55, .ReloadSpeed = 1800, .enabled = true},
 
         // Page 9
         {.GunId = "mp5a4", .GunName = "H&K MP5A4", .ItemId = "919parabellum", .DefaultMagazineNum = 30,

@@ -46,6 +46,7 @@ GunDefinition ak47();
 GunDefinition g3a3();
 GunDefinition ak102();
 GunDefinition l96a1();
+GunDefinition f2000();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -87,6 +88,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         g3a3(),
         ak102(),
         l96a1(),
+        f2000(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -38,7 +38,8 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     }
     if (verb == "lock") {
         // A pull that drifts up pushes the handle into its notch as it arrives at the rear.
-        shooter.drag("slide", shooter.rearward(100) + Vec2{0, -40});
+        const float along = words.size() > 1 ? std::stof(words.at(1)) : 100;
+        shooter.drag("slide", shooter.rearward(along) + Vec2{0, -40});
         return rig.run(300ms);
     }
     if (verb == "lockandfree") {
@@ -245,6 +246,11 @@ const Script scripts[] = {
     {"TheFlagLockHoldsTheHandleBackSilently", "g3a3", "rack, lock", "0 shots, 0+19, cocked, auto", "slide_pull1 slide_pull2 extract"},
     {"APullDownFreesTheFlagLock", "g3a3", "rack, lock, down slide", "0 shots, 1+18, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopFreesTheFlagLock", "g3a3", "rack, tap safety, lock, tap slidestop, fire", "1 shots, 1+17, cocked"},
+    {"TheGuardSelectorStepsThroughSingleToSafeAndBack", "f2000", "tap safety_f, tap safety_1, rack, fire, tap safety_s, tap safety_1", "0 shots, 1+29, cocked, auto", "clicking"},
+    {"TheRaisedHandleStaysBackPulledOut", "f2000", "rack, lock 130", "0 shots, 0+29, cocked, auto", "slide_pull1 slide_pull2 extract"},
+    {"PushedDownTheRaisedHandleFeeds", "f2000", "rack, lock 130, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
+    {"TheSlideStopLetsTheRaisedHandleGo", "f2000", "rack, tap safety_f, lock 130, tap slidestop, fire", "1 shots, 1+27, cocked"},
+    {"FittingPartsLeavesTheRaisedHandleBack", "f2000", "rack, lock 130, fit f2000_module_lower_b01, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "f2000_module_lower_b01"},
 };
 // clang-format on
 
@@ -397,6 +403,45 @@ TEST(FoldingHandle, NarrowsUnderThePullAndFoldsBackAtHome) {
     shooter.drag("slide", {0, 24});
     EXPECT_EQ(handle.position(), home);
     EXPECT_EQ(handle.scale().x, 1);
+}
+
+// The handle shows pulled out of the shell while the finger holds it and while it is locked back, and is
+// drawn so after parts are fitted, as is a rear sight that stands folded; home again, it lies flush.
+TEST(PulledOutHandle, ShowsWhileHeldOrLockedAndThroughARebuild) {
+    Rig rig;
+    rig.db().addHistory("f2000", "f2000_module_lower_b01", false, rig.db().dateText());
+    Shooter shooter(rig, "f2000");
+    const Node flush = shooter.part("slide"), out = shooter.part("slide_pull");
+    const auto pulledOut = [&] { return out.visible() && !flush.visible(); };
+    const float flushY = flush.position().y;
+    EXPECT_FALSE(pulledOut());
+
+    const Vec2 at = shooter.spotOn("slide");
+    rig.pull(at, at + shooter.rearward(60), 6);
+    rig.run(50ms);
+    EXPECT_TRUE(pulledOut()) << "under the finger";
+    rig.move(at + shooter.rearward(130));
+    rig.move(at + shooter.rearward(130) + Vec2{0, -30});
+    rig.release();
+    rig.run(300ms);
+    EXPECT_TRUE(pulledOut()) << "locked back";
+    shooter.tap("rearsight");
+    rig.run(500ms);
+    const float folded = shooter.part("rearsight").rotation();
+    ASSERT_EQ(folded, 90);
+
+    for (const char* id : {"menu_customize", "f2000_module_lower_b01", "custom_update"}) {
+        rig.tap(id);
+        rig.run(400ms);
+    }
+    rig.run(2800ms);
+    EXPECT_TRUE(pulledOut()) << "after parts are fitted";
+    EXPECT_EQ(shooter.part("rearsight").rotation(), folded);
+    EXPECT_EQ(out.position().y, flushY - 3) << "raised into its notch";
+
+    shooter.drag("slide_pull", {0, 24});
+    EXPECT_FALSE(pulledOut()) << "home";
+    EXPECT_TRUE(shooter.state()._is_ammo_loaded);
 }
 
 // The safety lever stands apart from the selector, and comes back off when parts are fitted; the selector

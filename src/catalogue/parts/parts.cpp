@@ -47,6 +47,7 @@ std::vector<ItemRecord> allParts() {
              g3a3Parts,
              ak102Parts,
              l96a1Parts,
+             f2000Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

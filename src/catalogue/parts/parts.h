@@ -39,6 +39,7 @@ std::vector<ItemRecord> augParts();
 std::vector<ItemRecord> mp5a4Parts();
 std::vector<ItemRecord> p90Parts();
 std::vector<ItemRecord> g3a3Parts();
+std::vector<ItemRecord> f2000Parts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
