@@ -135,7 +135,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .ReloadSpeed = 1100, .enabled = true},
         {.GunId = "ump", .GunName = "H&K UMP45", .ItemId = "45acp", .DefaultMagazineNum = 25, .Adjust = true,
          .PPPer = 1, .RecoilX = 16, .RecoilY = 58, .FrFull = true, .Range = 100, .Speed = 285,
-         .Accuracy = 0.79, .RoundPer = 85, .ReloadSpeed = 1400},
+         .Accuracy = 0.79, .RoundPer = 85, .ReloadSpeed = 1400, .enabled = true},
         {.GunId = "p90", .GunName = "FN P90", .ItemId = "5728", .DefaultMagazineNum = 50, .Adjust = true,
          .PPPer = 1, .RecoilX = 9, .RecoilY = 34, .FrFull = true, .Range = 200, .Speed = 715,
          .Accuracy = 0.81, .Locked = true, .TargetGunId = "mp5a4", .TargetNor = 18, .TargetSpl = 2,
