@@ -101,7 +101,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "xm8", .GunName = "H&K XM8", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 13, .RecoilY = 52, .FrFull = true, .Range = 500,
          .Speed = 880, .Accuracy = 0.87, .Locked = true, .TargetGunId = "g36", .TargetNor = 18,
-         .TargetSpl = 3, .RoundPer = 65, .ReloadSpeed = 1500},
+         .TargetSpl = 3, .RoundPer = 65, .ReloadSpeed = 1500, .enabled = true},
         {.GunId = "g3a3", .GunName = "H&K G3A3", .ItemId = "76251nato", .DefaultMagazineNum = 20,
          .Adjust = true, .PPPer = 1, .RecoilX = 27, .FrFull = true, .Range = 500, .Speed = 800,
          .Accuracy = 0.86, .RoundPer = 85, .ReloadSpeed = 1800, .enabled = true},

@@ -46,6 +46,7 @@ GunDefinition ak47();
 GunDefinition g3a3();
 GunDefinition ump();
 GunDefinition ak102();
+GunDefinition xm8();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -87,6 +88,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         g3a3(),
         ump(),
         ak102(),
+        xm8(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

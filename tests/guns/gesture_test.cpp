@@ -245,6 +245,8 @@ const Script scripts[] = {
     {"APullDownFreesTheHandleFromItsNotch", "ump", "rack, lock, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopFreesItToo", "ump", "rack, lock, tap slidestop", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
     {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1", "ump_module_upper_b01"},
+    {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"TheStockSwingsRoundAndBack", "xm8", "tap stock_close, wait 700, tap stock_close", "0 shots, 0+30, auto", "stock"},
 };
 // clang-format on
 

@@ -47,6 +47,7 @@ std::vector<ItemRecord> allParts() {
              g3a3Parts,
              umpParts,
              ak102Parts,
+             xm8Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

@@ -46,5 +46,6 @@ std::vector<ItemRecord> wa2000Parts();
 std::vector<ItemRecord> g36Parts();
 std::vector<ItemRecord> umpParts();
 std::vector<ItemRecord> ak102Parts();
+std::vector<ItemRecord> xm8Parts();
 
 }  // namespace kestan2::items
