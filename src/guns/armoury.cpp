@@ -44,9 +44,11 @@ GunDefinition p90();
 GunDefinition g36();
 GunDefinition ak47();
 GunDefinition g3a3();
+GunDefinition ump();
 GunDefinition ak102();
 GunDefinition l96a1();
 GunDefinition f2000();
+GunDefinition xm8();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -86,9 +88,11 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         g36(),
         ak47(),
         g3a3(),
+        ump(),
         ak102(),
         l96a1(),
         f2000(),
+        xm8(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

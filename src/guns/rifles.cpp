@@ -48,6 +48,22 @@ Slide chargingHandle(float travel) {
     };
 }
 
+Slide foldedHandle(Vec2 lever) {
+    return {.carries = {"slide", "slide_lever"},
+            .handles = {"slide_lever"},
+            .travel = 72,
+            .ejectsAt = 55,
+            .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
+            .returnsIn = 160ms,
+            .folds = Slide::Fold{.part = "slide_lever", .about = lever + Vec2{27, 0}},
+            .shotThrowsTo = 72,
+            .cycleTime = 60ms,
+            .cycleSound = Slide::CycleSound::never,
+            .heldOpenAt = 70,
+            .creeps = false,
+            .stop = boltCatch};
+}
+
 Lever selectorLever(Vec2 pivot, float full, float single, float safe) {
     return {
         .pivot = pivot,
@@ -220,6 +236,17 @@ Launcher longStrokeLauncher(const LauncherPlaces& places) {
     launcher.pulled = 3;
     launcher.liveThrow = {2500, 400};
     return launcher;
+}
+
+Rails::Module carriedModule(const char* slot, Vec2 home, std::vector<Rails::Bounds> high,
+                            std::vector<Rails::Bounds> low, const Fitted& lowHandle) {
+    for (Rails::Bounds& bounds : low) bounds.with = lowHandle;
+    low.insert(low.end(), high.begin(), high.end());
+    return {.slot = slot,
+            .home = home,
+            .bounds = std::move(low),
+            .shifts = {{lowHandle, {0, 27}}},
+            .keepsStoredHeight = false};
 }
 
 Rails modularRails(const std::string& gunId) {

@@ -251,6 +251,12 @@ const Script scripts[] = {
     {"PushedDownTheRaisedHandleFeeds", "f2000", "rack, lock 130, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopLetsTheRaisedHandleGo", "f2000", "rack, tap safety_f, lock 130, tap slidestop, fire", "1 shots, 1+27, cocked"},
     {"FittingPartsLeavesTheRaisedHandleBack", "f2000", "rack, lock 130, fit f2000_module_lower_b01, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "f2000_module_lower_b01"},
+    {"TheHandleLocksBackInItsNotch", "ump", "rack, lock, fire", "0 shots, 0+24, auto", "hammer_atack"},
+    {"APullDownFreesTheHandleFromItsNotch", "ump", "rack, lock, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
+    {"TheSlideStopFreesItToo", "ump", "rack, lock, tap slidestop", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
+    {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1", "ump_module_upper_b01"},
+    {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"TheStockSwingsRoundAndBack", "xm8", "tap stock_close, wait 700, tap stock_close", "0 shots, 0+30, auto", "stock"},
 };
 // clang-format on
 
@@ -527,6 +533,45 @@ TEST(Brake, IsHeardAsItsGunHearsIt) {
         shooter.fire();
         EXPECT_THAT(rig.heard(), testing::Contains(std::string(each.report))) << each.gun;
     }
+}
+
+// The rounds seen through the walls are the rounds in the magazine: one fewer at each feed, the old ones as
+// the magazine drops, and the new fill once it is back where it was built.
+TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
+    Rig rig;
+    rig.db().setAmmo("45acp", 40);
+    Shooter shooter(rig, "ump");
+    const auto seen = [&] {
+        int rounds = 0;
+        for (int round = 1; round <= 25; ++round) {
+            if (shooter.part(fmt::format("mag_round{:02}", round)).visible()) ++rounds;
+        }
+        return rounds;
+    };
+    const auto count = [&] { return shooter.state()._magazine_ammo_num; };
+    EXPECT_EQ(seen(), 25);
+    shooter.rack();
+    shooter.tap("safety");
+    ASSERT_EQ(shooter.state()._selectorMode, SelectorMode::single);
+    while (shooter.state()._is_ammo_loaded) {
+        EXPECT_EQ(seen(), count());
+        shooter.fire();
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(seen(), 0);
+
+    const Node magazine = shooter.part("magazine_ammo");
+    const Vec2 built = magazine.bounds().centre();
+    rig.tap(shooter.spotOn("magazine_ammo"));
+    rig.run(500ms);
+    EXPECT_NE(magazine.bounds().centre(), built);
+    shooter.changeMagazine();
+    EXPECT_EQ(magazine.bounds().centre(), built);
+    // The stock holds 15 rounds after the first 25 were fired.
+    EXPECT_EQ(count(), 15);
+    EXPECT_EQ(seen(), 15);
+    EXPECT_TRUE(shooter.part("mag_round15").visible());
+    EXPECT_FALSE(shooter.part("mag_round16").visible()) << "from the lips down";
 }
 
 }  // namespace

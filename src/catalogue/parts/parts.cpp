@@ -45,9 +45,11 @@ std::vector<ItemRecord> allParts() {
              p90Parts,
              g36Parts,
              g3a3Parts,
+             umpParts,
              ak102Parts,
              l96a1Parts,
              f2000Parts,
+             xm8Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));
