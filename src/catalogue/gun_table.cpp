@@ -163,7 +163,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .ReloadSpeed = 2500, .enabled = true, .fixedBipod = 0.33},
         {.GunId = "m870", .GunName = "REMINGTON M870", .ItemId = "ss12", .DefaultMagazineNum = 7,
          .RecoilX = 38, .RecoilY = 140, .Speed = 400, .Accuracy = 0.5, .isLoad = false, .RoundPer = 100,
-         .RoundNum = 9, .ReloadSpeed = 3000},
+         .RoundNum = 9, .ReloadSpeed = 3000, .enabled = true},
         {.GunId = "m3", .GunName = "BENELLI M3", .ItemId = "ss12", .DefaultMagazineNum = 7, .Adjust = true,
          .RecoilX = 36, .RecoilY = 132, .Speed = 400, .Accuracy = 0.52, .RoundPer = 150, .RoundNum = 9,
          .ReloadSpeed = 3000},

@@ -49,6 +49,7 @@ GunDefinition ak102();
 GunDefinition l96a1();
 GunDefinition f2000();
 GunDefinition xm8();
+GunDefinition m870();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -93,6 +94,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         l96a1(),
         f2000(),
         xm8(),
+        m870(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -37,10 +37,12 @@ public:
                 *ejector.deflector,
                 {.size = deflectorSize, .friction = 0.8f, .category = floorCategory, .mask = caseCategory});
         }
-        gun.cycled.listen(gun.steps, [this] { throwFiredCase(); });
+        gun.cycled.listen(gun.steps,
+                          [this] { throwFiredCase(shotSpeed, ejector_.shotPort.value_or(ejector_.port)); });
+        gun.casePulledOut.listen(gun.steps, [this](float speed) { throwFiredCase(speed, ejector_.port); });
         gun.roundPulledOut.listen(gun.steps, [this](float speed) {
-            speed < slowBelow ? slowExtract_() : extract_();
-            extractBarrett(addBarrett(livePath_), speed);
+            extractSound(speed);
+            extractBarrett(addBarrett(livePath_, ejector_.port), speed);
         });
     }
 
@@ -51,23 +53,22 @@ public:
 private:
     int draw(Draw range) const { return gun_.game.random.between(range.least, range.most); }
 
-    void throwFiredCase() {
-        if (ejector_.firedCaseIsHeard) extract_();
-        const Node fired = addBarrett(firedPath_);
-        extractBarrett(fired, shotSpeed);
+    void extractSound(float speed) const { speed < slowBelow ? slowExtract_() : extract_(); }
+
+    void throwFiredCase(float speed, Vec2 from) {
+        if (ejector_.firedCaseIsHeard) extractSound(speed);
+        const Node fired = addBarrett(firedPath_, from);
+        extractBarrett(fired, speed);
         if (!gun_.game.config.smoke) return;
         smoking_ = fired;
         pose();
         smoke_.start();
     }
 
-    Node addBarrett(const std::string& picture) {
+    Node addBarrett(const std::string& picture, Vec2 from) {
         const Node round =
             gun_.screen.ExtractCase.addImage(picture).setId(fmt::format("barrett{}", case_serial_++));
-        round.moveTo(ejector_.port)
-            .setRotation(ejector_.angle)
-            .setScale(ejector_.scale)
-            .setAlpha(ejector_.alpha);
+        round.moveTo(from).setRotation(ejector_.angle).setScale(ejector_.scale).setAlpha(ejector_.alpha);
         if (const auto& sheet = ejector_.sheet) {
             round.setFrameSize(sheet->frameSize)
                 .play({.frames = sheet->frames,

@@ -40,6 +40,8 @@ struct Ejector {
 
     // In the gun box.
     Vec2 port;
+    // Where a case that the shot itself throws out starts, if not at the port.
+    std::optional<Vec2> shotPort;
     // Without one, the rounds are still images.
     std::optional<Sheet> sheet = Sheet{};
     Vec2 bodySize{60, 22};

@@ -162,15 +162,18 @@ public:
     // A shot leaves its case in the chamber, and the hand's working of the action dispatches `cycled`.
     bool cycledByHand = false;
     // A bolt worked by hand: how far it stands behind home, whether its handle is up far enough to draw it,
-    // and whether it is up at all.
+    // whether it is up at all, and whether the bolt stands at the end of its travel.
     struct {
         float drawn = 0;
         bool lifted = false;
         bool turned = false;
+        bool back = false;
         // The middle of its handle as it stands turned, at home, in the drawing's coordinates.
         Vec2 handle;
     } bolt;
-    // Rounds are being loaded one by one. The gun takes no new touch meanwhile.
+    // Rounds are being loaded one by one.
+    bool loadingByHand = false;
+    // The gun takes no new touch meanwhile.
     bool handsBusy = false;
     bool magazine_seated = true;
     // It counts as seated a moment before it is right home.
@@ -198,6 +201,8 @@ public:
     Signal<> slideStopped;
     // A live round is pulled out by hand, at this many units for each move event.
     Signal<float> roundPulledOut;
+    // The same for a fired case.
+    Signal<float> casePulledOut;
     Signal<> hammerCocked;
     Signal<> hammerFell;
     Signal<> decockAsked;

@@ -37,6 +37,8 @@ bool holds(When when, const Gun& gun) {
     case When::boltToRaise: return home && gun.bolt.turned && !gun.bolt.lifted && boltMustBeDrawn(gun);
     case When::boltToDraw: return home && gun.bolt.lifted && boltMustBeDrawn(gun);
     case When::boltToClose: return home && gun.bolt.turned && !boltMustBeDrawn(gun);
+    case When::boltBack: return canChamber && gun.bolt.back;
+    case When::toCycle: return state._is_ammo_loading && !state.cocked();
     }
     return false;
 }
@@ -46,7 +48,7 @@ void pollHelpLine(Gun& gun, const Help& help) {
     if (gun.is_trigger_hold && gun.state._is_ammo_loaded) return;
     const auto row =
         std::ranges::find_if(help.rows, [&](const Help::Row& each) { return holds(each.when, gun); });
-    const bool rests = !gun.overlay.helpMode() || gun.handsBusy || row == help.rows.end();
+    const bool rests = !gun.overlay.helpMode() || gun.loadingByHand || row == help.rows.end();
     if (rests) return gun.overlay.guideTo(std::nullopt);
     if (!row->at && !row->onHandle) return;
     const Vec2 bolt{row->ridesWithBolt ? gun.bolt.drawn * gun.rearward() : 0, 0};

@@ -37,6 +37,10 @@ enum class When {
     boltToRaise,
     // Its handle is up, or part of the way, and there is nothing to draw it for.
     boltToClose,
+    // It stands at the end of its travel, with a round to chamber on its way home.
+    boltBack,
+    // The chamber holds a round or a fired case, and the action is not cocked: it must be worked by hand.
+    toCycle,
 };
 
 // Where the help guide points: at the first row that fits, or nowhere. It rests while rounds are loaded by

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "catalogue/guns.h"
 #include "engine/text.h"
 #include "support/shooter.h"
 
@@ -18,6 +19,8 @@ struct Script {
     const char* lastHeard = nullptr;
     // A part that the player has bought, to fit with "fit".
     const char* owned = nullptr;
+    // Rounds owned at the start, where not the usual.
+    int stock = 0;
 };
 
 void play(Rig& rig, Shooter& shooter, const std::string& step) {
@@ -26,6 +29,12 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     if (verb == "rack") return shooter.rack();
     if (verb == "flick") return shooter.drag("slide", shooter.rearward(200), 2);
     if (verb == "fire") return shooter.fire();
+    // A fore-end that no spring returns: all the way back, and home again.
+    if (verb == "home") return shooter.drag("slide", shooter.rearward(-200), 50);
+    if (verb == "pump") {
+        shooter.rack();
+        return play(rig, shooter, "home");
+    }
     if (verb == "reload") return shooter.changeMagazine();
     if (verb == "wait") return rig.run(Millis(std::stoi(words.at(1))));
     if (verb == "tap") return shooter.tap(words.at(1));
@@ -257,6 +266,17 @@ const Script scripts[] = {
     {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1", "ump_module_upper_b01"},
     {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_push1"},
     {"TheStockSwingsRoundAndBack", "xm8", "tap stock_close, wait 700, tap stock_close", "0 shots, 0+30, auto", "stock"},
+
+    {"APumpStrokeCocksAndChambers", "m870", "pump", "0 shots, 1+6, cocked", "slide_pull1 slide_pull2 slide_push1"},
+    {"TheHullStaysUntilTheNextStroke", "m870", "pump, fire", "1 shots, 0+6", "hammer_atack fire"},
+    {"TheNextStrokeThrowsTheHullOut", "m870", "pump, fire, pump", "1 shots, 1+5, cocked", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"TheTriggerWaitsForTheForeEndToComeHome", "m870", "rack, fire", "0 shots, 0+7, cocked, bolt back", "locked"},
+    {"AStrokeShortOfTheRearChambersWithoutCocking", "m870", "pull 84 30, home, fire", "0 shots, 1+6", "locked"},
+    {"TheCrossBoltBlocksTheTrigger", "m870", "pump, tap safety, fire", "0 shots, 1+6, cocked, safe", "locked"},
+    {"LoadingStopsAtTheTubesCapacity", "m870", "pump, fire, pump, fire, tap magazinecatch, wait 2500", "2 shots, 0+7", "insert_ammo insert_ammo"},
+    {"LoadingStopsAtTheStockLessTheChamberedShell", "m870", "pump, tap magazinecatch, wait 1500", "0 shots, 1+6, cocked", "", nullptr, 7},
+    {"AHullIsNoRoundButLeavesNoRoomInTheStock", "m870", "pump, fire, tap magazinecatch, wait 1500", "1 shots, 0+6", "", nullptr, 7},
+    {"ADragBegunDuringALoadingIsIgnored", "m870", "pump, fire, tap magazinecatch, pull 200 50, wait 1000", "1 shots, 0+7", ""},
 };
 // clang-format on
 
@@ -266,6 +286,7 @@ TEST_P(Gestures, LeadToTheirOutcome) {
     const Script& script = GetParam();
     Rig rig;
     if (script.owned) rig.db().addHistory(script.gun, script.owned, false, rig.db().dateText());
+    if (script.stock) rig.db().setAmmo(guns::getGun(script.gun)->ItemId, script.stock);
     Shooter shooter(rig, script.gun);
     const Node bolt = shooter.part("bolt");
     const Vec2 boltHome = bolt ? bolt.position() : Vec2{};

@@ -93,6 +93,11 @@ inline constexpr Part weaponLight{
     .en = "A 600-lumen light for the side rail.\nTap to switch it; drag up or down to set the beam.",
     .ja = "サイドレール用の600ルーメンのライト。\nタップで点灯、上下ドラッグで照射範囲を調整。"};
 
+inline constexpr Part tubeLight{
+    .id = "", .name = "Tube light", .kp = 35,
+    .en = "A light clamped to the magazine tube.\nTap to switch it; drag up or down to set the beam.",
+    .ja = "マガジンチューブに固定するライト。\nタップで点灯、上下ドラッグで照射範囲を調整。"};
+
 inline constexpr Part lightModule{
     .id = "", .name = "Light module", .kp = 50, .accuracy = 0.2,
     .en = "A light in a sealed polymer housing.\nTap to switch it; drag up or down to set the beam.",
