@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "engine/text.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
 #include "support/shooter.h"
 
 // What is each gun's own, as scripts of gestures.
@@ -233,6 +235,9 @@ const Script scripts[] = {
     {"TheFlagLockHoldsTheHandleBackSilently", "g3a3", "rack, lock", "0 shots, 0+19, cocked, auto", "slide_pull1 slide_pull2 extract"},
     {"APullDownFreesTheFlagLock", "g3a3", "rack, lock, down slide", "0 shots, 1+18, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopFreesTheFlagLock", "g3a3", "rack, tap safety, lock, tap slidestop, fire", "1 shots, 1+17, cocked"},
+
+    {"EachPressAfterTheShotOnlyClicks", "rpg7", "fire, fire, fire, wait 1800", "1 shots, 0+1, cocked", "reload"},
+    {"ItIsReadyAgainOnceTheNextRocketIsHome", "rpg7", "fire, fire, fire, wait 2000, fire", "2 shots, 0+1, cocked", "hammer_atack fire fire2"},
 };
 // clang-format on
 
@@ -257,7 +262,8 @@ TEST_P(Gestures, LeadToTheirOutcome) {
     EXPECT_EQ(describe(shooter, boltHome), script.outcome);
     EXPECT_EQ(heard, script.lastHeard ? script.lastHeard : heard);
     const GunRecord& gun = shooter.state()._gun_info;
-    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - shooter.shots());
+    const int spent = armoury::definitionOf(gun.GunId).spendsStock ? shooter.shots() : 0;
+    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - spent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
@@ -433,6 +439,45 @@ TEST(Brake, IsHeardAsItsGunHearsIt) {
         shooter.fire();
         EXPECT_THAT(rig.heard(), testing::Contains(std::string(each.report))) << each.gun;
     }
+}
+
+// A launcher feeds itself: it fires on an empty stock, shakes the phone, and leaves the stock as it was.
+TEST(RocketLauncher, FiresOnAnEmptyStockAndSpendsNothing) {
+    Rig rig;
+    rig.db().setAmmo("pg7vl", 0);
+    Shooter shooter(rig, "rpg7");
+    EXPECT_EQ(rig.shown("info_ammo_num").text(), "x Unlimited");
+    shooter.fire();
+    rig.run(4s);
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 2);
+    EXPECT_EQ(rig.phone.vibrations, 2);
+
+    rig.quit();
+    rig.launch();
+    EXPECT_EQ(rig.db().getStockAmmo("pg7vl"), 0);
+}
+
+// The rocket is gone from sight while the next one waits, which comes in from below and is pushed home.
+TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
+    Rig rig;
+    Shooter shooter(rig, "rpg7");
+    const Node rocket = shooter.part("grenade");
+    const Vec2 home = rocket.position();
+    rig.press(shooter.spotOn("trigger"));
+    rig.run(1000ms);
+    EXPECT_FALSE(rocket.visible());
+    rig.run(650ms);
+    EXPECT_TRUE(rocket.visible());
+    EXPECT_GT(rocket.position().y, home.y + 300);
+
+    rig.release();
+    rig.run(2600ms);
+    EXPECT_FALSE(shooter.state()._is_ammo_loaded);
+    rig.run(100ms);
+    EXPECT_TRUE(shooter.state()._is_ammo_loaded);
+    EXPECT_EQ(rocket.position(), home);
+    EXPECT_EQ(rocket.rotation(), 0);
 }
 
 }  // namespace
