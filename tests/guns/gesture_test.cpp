@@ -458,10 +458,10 @@ TEST(RocketLauncher, FiresOnAnEmptyStockAndSpendsNothing) {
     EXPECT_EQ(rig.db().getStockAmmo("pg7vl"), 0);
 }
 
-// The rocket is gone from sight while the next one waits, which comes in from below and is pushed home.
+// The rocket is gone from sight while the next one waits, which comes in turned and is pushed home level.
 TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
     Rig rig;
-    Shooter shooter(rig, "rpg7");
+    Shooter shooter(rig, "m20");
     const Node rocket = shooter.part("grenade");
     const Vec2 home = rocket.position();
     rig.press(shooter.spotOn("trigger"));
@@ -469,6 +469,7 @@ TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
     EXPECT_FALSE(rocket.visible());
     rig.run(650ms);
     EXPECT_TRUE(rocket.visible());
+    EXPECT_NEAR(rocket.rotation(), -60, 3);
     EXPECT_GT(rocket.position().y, home.y + 300);
 
     rig.release();
