@@ -44,6 +44,7 @@ GunDefinition p90();
 GunDefinition g36();
 GunDefinition ak47();
 GunDefinition g3a3();
+GunDefinition ak102();
 GunDefinition rpg7();
 GunDefinition m20();
 
@@ -85,6 +86,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         g36(),
         ak47(),
         g3a3(),
+        ak102(),
         rpg7(),
         m20(),
     };

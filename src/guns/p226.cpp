@@ -27,7 +27,7 @@ GunDefinition p226() {
                 Recoil{},
                 pistolLight({200, 220}),
                 Help{{{When::halfCocked, Vec2{624, 104}, Gesture::down},
-                      {When::uncocked, Vec2{618, 94}, Gesture::down},
+                      {When::uncocked, Vec2{625, 106}, Gesture::down},
                       {When::chamberEmpty, Vec2{552, 112}, Gesture::right},
                       {When::heldOpen, Vec2{508, 152}, Gesture::down},
                       {When::empty, Vec2{485, 252}},

@@ -1,5 +1,7 @@
 #include "guns/precision.h"
 
+#include "guns/rifles.h"
+
 #include "ui/particle_presets.h"
 
 namespace kestan2::armoury {
@@ -32,8 +34,35 @@ Slide boltWithHandle(const ActionTravel& travel) {
         .cycleTime = 50ms,
         .cycleSound = Slide::CycleSound::never,
         .creeps = false,
-        .stop = {.releasedBy = Gesture::tap, .catchesOnPull = false, .catchesWithoutMagazine = true},
+        .stop = boltCatch,
     };
+}
+
+Slide akCarrier() {
+    return {.carries = {"slide", "bolt", "ext_barret"},
+            .travel = 76,
+            .ejectsAt = 60,
+            .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
+            .travelOnSafe = 22,
+            .followsOnSafe = true,
+            .returnsIn = 150ms,
+            .shotThrowsTo = 76,
+            .cycleTime = 50ms,
+            .cycleSound = Slide::CycleSound::never,
+            .creeps = false,
+            .stop = boltCatch};
+}
+
+BoltRun akBoltRun(Vec2 trigger) {
+    return {.blade = {trigger}, .pulled = 6, .cycleTime = 50ms, .cocksAt = 76};
+}
+
+Ejector akEjector(Vec2 port) {
+    Ejector ejector = rightEjector(port, 1);
+    ejector.slowPull = {.offCentre = {2, 5}, .back = {-60, -40}, .up = {90, 100}};
+    ejector.pull = {.offCentre = {12, 18}, .back = {-180, -100}, .up = {220, 300}};
+    ejector.shot = {.offCentre = {16, 22}, .back = {-260, -160}, .up = {260, 340}};
+    return ejector;
 }
 
 namespace {
@@ -62,6 +91,12 @@ Lever walkingSelectorFromSafe(Vec2 pivot, float full, float single) {
     return walkingLever(pivot, {{0, SafetyMode::lock, SelectorMode::none},
                                 {full, SafetyMode::unlock, SelectorMode::full},
                                 {single, SafetyMode::unlock, SelectorMode::single}});
+}
+
+Lever walkingSelectorFromSafe(Vec2 pivot, float full, float burst, float single) {
+    Lever lever = walkingSelectorFromSafe(pivot, full, single);
+    lever.positions.insert(lever.positions.begin() + 2, {burst, SafetyMode::unlock, SelectorMode::burst});
+    return lever;
 }
 
 Muzzle precisionMuzzle(const PrecisionMuzzle& places) {

@@ -25,12 +25,22 @@ struct ActionTravel {
 
 Slide boltWithHandle(const ActionTravel& travel);
 
+// The carrier of the AK type, whose charging handle is its own, so that it runs back at every shot. On
+// safe the big lever covers the handle's slot and lets it go back only a little way.
+Slide akCarrier();
+// Its firing, with the trigger at this place.
+BoltRun akBoltRun(Vec2 trigger);
+// The cases go out to the right and a little forward, well clear of the shooter.
+Ejector akEjector(Vec2 port);
+
 // The three-position lever: taps walk it from single to full, to safe and back. Angles are from the single
 // position, as it is drawn.
 Lever walkingSelector(Vec2 pivot, float full, float safe);
 // The same lever as the rifle is taken up: on safe, then "full" in the middle and "single" at the far end.
 // Angles are from safe, as it is drawn.
 Lever walkingSelectorFromSafe(Vec2 pivot, float full, float single);
+// The same with bursts between full and single.
+Lever walkingSelectorFromSafe(Vec2 pivot, float full, float burst, float single);
 
 struct PrecisionMuzzle {
     float boreY = 0;

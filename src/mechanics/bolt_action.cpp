@@ -147,7 +147,10 @@ private:
             state_._is_ammo_loaded = false;
         }
         state_._is_slide_return = position_ == 0 && drawn_ == 0;
-        gun_.bolt = {.drawn = drawn_, .lifted = position_ > 0};
+        gun_.bolt = {.drawn = drawn_,
+                     .lifted = lifted(),
+                     .turned = position_ > 0,
+                     .handle = handle_[position_].get().ink().centre()};
     }
 
     Gun& gun_;

@@ -156,10 +156,14 @@ public:
     bool in_fire_cycle = false;
     // A shot leaves its case in the chamber, and the hand's working of the action dispatches `cycled`.
     bool cycledByHand = false;
-    // A bolt worked by hand: how far it stands behind home, and whether its handle is up.
+    // A bolt worked by hand: how far it stands behind home, whether its handle is up far enough to draw it,
+    // and whether it is up at all.
     struct {
         float drawn = 0;
         bool lifted = false;
+        bool turned = false;
+        // The middle of its handle as it stands turned, at home, in the drawing's coordinates.
+        Vec2 handle;
     } bolt;
     // Rounds are being loaded one by one. The gun takes no new touch meanwhile.
     bool handsBusy = false;

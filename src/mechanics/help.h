@@ -31,7 +31,9 @@ enum class When {
     // handle up.
     boltToLift,
     boltToDraw,
-    // Its handle is up, and there is nothing to draw it for.
+    // Its handle is part of the way up, and it must be drawn.
+    boltToRaise,
+    // Its handle is up, or part of the way, and there is nothing to draw it for.
     boltToClose,
 };
 
@@ -45,6 +47,8 @@ struct Help {
         Gesture gesture = Gesture::tap;
         // The point moves with a bolt worked by hand, as its handle does.
         bool ridesWithBolt = false;
+        // The point is the middle of a bolt's handle, however far it is turned.
+        bool onHandle = false;
     };
 
     std::vector<Row> rows;

@@ -74,6 +74,12 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
         }
         return;
     }
+    // Part of the way up, an event a frame.
+    if (verb == "raise") return shooter.drag("slide_lever", {0, -24}, std::stoi(words.at(1)));
+    if (verb == "guide") {
+        if (rig.shown("menu_help_false")) rig.tap("menu_help_false");
+        return shooter.followGuide();
+    }
     if (verb == "load") {
         shooter.tap("magazinecatch");
         return rig.run(5s);
@@ -199,6 +205,7 @@ const Script scripts[] = {
     {"TheFarEndIsSingle", "ak47", "tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+27, cocked"},
     {"FromSingleItWalksBackThroughFull", "ak47", "tap safety, tap safety, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
     {"AndThenBackToSafe", "ak47", "tap safety, rack, tap safety, tap safety, tap safety, fire", "0 shots, 1+29, cocked, safe", ""},
+    {"ItFiresWithItsButtFolded", "ak102", "tap stock_close, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
 
     {"TheSafetyLeverBlocksTheTriggerAndKeepsTheMode", "m14", "rack, tap lock, hold trigger 300", "0 shots, 1+19, cocked, safe, auto", ""},
     {"TheSelectorTurnsToSingleUnderTheSafety", "m14", "rack, tap lock, tap safety, tap lock, hold trigger 600", "1 shots, 1+18, cocked"},
@@ -220,6 +227,7 @@ const Script scripts[] = {
     {"AShortDrawLeavesHalfCock", "m24", "up slide_lever, draw 12 3, push, down slide_lever_7, fire", "0 shots, 0+5, half", "locked"},
     {"TheSafetyBlocksTheBoltGun", "m24", "tap safety, tap safety, bolt, fire", "0 shots, 1+4, cocked, safe", "locked"},
     {"TheEmptyMagazineIsLoadedRoundByRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load", "5 shots, 0+5, cocked, open", "slide_pull1 slide_pull2 lever insert_ammo insert_ammo insert_ammo insert_ammo insert_ammo"},
+    {"TheGuideLiftsAHalfLiftedHandleBeforeTheDraw", "m24", "raise 2, guide, guide, guide, guide, guide", "1 shots, 0+4"},
     {"TheNextPushFeedsTheFirstLoadedRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load, push, down slide_lever_7, fire", "6 shots, 0+4"},
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
