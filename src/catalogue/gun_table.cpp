@@ -175,10 +175,10 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         // Page 12
         {.GunId = "rpg7", .GunName = "RPG-7", .ItemId = "pg7vl", .DefaultMagazineNum = 1, .Shooting = false,
          .RecoilX = 30, .RecoilY = 80, .Range = 330, .Speed = 295, .Accuracy = 0.6, .isLoad = false,
-         .hasShop = false, .stockCaption = StockCaption::alwaysUnlimited},
+         .enabled = true, .hasShop = false, .stockCaption = StockCaption::alwaysUnlimited},
         {.GunId = "m20", .GunName = "M20 SUPER BAZOOKA", .ItemId = "35rocket", .DefaultMagazineNum = 1,
          .Shooting = false, .RecoilX = 30, .RecoilY = 80, .Range = 270, .Speed = 104, .Accuracy = 0.55,
-         .isLoad = false, .hasShop = false, .stockCaption = StockCaption::alwaysUnlimited},
+         .isLoad = false, .enabled = true, .hasShop = false, .stockCaption = StockCaption::alwaysUnlimited},
         {.GunId = "m84", .GunName = "M84 STUN GRENADE", .AmmoName = "Flashbang", .ItemId = "40gl",
          .DefaultMagazineNum = 1, .Shooting = false, .Range = 30, .Speed = 15, .Accuracy = 0.5,
          .isLoad = false, .hasShop = false, .roundIcons = RoundIcons::hidden,

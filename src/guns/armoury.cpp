@@ -50,6 +50,8 @@ GunDefinition l96a1();
 GunDefinition f2000();
 GunDefinition xm8();
 GunDefinition m870();
+GunDefinition rpg7();
+GunDefinition m20();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -95,6 +97,8 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         f2000(),
         xm8(),
         m870(),
+        rpg7(),
+        m20(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

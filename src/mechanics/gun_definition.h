@@ -22,6 +22,7 @@
 #include "mechanics/pump_action.h"
 #include "mechanics/rails.h"
 #include "mechanics/recoil.h"
+#include "mechanics/rocket_launcher.h"
 #include "mechanics/seen_rounds.h"
 #include "mechanics/single_action.h"
 #include "mechanics/slide.h"
@@ -38,7 +39,7 @@ using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
                  SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
                  Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help, BoltAction,
-                 HandLoading, TopMagazine, SequenceStock, PumpAction>;
+                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

@@ -30,6 +30,9 @@ struct EveryGun : testing::TestWithParam<std::string> {
         return found;
     }
 
+    // What so many shots take from the stock: nothing on a gun fed from elsewhere.
+    int spentBy(int shots) const { return armoury::definitionOf(gun.GunId).spendsStock ? shots : 0; }
+
     // Everywhere that its help guide can point.
     std::vector<mechanics::Help::Row> guideRows() const {
         std::vector<mechanics::Help::Row> rows;
@@ -66,7 +69,7 @@ TEST_P(EveryGun, TheHelpGuideAloneLeadsThroughFiringEmptyAndReloading) {
 
     rig.quit();
     rig.launch();
-    EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - shooter.shots());
+    EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - spentBy(shooter.shots()));
 }
 
 TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
@@ -86,7 +89,7 @@ TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
         // A control that has moved away leaves the finger on the backdrop, which pans.
         rig.shown("Gun").parent().moveTo(gunBoxHome);
 
-        ASSERT_EQ(state.StockAmmo, stock - shooter.shots());
+        ASSERT_EQ(state.StockAmmo, stock - spentBy(shooter.shots()));
         ASSERT_LE(state._magazine_ammo_num, std::min(state.StockAmmo, gun.DefaultMagazineNum));
         ASSERT_TRUE(state._is_slide_return || !state._is_ammo_loaded);
         if (state.StockAmmo < gun.DefaultMagazineNum + 10) break;
@@ -120,7 +123,7 @@ TEST_P(EveryGun, TheHelpGuideNamesAControlOfTheGunAtEachPoint) {
 
 TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {
     const auto& drawn = armoury::definitionOf(gun.GunId).parts;
-    EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
+    if (gun.hasShop) EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
 
     // The parts pile up, so that each also meets a suppressor, a railed frame and the like. The rig reports
     // any picture or sound that is missing.

@@ -2,6 +2,8 @@
 
 #include "catalogue/guns.h"
 #include "engine/text.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
 #include "support/shooter.h"
 
 // What is each gun's own, as scripts of gestures.
@@ -277,6 +279,9 @@ const Script scripts[] = {
     {"LoadingStopsAtTheStockLessTheChamberedShell", "m870", "pump, tap magazinecatch, wait 1500", "0 shots, 1+6, cocked", "", nullptr, 7},
     {"AHullIsNoRoundButLeavesNoRoomInTheStock", "m870", "pump, fire, tap magazinecatch, wait 1500", "1 shots, 0+6", "", nullptr, 7},
     {"ADragBegunDuringALoadingIsIgnored", "m870", "pump, fire, tap magazinecatch, pull 200 50, wait 1000", "1 shots, 0+7", ""},
+
+    {"EachPressAfterTheShotOnlyClicks", "rpg7", "fire, fire, fire, wait 1800", "1 shots, 0+1, cocked", "reload"},
+    {"ItIsReadyAgainOnceTheNextRocketIsHome", "rpg7", "fire, fire, fire, wait 2000, fire", "2 shots, 0+1, cocked", "hammer_atack fire fire2"},
 };
 // clang-format on
 
@@ -302,7 +307,8 @@ TEST_P(Gestures, LeadToTheirOutcome) {
     EXPECT_EQ(describe(shooter, boltHome), script.outcome);
     EXPECT_EQ(heard, script.lastHeard ? script.lastHeard : heard);
     const GunRecord& gun = shooter.state()._gun_info;
-    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - shooter.shots());
+    const int spent = armoury::definitionOf(gun.GunId).spendsStock ? shooter.shots() : 0;
+    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - spent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
@@ -593,6 +599,44 @@ TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
     EXPECT_EQ(seen(), 15);
     EXPECT_TRUE(shooter.part("mag_round15").visible());
     EXPECT_FALSE(shooter.part("mag_round16").visible()) << "from the lips down";
+// A launcher feeds itself: it fires on an empty stock, shakes the phone, and leaves the stock as it was.
+TEST(RocketLauncher, FiresOnAnEmptyStockAndSpendsNothing) {
+    Rig rig;
+    rig.db().setAmmo("pg7vl", 0);
+    Shooter shooter(rig, "rpg7");
+    EXPECT_EQ(rig.shown("info_ammo_num").text(), "x Unlimited");
+    shooter.fire();
+    rig.run(4s);
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 2);
+    EXPECT_EQ(rig.phone.vibrations, 2);
+
+    rig.quit();
+    rig.launch();
+    EXPECT_EQ(rig.db().getStockAmmo("pg7vl"), 0);
+}
+
+// The rocket is gone from sight while the next one waits, which comes in turned and is pushed home level.
+TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
+    Rig rig;
+    Shooter shooter(rig, "m20");
+    const Node rocket = shooter.part("grenade");
+    const Vec2 home = rocket.position();
+    rig.press(shooter.spotOn("trigger"));
+    rig.run(1000ms);
+    EXPECT_FALSE(rocket.visible());
+    rig.run(650ms);
+    EXPECT_TRUE(rocket.visible());
+    EXPECT_NEAR(rocket.rotation(), -60, 3);
+    EXPECT_GT(rocket.position().y, home.y + 300);
+
+    rig.release();
+    rig.run(2600ms);
+    EXPECT_FALSE(shooter.state()._is_ammo_loaded);
+    rig.run(100ms);
+    EXPECT_TRUE(shooter.state()._is_ammo_loaded);
+    EXPECT_EQ(rocket.position(), home);
+    EXPECT_EQ(rocket.rotation(), 0);
 }
 
 }  // namespace
