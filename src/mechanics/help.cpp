@@ -36,6 +36,9 @@ bool holds(When when, const Gun& gun) {
     case When::boltToLift: return home && !gun.bolt.lifted && boltMustBeDrawn(gun);
     case When::boltToDraw: return home && gun.bolt.lifted && boltMustBeDrawn(gun);
     case When::boltToClose: return home && gun.bolt.lifted && !boltMustBeDrawn(gun);
+    case When::ringIn: return !gun.grenade.pulled && !gun.grenade.thrown;
+    case When::ringOut: return gun.grenade.pulled && !gun.grenade.thrown;
+    case When::always: return true;
     }
     return false;
 }

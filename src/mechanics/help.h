@@ -33,6 +33,10 @@ enum class When {
     boltToDraw,
     // Its handle is up, and there is nothing to draw it for.
     boltToClose,
+    // A grenade in the hand, with its ring in, and with its ring pulled.
+    ringIn,
+    ringOut,
+    always,
 };
 
 // Where the help guide points: at the first row that fits, or nowhere. It rests while rounds are loaded by
