@@ -130,7 +130,8 @@ private:
             gun_.steps.animate(flash_.scale, flash->growsTo, {flash->blooms, Easing::outQuad});
             gun_.steps.after(flash->ringsAfter, [this] { ringing_(); });
         }
-        cloud_.start(at);
+        const float angle = body_.stand ? body_.stand.rotation() : 0;
+        cloud_.start(Transform::placing(at, {}, angle, {1, 1})(grenade_.vent));
         for (const Cue& cue : bang_) cue();
         gun_.steps.after(grenade_.homeAfter, [this] { comeBack(); });
     }

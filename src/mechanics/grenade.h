@@ -51,8 +51,10 @@ struct Grenade {
     // Heard as it goes off.
     Names bang{"fire", "fire2"};
     std::optional<Flash> flash;
-    // Given off where the grenade lies as it goes off.
+    // Given off where the grenade lies as it goes off, from its vent: so far from the middle of the body as
+    // it stands upright, turning with it.
     std::vector<Puff> cloud;
+    Vec2 vent;
     // From going off until the pieces are back in the hand, and from then until it can be pulled again.
     Millis homeAfter = 1000ms;
     Millis readyAfter = 6000ms;

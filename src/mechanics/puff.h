@@ -15,6 +15,8 @@ struct Puff {
     bool ridesOnGun = false;
     // Otherwise it goes where the muzzle points.
     bool rises = false;
+    // Clockwise from straight up, for one that rises: the wind takes it.
+    float lean = 0;
     float scale = 1;
     // The player can switch it off.
     bool isSmoke = false;
