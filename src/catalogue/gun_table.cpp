@@ -181,11 +181,11 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .isLoad = false, .enabled = true, .hasShop = false, .stockCaption = StockCaption::alwaysUnlimited},
         {.GunId = "m84", .GunName = "M84 STUN GRENADE", .AmmoName = "Flashbang", .ItemId = "40gl",
          .DefaultMagazineNum = 1, .Shooting = false, .Range = 30, .Speed = 15, .Accuracy = 0.5,
-         .isLoad = false, .hasShop = false, .roundIcons = RoundIcons::hidden,
+         .isLoad = false, .enabled = true, .hasShop = false, .roundIcons = RoundIcons::hidden,
          .stockCaption = StockCaption::none},
         {.GunId = "smokegrenade", .GunName = "M18 SMOKE GRENADE", .AmmoName = "Smoke", .ItemId = "40gl",
          .DefaultMagazineNum = 1, .Shooting = false, .Range = 30, .Speed = 15, .Accuracy = 0.5,
-         .isLoad = false, .hasShop = false, .roundIcons = RoundIcons::hidden,
+         .isLoad = false, .enabled = true, .hasShop = false, .roundIcons = RoundIcons::hidden,
          .stockCaption = StockCaption::none},
 
         // Page 13

@@ -52,6 +52,8 @@ GunDefinition xm8();
 GunDefinition m870();
 GunDefinition rpg7();
 GunDefinition m20();
+GunDefinition m84();
+GunDefinition smokegrenade();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -99,6 +101,8 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         m870(),
         rpg7(),
         m20(),
+        m84(),
+        smokegrenade(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

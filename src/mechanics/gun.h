@@ -194,6 +194,11 @@ public:
     bool casesInBreech = false;
     // The rail modules follow a drag, and do nothing else.
     bool modulesMovable = false;
+    // A grenade has its ring and pin out, and has been thrown and is not yet back in the hand.
+    struct {
+        bool pulled = false;
+        bool thrown = false;
+    } grenade;
 
     Signal<SlideMove> slideMoved;
     Signal<SlideReturn> slideReturning;

@@ -12,6 +12,7 @@
 #include "mechanics/dragged_hammer.h"
 #include "mechanics/ejector.h"
 #include "mechanics/feed_cartridge.h"
+#include "mechanics/grenade.h"
 #include "mechanics/hand_loading.h"
 #include "mechanics/help.h"
 #include "mechanics/launcher.h"
@@ -39,7 +40,7 @@ using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
                  SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
                  Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help, BoltAction,
-                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher>;
+                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher, Grenade>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

@@ -41,6 +41,10 @@ enum class When {
     boltBack,
     // The chamber holds a round or a fired case, and the action is not cocked: it must be worked by hand.
     toCycle,
+    // A grenade in the hand, with its ring in, and with its ring pulled.
+    ringIn,
+    ringOut,
+    always,
 };
 
 // Where the help guide points: at the first row that fits, or nowhere. It rests while rounds are loaded by

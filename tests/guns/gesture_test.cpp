@@ -282,6 +282,12 @@ const Script scripts[] = {
 
     {"EachPressAfterTheShotOnlyClicks", "rpg7", "fire, fire, fire, wait 1800", "1 shots, 0+1, cocked", "reload"},
     {"ItIsReadyAgainOnceTheNextRocketIsHome", "rpg7", "fire, fire, fire, wait 2000, fire", "2 shots, 0+1, cocked", "hammer_atack fire fire2"},
+
+    {"PulledThrownItGoesOffAndIsBackInTheHand", "m84", "tap barrel, tap grenade, wait 1600, wait 7000, tap barrel, tap grenade, wait 2000", "2 shots, 1+1, cocked", "fire fire2 kin"},
+    {"TheBodyDoesNothingBeforeThePull", "m84", "tap grenade, wait 2500", "0 shots, 1+1, cocked", ""},
+    {"NothingPullsOrThrowsItWhileTheFlashFades", "m84", "tap barrel, tap grenade, wait 3000, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
+    {"ItSmokesAndIsBackInTheHand", "smokegrenade", "tap barrel, tap grenade, wait 1600, wait 6100, tap barrel, tap grenade, wait 2000", "2 shots, 1+1, cocked", "fire"},
+    {"NothingPullsOrThrowsItWhileItSmokes", "smokegrenade", "tap barrel, tap grenade, wait 1600, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
 };
 // clang-format on
 
