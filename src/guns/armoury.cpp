@@ -44,6 +44,7 @@ GunDefinition p90();
 GunDefinition g36();
 GunDefinition ak47();
 GunDefinition g3a3();
+GunDefinition m134();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -83,6 +84,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         g36(),
         ak47(),
         g3a3(),
+        m134(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -21,6 +21,11 @@ struct EveryGun : testing::TestWithParam<std::string> {
     const GunRecord& gun = *guns::getGun(GetParam());
     Rig rig;
 
+    // What these shots have taken from the stock.
+    int spent(const Shooter& shooter) const {
+        return armoury::definitionOf(gun.GunId).spendsStock ? shooter.shots() : 0;
+    }
+
     std::vector<const ItemRecord*> parts() const {
         std::vector<const ItemRecord*> found;
         for (const ItemRecord& item : items::getItemList()) {
@@ -59,7 +64,7 @@ TEST_P(EveryGun, TheHelpGuideAloneLeadsThroughFiringEmptyAndReloading) {
 
     rig.quit();
     rig.launch();
-    EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - shooter.shots());
+    EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - spent(shooter));
 }
 
 TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
@@ -79,7 +84,7 @@ TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
         // A control that has moved away leaves the finger on the backdrop, which pans.
         rig.shown("Gun").parent().moveTo(gunBoxHome);
 
-        ASSERT_EQ(state.StockAmmo, stock - shooter.shots());
+        ASSERT_EQ(state.StockAmmo, stock - spent(shooter));
         ASSERT_LE(state._magazine_ammo_num, std::min(state.StockAmmo, gun.DefaultMagazineNum));
         ASSERT_TRUE(state._is_slide_return || !state._is_ammo_loaded);
         if (state.StockAmmo < gun.DefaultMagazineNum + 10) break;
@@ -101,6 +106,7 @@ TEST_P(EveryGun, TheHelpGuideNeverPointsUnderAButton) {
 }
 
 TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {
+    if (!gun.hasShop) GTEST_SKIP() << "It has no parts to fit";
     const auto& drawn = armoury::definitionOf(gun.GunId).parts;
     EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
 

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "engine/text.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
 #include "support/shooter.h"
 
 // What is each gun's own, as scripts of gestures.
@@ -233,6 +235,8 @@ const Script scripts[] = {
     {"TheFlagLockHoldsTheHandleBackSilently", "g3a3", "rack, lock", "0 shots, 0+19, cocked, auto", "slide_pull1 slide_pull2 extract"},
     {"APullDownFreesTheFlagLock", "g3a3", "rack, lock, down slide", "0 shots, 1+18, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopFreesTheFlagLock", "g3a3", "rack, tap safety, lock, tap slidestop, fire", "1 shots, 1+17, cocked"},
+    {"TheRotaryGunSpinsUpFiresWhileHeldAndSpinsDown", "m134", "hold trigger 150", "10 shots, 1+30, cocked", "barell_in_o fire fire fire fire fire fire fire fire fire fire barell_out_o"},
+    {"TheRotaryGunStopsWhenTheFocusIsLost", "m134", "lose trigger 300", "21 shots, 1+30, cocked"},
 };
 // clang-format on
 
@@ -257,7 +261,8 @@ TEST_P(Gestures, LeadToTheirOutcome) {
     EXPECT_EQ(describe(shooter, boltHome), script.outcome);
     EXPECT_EQ(heard, script.lastHeard ? script.lastHeard : heard);
     const GunRecord& gun = shooter.state()._gun_info;
-    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - shooter.shots());
+    const int spent = armoury::definitionOf(gun.GunId).spendsStock ? shooter.shots() : 0;
+    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - spent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
