@@ -191,7 +191,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         // Page 13
         {.GunId = "m134", .GunName = "M134 MINI-GUN", .ItemId = "76251nato", .DefaultMagazineNum = 30,
          .PPPer = 1, .RecoilX = 18, .RecoilY = 50, .FrSingle = false, .FrFull = true, .Range = 1000,
-         .Speed = 853, .Accuracy = 0.65, .Locked = true, .RoundPer = 10, .ReloadSpeed = 4000,
+         .Speed = 853, .Accuracy = 0.65, .Locked = true, .RoundPer = 10, .ReloadSpeed = 4000, .enabled = true,
          .hasShop = false, .stockCaption = StockCaption::alwaysUnlimited},
     };
     // clang-format on

@@ -54,6 +54,7 @@ GunDefinition rpg7();
 GunDefinition m20();
 GunDefinition m84();
 GunDefinition smokegrenade();
+GunDefinition m134();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -103,6 +104,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         m20(),
         m84(),
         smokegrenade(),
+        m134(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -24,6 +24,7 @@
 #include "mechanics/rails.h"
 #include "mechanics/recoil.h"
 #include "mechanics/rocket_launcher.h"
+#include "mechanics/rotary_barrel.h"
 #include "mechanics/seen_rounds.h"
 #include "mechanics/single_action.h"
 #include "mechanics/slide.h"
@@ -40,7 +41,7 @@ using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
                  SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
                  Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help, BoltAction,
-                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher, Grenade>;
+                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher, Grenade, RotaryBarrel>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

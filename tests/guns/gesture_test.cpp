@@ -288,6 +288,8 @@ const Script scripts[] = {
     {"NothingPullsOrThrowsItWhileTheFlashFades", "m84", "tap barrel, tap grenade, wait 3000, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
     {"ItSmokesAndIsBackInTheHand", "smokegrenade", "tap barrel, tap grenade, wait 1600, wait 6100, tap barrel, tap grenade, wait 2000", "2 shots, 1+1, cocked", "fire"},
     {"NothingPullsOrThrowsItWhileItSmokes", "smokegrenade", "tap barrel, tap grenade, wait 1600, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
+    {"TheRotaryGunSpinsUpFiresWhileHeldAndSpinsDown", "m134", "hold trigger 150", "10 shots, 1+30, cocked", "barell_in_o fire fire fire fire fire fire fire fire fire fire barell_out_o"},
+    {"TheRotaryGunStopsWhenTheFocusIsLost", "m134", "lose trigger 300", "21 shots, 1+30, cocked"},
 };
 // clang-format on
 
