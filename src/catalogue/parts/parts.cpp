@@ -46,6 +46,7 @@ std::vector<ItemRecord> allParts() {
              g36Parts,
              g3a3Parts,
              ak102Parts,
+             type89Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

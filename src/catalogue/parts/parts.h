@@ -45,5 +45,6 @@ std::vector<ItemRecord> m14Parts();
 std::vector<ItemRecord> wa2000Parts();
 std::vector<ItemRecord> g36Parts();
 std::vector<ItemRecord> ak102Parts();
+std::vector<ItemRecord> type89Parts();
 
 }  // namespace kestan2::items
