@@ -90,7 +90,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .TargetSpl = 2, .RoundPer = 85, .ReloadSpeed = 1700, .enabled = true},
         {.GunId = "89", .GunName = "HOWA TYPE 89", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 13, .RecoilY = 54, .FrBurst = true, .FrFull = true,
-         .Range = 500, .Speed = 920, .Accuracy = 0.87, .RoundPer = 65, .ReloadSpeed = 1500,
+         .Range = 500, .Speed = 920, .Accuracy = 0.87, .RoundPer = 65, .ReloadSpeed = 1500, .enabled = true,
          .modeTextsJP = {.safe = "アンゼン", .full = "レンパツ", .burst = "3", .single = "タンパツ"}},
 
         // Page 7

@@ -27,7 +27,7 @@ GunDefinition ak102() {
                 PortRound{},
                 walkingSelectorFromSafe({262, 190}, 6, 12),
                 rockingMagazine({366, 222}),
-                akEjector({380, 192}),
+                forwardEjector({380, 192}),
                 precisionMuzzle({.boreY = 196,
                                  .fireX = 660,
                                  .smokeX = 690,

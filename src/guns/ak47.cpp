@@ -26,7 +26,7 @@ GunDefinition ak47() {
                 PortRound{},
                 walkingSelectorFromSafe({262, 190}, 6, 12),
                 rockingMagazine({366, 222}),
-                akEjector({380, 192}),
+                forwardEjector({380, 192}),
                 precisionMuzzle({.boreY = 196,
                                  .fireX = 706,
                                  .smokeX = 740,

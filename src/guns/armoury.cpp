@@ -55,6 +55,7 @@ GunDefinition m20();
 GunDefinition m84();
 GunDefinition smokegrenade();
 GunDefinition m134();
+GunDefinition type89();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -105,6 +106,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         m84(),
         smokegrenade(),
         m134(),
+        type89(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -38,26 +38,31 @@ Slide boltWithHandle(const ActionTravel& travel) {
     };
 }
 
-Slide akCarrier() {
+Slide carrierHandle(float travel, Millis cycleTime) {
     return {.carries = {"slide", "bolt", "ext_barret"},
-            .travel = 76,
-            .ejectsAt = 60,
+            .travel = travel,
+            .ejectsAt = travel - 16,
             .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
-            .travelOnSafe = 22,
-            .followsOnSafe = true,
             .returnsIn = 150ms,
-            .shotThrowsTo = 76,
-            .cycleTime = 50ms,
+            .shotThrowsTo = travel,
+            .cycleTime = cycleTime,
             .cycleSound = Slide::CycleSound::never,
             .creeps = false,
             .stop = boltCatch};
+}
+
+Slide akCarrier() {
+    Slide carrier = carrierHandle(76, 50ms);
+    carrier.travelOnSafe = 22;
+    carrier.followsOnSafe = true;
+    return carrier;
 }
 
 BoltRun akBoltRun(Vec2 trigger) {
     return {.blade = {trigger}, .pulled = 6, .cycleTime = 50ms, .cocksAt = 76};
 }
 
-Ejector akEjector(Vec2 port) {
+Ejector forwardEjector(Vec2 port) {
     Ejector ejector = rightEjector(port, 1);
     ejector.slowPull = {.offCentre = {2, 5}, .back = {-60, -40}, .up = {90, 100}};
     ejector.pull = {.offCentre = {12, 18}, .back = {-180, -100}, .up = {220, 300}};

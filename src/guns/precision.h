@@ -25,13 +25,16 @@ struct ActionTravel {
 
 Slide boltWithHandle(const ActionTravel& travel);
 
-// The carrier of the AK type, whose charging handle is its own, so that it runs back at every shot. On
-// safe the big lever covers the handle's slot and lets it go back only a little way.
+// A carrier whose charging handle is its own, so that it runs back at every shot, and takes this long to come
+// home again.
+Slide carrierHandle(float travel, Millis cycleTime);
+// The AK type's, on which the big lever covers the handle's slot on safe and lets it go back only a little
+// way.
 Slide akCarrier();
 // Its firing, with the trigger at this place.
 BoltRun akBoltRun(Vec2 trigger);
 // The cases go out to the right and a little forward, well clear of the shooter.
-Ejector akEjector(Vec2 port);
+Ejector forwardEjector(Vec2 port);
 
 // The three-position lever: taps walk it from single to full, to safe and back. Angles are from the single
 // position, as it is drawn.

@@ -22,11 +22,6 @@ struct EveryGun : testing::TestWithParam<std::string> {
     const GunRecord& gun = *guns::getGun(GetParam());
     Rig rig;
 
-    // What these shots have taken from the stock.
-    int spent(const Shooter& shooter) const {
-        return armoury::definitionOf(gun.GunId).spendsStock ? shooter.shots() : 0;
-    }
-
     std::vector<const ItemRecord*> parts() const {
         std::vector<const ItemRecord*> found;
         for (const ItemRecord& item : items::getItemList()) {

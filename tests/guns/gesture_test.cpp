@@ -217,6 +217,13 @@ const Script scripts[] = {
     {"AndThenBackToSafe", "ak47", "tap safety, rack, tap safety, tap safety, tap safety, fire", "0 shots, 1+29, cocked, safe", ""},
     {"ItFiresWithItsButtFolded", "ak102", "tap stock_close, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
 
+    {"TheSafetyDoesNotHoldTheHandle", "89", "rack, fire", "0 shots, 1+29, cocked, safe", ""},
+    {"FromSafeTheSelectorGoesToFull", "89", "tap safety, rack, hold trigger 200", "3 shots, 1+26, cocked, auto"},
+    {"ThenToABurstThatRunsOnWhenLetGo", "89", "tap safety, tap safety, rack, fire", "3 shots, 1+26, cocked, burst"},
+    {"AHeldBurstStopsAtThree", "89", "tap safety, tap safety, rack, hold trigger 1000, fire", "6 shots, 1+23, cocked, burst"},
+    {"TheFarEndIsSingle", "89", "tap safety, tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+27, cocked"},
+    {"FromSingleItWalksBackThroughBurst", "89", "tap safety, tap safety, tap safety, tap safety, rack, fire", "3 shots, 1+26, cocked, burst"},
+
     {"TheSafetyLeverBlocksTheTriggerAndKeepsTheMode", "m14", "rack, tap lock, hold trigger 300", "0 shots, 1+19, cocked, safe, auto", ""},
     {"TheSelectorTurnsToSingleUnderTheSafety", "m14", "rack, tap lock, tap safety, tap lock, hold trigger 600", "1 shots, 1+18, cocked"},
     {"OnSafeTheHandleGoesBackOnlyPartWay", "m14", "tap lock, rack", "0 shots, 0+20, safe, auto", "slide_pull1 slide_push1"},
@@ -645,6 +652,20 @@ TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
     EXPECT_TRUE(shooter.state()._is_ammo_loaded);
     EXPECT_EQ(rocket.position(), home);
     EXPECT_EQ(rocket.rotation(), 0);
+TEST(DustCover, TheActionThrowsItOpenAndOnlyTheHandShutsIt) {
+    Rig rig;
+    Shooter shooter(rig, "89");
+    const auto open = [&] { return shooter.part("port").scale().y < 0.5f; };
+    EXPECT_FALSE(open());
+    shooter.rack();
+    EXPECT_TRUE(open());
+    shooter.tap("port");
+    rig.run(200ms);
+    EXPECT_FALSE(open());
+    shooter.tap("safety");
+    shooter.fire();
+    EXPECT_GT(shooter.shots(), 0);
+    EXPECT_TRUE(open());
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ std::vector<ItemRecord> allParts() {
              l96a1Parts,
              f2000Parts,
              xm8Parts,
+             type89Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

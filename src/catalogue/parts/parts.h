@@ -49,5 +49,6 @@ std::vector<ItemRecord> umpParts();
 std::vector<ItemRecord> ak102Parts();
 std::vector<ItemRecord> l96a1Parts();
 std::vector<ItemRecord> xm8Parts();
+std::vector<ItemRecord> type89Parts();
 
 }  // namespace kestan2::items
