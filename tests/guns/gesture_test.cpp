@@ -614,6 +614,8 @@ TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
     EXPECT_EQ(seen(), 15);
     EXPECT_TRUE(shooter.part("mag_round15").visible());
     EXPECT_FALSE(shooter.part("mag_round16").visible()) << "from the lips down";
+}
+
 // A launcher feeds itself: it fires on an empty stock, shakes the phone, and leaves the stock as it was.
 TEST(RocketLauncher, FiresOnAnEmptyStockAndSpendsNothing) {
     Rig rig;
@@ -652,6 +654,8 @@ TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
     EXPECT_TRUE(shooter.state()._is_ammo_loaded);
     EXPECT_EQ(rocket.position(), home);
     EXPECT_EQ(rocket.rotation(), 0);
+}
+
 TEST(DustCover, TheActionThrowsItOpenAndOnlyTheHandShutsIt) {
     Rig rig;
     Shooter shooter(rig, "89");
