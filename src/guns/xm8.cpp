@@ -27,7 +27,8 @@ Names partsWithFill() {
 // through it as a tinted picture of the count. The skeleton stock swings round to the right side.
 GunDefinition xm8() {
     const Vec2 offset{0, 20};
-    const Vec2 handle{319, 160};
+    Slide handle = foldedHandle({319, 160});
+    handle.ignoresLateTouches = true;
     const Names fills = roundPairs(30);
     const auto items = [](const char* slot, std::initializer_list<int> numbers) {
         return numbered(std::string("xm8_") + slot, numbers);
@@ -47,7 +48,7 @@ GunDefinition xm8() {
         .parts = partsWithFill(),
         .mechanisms =
             {
-                foldedHandle(handle),
+                handle,
                 BoltRun{.blade = {Vec2{463, 226}}, .cycleTime = 60ms, .cocksAt = 72},
                 selectorLever({488, 210}, 90, 45, 0),
                 magazine,
