@@ -84,7 +84,7 @@ GunDefinition g36() {
                               .turnedLength = 0.9f}}},
                 // Held open, it is the handle, resting near the end of its travel, that closes the bolt on a
                 // fresh magazine.
-                Help{.rows = {{When::uncocked},
+                Help{.rows = {{When::uncocked, "slide", handle, Gesture::right},
                               {When::onSafe, "safety", Vec2{509, 202}},
                               {When::chamberEmpty, "slide", handle, Gesture::right},
                               {When::heldOpen, "slide", handle + Vec2{70, 0}, Gesture::right},

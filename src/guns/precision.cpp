@@ -202,7 +202,7 @@ Ejector rightEjector(Vec2 port, float scale) {
 
 Help precisionHelp(const PrecisionControls& at) {
     return {
-        .rows = {{When::uncocked},
+        .rows = {{When::uncocked, "slide", at.handle, Gesture::left},
                  {When::onSafe, at.leverPart, at.lever},
                  {When::chamberEmpty, "slide", at.handle, Gesture::left},
                  at.slideStop ? Help::Row{When::heldOpen, "slidestop", at.slideStop}

@@ -102,7 +102,7 @@ GunDefinition ump() {
                 SequenceStock{.frameSize = {440, 120}},
                 FoldingPart{{{.part = "frontsight_arm", .pivot = {220, 160}, .turnedAngle = -90}}},
                 FoldingPart{{bipodFoot}},
-                Help{.rows = {{When::uncocked},
+                Help{.rows = {{When::uncocked, "slide", Vec2{233, 152}, Gesture::right},
                               {When::onSafe, "safety", Vec2{492, 211}},
                               {When::handleLocked, "slide_open", Vec2{340, 140}, Gesture::down},
                               {When::chamberEmpty, "slide", Vec2{233, 152}, Gesture::right},

@@ -89,7 +89,7 @@ GunDefinition xm8() {
                 FoldingPart{{bipodFoot}},
                 // Held open, it is the handle, resting near the end of its travel, that closes the bolt on a
                 // fresh magazine.
-                Help{.rows = {{When::uncocked},
+                Help{.rows = {{When::uncocked, "slide", Vec2{321, 165}, Gesture::right},
                               {When::onSafe, "safety", Vec2{484, 202}},
                               {When::chamberEmpty, "slide", Vec2{321, 165}, Gesture::right},
                               {When::heldOpen, "slide", Vec2{380, 165}, Gesture::right},

@@ -46,8 +46,9 @@ bool holds(When when, const Gun& gun) {
 }
 
 void pollHelpLine(Gun& gun, const Help& help) {
-    // A hammer in mid-pull is no reason to send the player to it.
+    // A hammer in mid-pull is no reason to send the player to it, nor a handle in mid-pull to another place.
     if (gun.is_trigger_hold && gun.state._is_ammo_loaded) return;
+    if (gun.slideHeld) return;
     const auto row =
         std::ranges::find_if(help.rows, [&](const Help::Row& each) { return holds(each.when, gun); });
     const bool rests = !gun.overlay.helpMode() || gun.loadingByHand || row == help.rows.end();
