@@ -112,8 +112,10 @@ private:
         world_.Step(1.f / stepsPerSecond, velocityIterations, positionIterations);
         ++steps_;
         placeNodes();
-        for (const auto& sensor : std::vector(sensors_)) {
-            for (const auto& each : std::vector(bodies_)) sense(*sensor, *each);
+        // A listener may add bodies and sensors, which wait for the next step; none is dropped before then.
+        for (std::size_t s = 0, sensors = sensors_.size(); s < sensors; ++s) {
+            const auto sensor = sensors_[s];
+            for (std::size_t b = 0, bodies = bodies_.size(); b < bodies; ++b) sense(*sensor, *bodies_[b]);
         }
         if (std::ranges::none_of(bodies_, [](const auto& each) { return each->body->IsAwake(); })) {
             return rest();
