@@ -86,6 +86,20 @@ void measureFire(const char* name, const std::string& label, const Figures& bare
     printMemory("  resident memory", game.at("memory"), bare);
 }
 
+void measureRotary(const Figures& bare) {
+    const Figures game = trial("rotary");
+    print({"M134 held for a minute: own work, 99th percentile", "ms", game.at("work"), 0.5});
+    print({"  whole frame, 99th percentile", "ms", game.at("whole"), 16.7});
+    print({"  whole frame, median", "ms", game.at("usualWhole")});
+    print({"  CPU, of one core", "%", game.at("cpu")});
+    print({"  rounds a second", "", game.at("shotsPerSecond")});
+    print({"  shot to sound device, longest", "ms", game.at("delay"), 15});
+    print({"  loudest sample", "dBFS", game.at("peak"), -0.5});
+    print({"  gun moved on the screen", "px", game.at("gunMoved"), 1});
+    printMemory("  resident memory", game.at("memory"), bare);
+    print({"  growth after the first 10 s", "%", game.at("memoryGrowth"), 2});
+}
+
 void measureScenes(const Figures& bare) {
     const Figures game = trial("scenes");
     print({"Building the gun list, longest", "ms", game.at("list"), 100});
@@ -112,6 +126,7 @@ void measureAll() {
     measureRest(bare);
     measureFire("rifle", "M4A1 on automatic", bare);
     measureFire("range", "Range on automatic", bare);
+    measureRotary(bare);
     measureScenes(bare);
 }
 
