@@ -75,7 +75,8 @@ void measureRest(const Figures& bare) {
     print({"Frames drawn while minimised", "", game.at("drawnMinimised"), 0});
 }
 
-void measureFire(const char* name, const std::string& label, const Figures& bare) {
+// What every trial of firing reports, and the figures that are returned for a trial's own lines.
+Figures measureFire(const char* name, const std::string& label, const Figures& bare) {
     const Figures game = trial(name);
     print({label + ": own work, 99th percentile", "ms", game.at("work"), 0.5});
     print({"  whole frame, 99th percentile", "ms", game.at("whole"), 16.7});
@@ -84,6 +85,15 @@ void measureFire(const char* name, const std::string& label, const Figures& bare
     print({"  shot to sound device, longest", "ms", game.at("delay"), 15});
     print({"  shot to sound device, median", "ms", game.at("usualDelay")});
     printMemory("  resident memory", game.at("memory"), bare);
+    return game;
+}
+
+void measureRotary(const Figures& bare) {
+    const Figures game = measureFire("rotary", "M134 held for a minute", bare);
+    print({"  growth after the first 10 s", "%", game.at("memoryGrowth"), 2});
+    print({"  rounds a second", "", game.at("shotsPerSecond")});
+    print({"  loudest sample", "dBFS", game.at("peak"), -0.5});
+    print({"  gun moved on the screen", "px", game.at("gunMoved"), 1});
 }
 
 void measureScenes(const Figures& bare) {
@@ -112,6 +122,7 @@ void measureAll() {
     measureRest(bare);
     measureFire("rifle", "M4A1 on automatic", bare);
     measureFire("range", "Range on automatic", bare);
+    measureRotary(bare);
     measureScenes(bare);
 }
 

@@ -1,6 +1,7 @@
 #include "bench/shot_timer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "bench/gauges.h"
@@ -10,6 +11,11 @@ namespace kestan2::bench {
 std::vector<double> ShotTimer::takeDelays() {
     const std::lock_guard lock(mutex_);
     return std::exchange(delays_, {});
+}
+
+float ShotTimer::takePeak() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(peak_, 0.f);
 }
 
 ClipRef ShotTimer::loadSound(const std::filesystem::path& file) {
@@ -32,7 +38,10 @@ void ShotTimer::fill(std::span<float> stereo) {
     const std::vector<double> mixed = std::exchange(waiting_, {});
     lock.unlock();
     std::ranges::copy(mixer_->render(stereo.size() / 2), stereo.begin());
+    float loudest = 0;
+    for (const float sample : stereo) loudest = std::max(loudest, std::abs(sample));
     lock.lock();
+    peak_ = std::max(peak_, loudest);
     for (const double due : mixed) delays_.push_back(wallTime() - due);
 }
 

@@ -17,6 +17,8 @@ public:
 
     // One for each shot since the last call.
     std::vector<double> takeDelays();
+    // The loudest sample handed to the device since the last call.
+    float takePeak();
 
     ClipRef loadSound(const std::filesystem::path& file) override;
     ClipRef loadStream(const std::filesystem::path& file) override { return mixer_->loadStream(file); }
@@ -34,6 +36,7 @@ private:
     // When the shots that have yet to be mixed were due.
     std::vector<double> waiting_;
     std::vector<double> delays_;
+    float peak_ = 0;
     platform::Speaker speaker_{LoopbackAudio::rate, [this](std::span<float> stereo) { fill(stereo); }};
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL_video.h>
 
+#include <cmath>
 #include <map>
 
 #include "bench/gauges.h"
@@ -122,6 +123,48 @@ void rifle(const fs::path& dataDir) {
     });
 }
 
+// The rotary gun held for a minute with the smoke on: 67 rounds a second, and as many cases in the air.
+void rotary(const fs::path& dataDir) {
+    constexpr Vec2 trigger{685, 235};
+    ShotTimer shots;
+    Player player(dataDir, shots);
+    player.game().db.setUnlockGun("m134");
+    player.takeUp("m134");
+    // The cases that it throws out are part of the gun, so its body is watched.
+    const Node body = player.game().stage.root().find("Gun").find("reciever");
+    const Rect before = body.bounds();
+
+    player.takeFrames();
+    const CpuGauge cpu;
+    shots.lag = [&player] { return player.loop().lag(); };
+    player.press(trigger);
+    player.play(10s);
+    const double early = residentMegabytes();
+    player.play(50s);
+    const double late = residentMegabytes();
+    player.release();
+    shots.lag = {};
+    const std::vector<Frame> frames = player.takeFrames();
+    const std::vector<double> delays = shots.takeDelays();
+    if (delays.size() < 60 * 60) {
+        throw std::runtime_error("the gun fired only " + std::to_string(delays.size()) + " shots");
+    }
+
+    report("work", percentile(timesOf(frames, &Frame::work), 99));
+    report("whole", percentile(timesOf(frames, &Frame::whole), 99));
+    report("usualWhole", percentile(timesOf(frames, &Frame::whole), 50));
+    report("cpu", cpu.percent());
+    report("delay", percentile(delays, 100));
+    report("usualDelay", percentile(delays, 50));
+    report("memory", late);
+    report("memoryGrowth", 100 * (late - early) / early);
+    report("shotsPerSecond", static_cast<double>(delays.size()) / 60);
+    const Rect after = body.bounds();
+    report("gunMoved",
+           std::max(std::abs(after.left() - before.left()), std::abs(after.top() - before.top())));
+    report("peak", 20 * std::log10(std::max(shots.takePeak(), 1e-6f)));
+}
+
 void range(const fs::path& dataDir) {
     ShotTimer shots;
     Player player(dataDir, shots);
@@ -187,8 +230,9 @@ void scenes(const fs::path& dataDir) {
 }  // namespace
 
 void runTrial(const std::string& name, const fs::path& dataDir) {
-    const std::map<std::string, void (*)(const fs::path&)> trials{
-        {"launch", launch}, {"rest", rest}, {"rifle", rifle}, {"range", range}, {"scenes", scenes}};
+    const std::map<std::string, void (*)(const fs::path&)> trials{{"launch", launch}, {"rest", rest},
+                                                                  {"rifle", rifle},   {"rotary", rotary},
+                                                                  {"range", range},   {"scenes", scenes}};
     if (!trials.contains(name)) throw std::runtime_error("there is no trial named " + name);
     trials.at(name)(dataDir);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
 namespace kestan2 {
 
@@ -20,13 +19,31 @@ struct Task {
     std::function<void(float)> apply;
     Easing easing = Easing::linear;
 
-    const Clock* clock = nullptr;
-    std::weak_ptr<const void> owner;
+    Clock* clock = nullptr;
+    // Steps due at the same time run in the order that they were started.
+    std::uint64_t serial = 0;
+    std::weak_ptr<StepOwner> owner;
     std::optional<Millis> pausedAt;
     std::vector<Step> attached;
 
     bool over() const { return runsLeft == 0 || owner.expired(); }
     bool active() const { return !over() && !pausedAt; }
+};
+
+struct StepOwner {
+    std::vector<std::weak_ptr<Task>> steps;
+    // The list is cleared of ended steps whenever it has grown to this size.
+    std::size_t tidyAt = 32;
+
+    void add(const std::shared_ptr<Task>& task) {
+        steps.push_back(task);
+        if (steps.size() < tidyAt) return;
+        std::erase_if(steps, [](const std::weak_ptr<Task>& step) {
+            const auto task = step.lock();
+            return !task || task->runsLeft == 0;
+        });
+        tidyAt = std::max<std::size_t>(32, 2 * steps.size());
+    }
 };
 
 bool Step::running() const {
@@ -53,11 +70,18 @@ void Step::resume() const {
     if (!task || !task->pausedAt) return;
     task->due += task->clock->now() - *task->pausedAt;
     task->pausedAt.reset();
+    task->clock->schedule(task);
     for (const Step& step : task->attached) step.resume();
 }
 
 void Step::attach(const Step& other) const {
     if (const auto task = task_.lock()) task->attached.push_back(other);
+}
+
+Lifetime::Lifetime(Clock& clock) : clock_(&clock), token_(std::make_shared<StepOwner>()) {}
+
+void Lifetime::restart() {
+    token_ = std::make_shared<StepOwner>();
 }
 
 Millis Scope::now() const {
@@ -88,10 +112,19 @@ Step Scope::animate(std::function<void(float)> apply, Motion motion) const {
 }
 
 Step Scope::start(Task task) const {
-    if (!alive()) return {};
+    const auto owner = owner_.lock();
+    if (!owner) return {};
     task.clock = clock_;
-    task.owner = owner_;
-    return Step(clock_->tasks_.emplace_back(std::make_shared<Task>(std::move(task))));
+    task.owner = owner;
+    task.serial = clock_->started_++;
+    const auto& started = clock_->tasks_.emplace_back(std::make_shared<Task>(std::move(task)));
+    owner->add(started);
+    switch (started->kind) {
+    case Task::Kind::frame: clock_->frameSteps_.push_back(started.get()); break;
+    case Task::Kind::tween: clock_->tweens_.push_back(started.get()); [[fallthrough]];
+    case Task::Kind::timer: clock_->schedule(started);
+    }
+    return Step(started);
 }
 
 void Scope::cancelAll() const {
@@ -109,9 +142,17 @@ void Scope::resumeAll() const {
 void Scope::forEachStep(void (Step::*operation)() const) const {
     const auto owner = owner_.lock();
     if (!owner) return;
-    for (const auto& task : clock_->tasks_) {
-        if (task->owner.lock() == owner) (Step(task).*operation)();
+    for (std::size_t index = 0; index < owner->steps.size(); ++index) {
+        (Step(owner->steps[index]).*operation)();
     }
+}
+
+Clock::Clock() = default;
+Clock::~Clock() = default;
+
+void Clock::schedule(const std::shared_ptr<Task>& task) const {
+    queue_.push_back({task->due, static_cast<int>(task->kind), task->serial, task});
+    std::ranges::push_heap(queue_, std::greater{});
 }
 
 Millis Clock::timeToNextStep(Millis longest) const {
@@ -122,9 +163,14 @@ Millis Clock::timeToNextStep(Millis longest) const {
 void Clock::advance(Millis time) {
     const Millis limit = now_ + time;
     while (const auto task = nextDue(limit)) {
+        std::ranges::pop_heap(queue_, std::greater{});
+        queue_.pop_back();
         moveTo(task->due);
         if (task->runsLeft != Scope::forever) --task->runsLeft;
-        if (task->kind == Task::Kind::timer) task->due += task->length;
+        if (task->kind == Task::Kind::timer) {
+            task->due += task->length;
+            if (task->runsLeft != 0) schedule(task);
+        }
         if (task->kind == Task::Kind::tween) task->apply(1);
         if (task->action) task->action();
     }
@@ -135,40 +181,53 @@ void Clock::advance(Millis time) {
 void Clock::endFrame() {
     const Millis elapsed = now_ - std::exchange(lastFrame_, now_);
     // Steps that start in this round first run in the next.
-    for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {
-        Task& task = *tasks_[index];
-        if (task.kind == Task::Kind::frame && task.active()) task.onFrame(elapsed);
+    for (std::size_t index = 0, count = frameSteps_.size(); index < count; ++index) {
+        Task& task = *frameSteps_[index];
+        if (task.active()) task.onFrame(elapsed);
     }
 }
 
+// Leaves the next step on top of the queue, having dropped what lay above it: steps that have ended or are
+// paused, and places that a step has since left.
 std::shared_ptr<Task> Clock::nextDue(Millis limit) const {
-    const std::shared_ptr<Task>* next = nullptr;
-    for (const auto& task : tasks_) {
-        if (task->kind == Task::Kind::frame || task->due > limit || !task->active()) continue;
-        if (!next || std::tie(task->due, task->kind) < std::tie((*next)->due, (*next)->kind)) next = &task;
+    while (!queue_.empty()) {
+        const Due& top = queue_.front();
+        if (top.due > limit) return nullptr;
+        auto task = top.task.lock();
+        if (task && task->active() && task->due == top.due) return task;
+        std::ranges::pop_heap(queue_, std::greater{});
+        queue_.pop_back();
     }
-    return next ? *next : nullptr;
+    return nullptr;
 }
 
 // Tweens are brought up to date before every callback, so that it sees the world of its own due time.
 void Clock::moveTo(Millis time) {
     if (time == now_) return;
     now_ = time;
-    for (const auto& task : tasks_) {
-        if (task->kind != Task::Kind::tween || !task->active()) continue;
+    for (Task* task : tweens_) {
+        if (!task->active()) continue;
         const Millis elapsed = now_ - (task->due - task->length);
         if (elapsed <= 0ms) continue;
         task->apply(ease(task->easing, static_cast<float>(elapsed.count()) / task->length.count()));
     }
 }
 
-// What a callback captured may start steps as it is destroyed, so that happens once the list is in order.
+// What a callback captured may start steps as it is destroyed, so that happens once the lists are in order.
 void Clock::sweep() {
+    const auto over = [](const Task* task) { return task->over(); };
+    std::erase_if(tweens_, over);
+    std::erase_if(frameSteps_, over);
     std::vector<std::shared_ptr<Task>> ended;
     for (auto& task : tasks_) {
         if (task->over()) ended.push_back(std::move(task));
     }
     std::erase(tasks_, nullptr);
+    // Places of steps that ended long before they were due.
+    if (queue_.size() > 2 * tasks_.size() + 64) {
+        std::erase_if(queue_, [](const Due& place) { return place.task.expired(); });
+        std::ranges::make_heap(queue_, std::greater{});
+    }
 }
 
 }  // namespace kestan2

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,8 @@ using Action = std::function<void()>;
 
 class Clock;
 struct Task;
+// The steps that one owner has started.
+struct StepOwner;
 
 // A handle to a timer or a tween. Dropping it leaves the step running; using it after the end does nothing.
 class Step {
@@ -84,35 +88,41 @@ public:
 
 private:
     friend class Lifetime;
-    Scope(Clock& clock, std::weak_ptr<const void> owner) : clock_(&clock), owner_(std::move(owner)) {}
+    Scope(Clock& clock, std::weak_ptr<StepOwner> owner) : clock_(&clock), owner_(std::move(owner)) {}
 
     Step start(Task task) const;
     void forEachStep(void (Step::*operation)() const) const;
 
     Clock* clock_ = nullptr;
-    std::weak_ptr<const void> owner_;
+    std::weak_ptr<StepOwner> owner_;
 };
 
 // Owns a scope, for steps that belong to no display node. It must not outlive the clock.
 class Lifetime {
 public:
-    explicit Lifetime(Clock& clock) : clock_(&clock) {}
+    explicit Lifetime(Clock& clock);
     Lifetime(Lifetime&&) = default;
     Lifetime& operator=(Lifetime&&) = default;
 
     Scope scope() const { return {*clock_, token_}; }
     // Ends every step and guarded callback so far; later calls of `scope` start afresh.
-    void restart() { token_ = std::make_shared<char>(); }
+    void restart();
 
 private:
     Clock* clock_;
-    std::shared_ptr<const void> token_ = std::make_shared<char>();
+    std::shared_ptr<StepOwner> token_;
 };
 
 // The game's virtual time. Every timer and tween completion runs at exactly its due time, in due order and
-// timers first on a tie, however the time is cut into frames.
+// timers first on a tie, however the time is cut into frames. The next step is found without looking at the
+// others, so that a crowd of steps costs only what each of them does.
 class Clock {
 public:
+    Clock();
+    ~Clock();
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
     Millis now() const { return now_; }
     // Until the next timer runs or tween completes, but no more than `longest`.
     Millis timeToNextStep(Millis longest) const;
@@ -123,14 +133,35 @@ public:
 
 private:
     friend class Scope;
+    friend class Step;
 
+    // A step's place in the order of due times. It is dropped when found out of date.
+    struct Due {
+        Millis due;
+        int kind;
+        std::uint64_t serial;
+        std::weak_ptr<Task> task;
+
+        friend bool operator>(const Due& a, const Due& b) {
+            return std::tie(a.due, a.kind, a.serial) > std::tie(b.due, b.kind, b.serial);
+        }
+    };
+
+    void schedule(const std::shared_ptr<Task>& task) const;
     std::shared_ptr<Task> nextDue(Millis limit) const;
     void moveTo(Millis time);
     void sweep();
 
     Millis now_{0};
     Millis lastFrame_{0};
+    std::uint64_t started_ = 0;
+    // Owns every step until it is over and swept.
     std::vector<std::shared_ptr<Task>> tasks_;
+    // Of the same, the tweens and the per-frame steps, in the order that they started.
+    std::vector<Task*> tweens_;
+    std::vector<Task*> frameSteps_;
+    // Timers and tweens by due time, soonest on top.
+    mutable std::vector<Due> queue_;
 };
 
 }  // namespace kestan2

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -112,8 +113,10 @@ private:
         world_.Step(1.f / stepsPerSecond, velocityIterations, positionIterations);
         ++steps_;
         placeNodes();
-        for (const auto& sensor : std::vector(sensors_)) {
-            for (const auto& each : std::vector(bodies_)) sense(*sensor, *each);
+        // A listener may add bodies and sensors, which wait for the next step; none is dropped before then.
+        for (std::size_t s = 0, sensors = sensors_.size(); s < sensors; ++s) {
+            const auto sensor = sensors_[s];
+            for (std::size_t b = 0, bodies = bodies_.size(); b < bodies; ++b) sense(*sensor, *bodies_[b]);
         }
         if (std::ranges::none_of(bodies_, [](const auto& each) { return each->body->IsAwake(); })) {
             return rest();
@@ -149,14 +152,21 @@ private:
     static void sense(const SensorDefinition& sensor, BodyData& body) {
         if (!(sensor.mask & body.definition.category) || !(sensor.category & body.definition.mask)) return;
         const auto meets = [&sensor](const Rect& area) { return !area.intersected(sensor.area).empty(); };
+        // Far from the sensor, a body that is not in it is not worth turning.
+        const Pose now = body.pose();
+        const float reach = std::hypot(body.definition.size.x, body.definition.size.y) / 2;
+        const Vec2 from = body.before.position, to = now.position;
+        const Vec2 least{std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach};
+        const Vec2 most{std::max(from.x, to.x) + reach, std::max(from.y, to.y) + reach};
+        if (body.touching.empty() && !meets({least, most - least})) return;
         const auto report = [&](Collision::Phase phase) {
             if (body.alive()) sensor.onCollision({phase, body.node});
         };
-        const Rect now = body.boundsAt(body.pose());
-        if (meets(now.united(body.boundsAt(body.before))) && body.touching.insert(&sensor).second) {
+        const Rect area = body.boundsAt(now);
+        if (meets(area.united(body.boundsAt(body.before))) && body.touching.insert(&sensor).second) {
             report(Collision::Phase::began);
         }
-        if (!meets(now) && body.touching.erase(&sensor) > 0) report(Collision::Phase::ended);
+        if (!meets(area) && body.touching.erase(&sensor) > 0) report(Collision::Phase::ended);
     }
 
     Scope scope_;

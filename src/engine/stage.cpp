@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/node_data.h"
 
@@ -54,8 +56,20 @@ Node Stage::root() const {
 }
 
 PictureRef Stage::picture(std::string_view path) {
+    const auto held = held_.find(path);
+    if (held != held_.end()) {
+        if (PictureRef picture = held->second.lock()) return picture;
+    }
     PictureRef picture = graphics_.picture(locate_(path));
-    if (!picture && missing_.emplace(path).second) logLine(fmt::format("Missing picture: {}", path));
+    if (!picture) {
+        if (missing_.emplace(path).second) logLine(fmt::format("Missing picture: {}", path));
+        return picture;
+    }
+    held == held_.end() ? void(held_.emplace(path, picture)) : void(held->second = picture);
+    if (held_.size() >= tidyHeldAt_) {
+        std::erase_if(held_, [](const auto& entry) { return entry.second.expired(); });
+        tidyHeldAt_ = std::max<std::size_t>(64, 2 * held_.size());
+    }
     return picture;
 }
 

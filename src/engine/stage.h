@@ -30,7 +30,8 @@ public:
     Clock& clock() const { return clock_; }
     Graphics& graphics() const { return graphics_; }
 
-    // Null, and one line on the console, when it is missing. Holding the result keeps the picture loaded.
+    // Null, and one line on the console, when it is missing. Holding the result keeps the picture loaded, and
+    // while anything holds it, it is handed out again without looking for its file.
     PictureRef picture(std::string_view path);
     const std::set<std::string, std::less<>>& missingPictures() const { return missing_; }
 
@@ -67,6 +68,8 @@ private:
     Graphics& graphics_;
     AssetLocator locate_;
     std::set<std::string, std::less<>> missing_;
+    std::map<std::string, std::weak_ptr<const Picture>, std::less<>> held_;
+    std::size_t tidyHeldAt_ = 64;
     std::map<int, Finger> fingers_;
     std::vector<std::shared_ptr<void>> removed_;
     std::shared_ptr<NodeData> root_;

@@ -90,7 +90,9 @@ private:
         gun_.physics
             .addBody(round, {.size = ejector_.bodySize, .category = caseCategory, .mask = floorCategory})
             .applyForce(force, point);
-        round.to({.scale = ejector_.shrinksTo, .time = ejector_.shrinksIn, .easing = Easing::inQuad});
+        if (ejector_.shrinksTo != ejector_.scale) {
+            round.to({.scale = ejector_.shrinksTo, .time = ejector_.shrinksIn, .easing = Easing::inQuad});
+        }
     }
 
     // A shot drowns the ring of the cases that land during its cycle.

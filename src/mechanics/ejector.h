@@ -48,7 +48,7 @@ struct Ejector {
     float angle = 0;
     float alpha = 0.9f;
     float scale = 1;
-    // It shrinks as it flies away from the eye.
+    // It shrinks as it flies away from the eye, unless it is made at this size.
     float shrinksTo = 0.7f;
     Millis shrinksIn = 300ms;
 

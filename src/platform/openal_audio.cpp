@@ -18,7 +18,11 @@ namespace {
 
 using namespace platform;
 
-constexpr std::size_t mostVoices = 64;
+// Beyond so many voices, the oldest that may go fades out for each new one; only when even the fading ones
+// fill every source is one cut off.
+constexpr std::size_t mostVoices = 48;
+constexpr std::size_t mostSources = 128;
+constexpr Millis makingRoom{30};
 // Two minutes. A damaged header may claim any length.
 constexpr std::size_t longestSound = std::size_t{120} * LoopbackAudio::rate;
 
@@ -125,9 +129,15 @@ private:
     }
 
     bool makeRoom() {
-        if (voices_.size() < mostVoices) return true;
+        const auto heard = [](const auto& entry) { return !entry.second.isFading(); };
+        if (static_cast<std::size_t>(std::ranges::count_if(voices_, heard)) >= mostVoices) {
+            const auto oldest = std::ranges::find_if(
+                voices_, [&](const auto& entry) { return heard(entry) && entry.second.isExpendable(); });
+            if (oldest != voices_.end()) voices().at(oldest->first).fadeOut(makingRoom);
+        }
+        if (voices_.size() < mostSources) return true;
         const auto oldest =
-            std::ranges::find_if(voices_, [](auto& entry) { return entry.second.isExpendable(); });
+            std::ranges::find_if(voices_, [](const auto& entry) { return entry.second.isExpendable(); });
         if (oldest == voices_.end()) return false;
         voices().erase(oldest);
         return true;

@@ -18,6 +18,7 @@ public:
 
     // Music and loops would be missed; the tail of an old shot is not.
     bool isExpendable() const { return !stream_ && !loops_; }
+    bool isFading() const { return slope_ < 0; }
 
     void setVolume(float volume);
     void fadeOut(Millis time);

@@ -58,6 +58,26 @@ TEST(Clock, StepsListenersAndGuardedCallbacksEndWithTheirOwner) {
     EXPECT_EQ(calls, 0);
 }
 
+// Pausing one owner leaves the steps of another alone, and a paused step takes up its time where it left
+// off, among steps that were due meanwhile.
+TEST(Clock, APausedOwnerResumesWhereItLeftOff) {
+    Clock clock;
+    const Lifetime paused(clock), other(clock);
+    std::vector<std::string> log;
+    const auto note = [&](const char* what) {
+        return [&, what] { log.push_back(fmt::format("{} {}", clock.now().count(), what)); };
+    };
+    paused.scope().every(10ms, note("tick"), 3);
+    float value = 0;
+    paused.scope().animate(value, 10, {.time = 20ms, .onComplete = note("tween")});
+    other.scope().every(20ms, note("other"), 2);
+    other.scope().after(15ms, [&] { paused.scope().pauseAll(); });
+    other.scope().after(40ms, [&] { paused.scope().resumeAll(); });
+    for (int frame = 0; frame < 10; ++frame) clock.advance(7ms);
+
+    EXPECT_THAT(log, ElementsAre("10 tick", "20 other", "40 other", "45 tick", "45 tween", "55 tick"));
+}
+
 TEST(Easing, FollowsTheStandardCurves) {
     const struct {
         Easing easing;

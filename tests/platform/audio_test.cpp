@@ -132,6 +132,16 @@ TEST_F(AudioTest, AFloodOfEffectsPushesOutTheOldestButNeverTheMusic) {
     EXPECT_NEAR(levelAfter(20ms), 0.3, 0.01);
 }
 
+// A gun that fires on and on always has voices to spare: the oldest shot fades out under the new ones.
+TEST_F(AudioTest, AnOldSoundMakesRoomByFadingOutNotByACut) {
+    audio->play(audio->loadSound(tone(0.5f, 1s)), {});
+    listen(10ms);
+    const ClipRef silence = audio->loadSound(tone(0, 1s));
+    for (int i = 0; i < 60; ++i) audio->play(silence, {});
+    EXPECT_LT(largestStep(listen(100ms)), 2 * radiansPerFrame);
+    EXPECT_LT(peak(listen(10ms)), 1e-3);
+}
+
 TEST_F(AudioTest, MixersAreIndependentAndClipsOutliveThem) {
     auto other = openLoopbackAudio();
     ClipRef survivor = other->loadSound(tone(0.2f, 1s));
