@@ -45,6 +45,7 @@ GunDefinition g36();
 GunDefinition ak47();
 GunDefinition g3a3();
 GunDefinition f2000();
+GunDefinition famas();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -85,6 +86,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         ak47(),
         g3a3(),
         f2000(),
+        famas(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -239,6 +239,11 @@ const Script scripts[] = {
     {"PushedDownTheRaisedHandleFeeds", "f2000", "rack, lock 130, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopLetsTheRaisedHandleGo", "f2000", "rack, tap safety_f, lock 130, tap slidestop, fire", "1 shots, 1+27, cocked"},
     {"FittingPartsLeavesTheRaisedHandleBack", "f2000", "rack, lock 130, fit f2000_module_lower_b01, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "f2000_module_lower_b01"},
+    {"TheLeverLocksTheTriggerWhateverTheSelector", "famas", "rack, tap selector, fire", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
+    {"TheGuardSelectorAtSafeHoldsTheTriggerWithTheLeverOff", "famas", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+24, cocked, bolt back", ""},
+    {"EachControlLeavesTheOtherAsItIs", "famas", "rack, tap selector, tap safety_f, tap selector, fire", "1 shots, 1+23, cocked, bolt back"},
+    {"FittingPartsLeavesBothControlsWhereTheyStand", "famas", "rack, tap selector, tap safety_f, tap safety_1, fit famas_module_lower_b01, tap selector, fire", "0 shots, 1+24, cocked, bolt back", "", "famas_module_lower_b01"},
+    {"ATriggerOnTheOpenActionLetsTheBoltHome", "famas", "rack, empty, fire", "25 shots, 0+0, auto, open", ""},
 };
 // clang-format on
 

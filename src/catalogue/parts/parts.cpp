@@ -46,6 +46,7 @@ std::vector<ItemRecord> allParts() {
              g36Parts,
              g3a3Parts,
              f2000Parts,
+             famasParts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));
