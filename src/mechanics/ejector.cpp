@@ -37,10 +37,12 @@ public:
                 *ejector.deflector,
                 {.size = deflectorSize, .friction = 0.8f, .category = floorCategory, .mask = caseCategory});
         }
-        gun.cycled.listen(gun.steps, [this] { throwFiredCase(); });
+        gun.cycled.listen(gun.steps,
+                          [this] { throwFiredCase(shotSpeed, ejector_.shotPort.value_or(ejector_.port)); });
+        gun.casePulledOut.listen(gun.steps, [this](float speed) { throwFiredCase(speed, ejector_.port); });
         gun.roundPulledOut.listen(gun.steps, [this](float speed) {
-            speed < slowBelow ? slowExtract_() : extract_();
-            extractBarrett(addBarrett(livePath_), speed);
+            extractSound(speed);
+            extractBarrett(addBarrett(livePath_, ejector_.port), speed);
         });
     }
 
@@ -50,24 +52,26 @@ public:
 
 private:
     int draw(Draw range) const { return gun_.game.random.between(range.least, range.most); }
+    bool heard() const {
+        return ejector_.landingsHeard >= 1 || gun_.game.random.between(0, 99) < ejector_.landingsHeard * 100;
+    }
 
-    void throwFiredCase() {
-        if (ejector_.firedCaseIsHeard) extract_();
-        const Node fired = addBarrett(firedPath_);
-        extractBarrett(fired, shotSpeed);
-        if (!gun_.game.config.smoke) return;
+    void extractSound(float speed) const { speed < slowBelow ? slowExtract_() : extract_(); }
+
+    void throwFiredCase(float speed, Vec2 from) {
+        if (ejector_.firedCaseIsHeard) extractSound(speed);
+        const Node fired = addBarrett(firedPath_, from);
+        extractBarrett(fired, speed);
+        if (!gun_.game.config.smoke || !ejector_.firedCaseSmokes) return;
         smoking_ = fired;
         pose();
         smoke_.start();
     }
 
-    Node addBarrett(const std::string& picture) {
+    Node addBarrett(const std::string& picture, Vec2 from) {
         const Node round =
             gun_.screen.ExtractCase.addImage(picture).setId(fmt::format("barrett{}", case_serial_++));
-        round.moveTo(ejector_.port)
-            .setRotation(ejector_.angle)
-            .setScale(ejector_.scale)
-            .setAlpha(ejector_.alpha);
+        round.moveTo(from).setRotation(ejector_.angle).setScale(ejector_.scale).setAlpha(ejector_.alpha);
         if (const auto& sheet = ejector_.sheet) {
             round.setFrameSize(sheet->frameSize)
                 .play({.frames = sheet->frames,
@@ -92,7 +96,7 @@ private:
     // A shot drowns the ring of the cases that land during its cycle.
     void onFloorCollision(const Collision& collision) {
         if (collision.phase != Collision::Phase::ended) return;
-        if (!gun_.in_fire_cycle) landing_();
+        if (!gun_.in_fire_cycle && heard()) landing_();
         collision.other.remove();
         smoke_.stop();
     }

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include "catalogue/guns.h"
 #include "engine/text.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
 #include "support/shooter.h"
 
 // What is each gun's own, as scripts of gestures.
@@ -18,6 +21,8 @@ struct Script {
     const char* lastHeard = nullptr;
     // A part that the player has bought, to fit with "fit".
     const char* owned = nullptr;
+    // Rounds owned at the start, where not the usual.
+    int stock = 0;
 };
 
 void play(Rig& rig, Shooter& shooter, const std::string& step) {
@@ -26,6 +31,12 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     if (verb == "rack") return shooter.rack();
     if (verb == "flick") return shooter.drag("slide", shooter.rearward(200), 2);
     if (verb == "fire") return shooter.fire();
+    // A fore-end that no spring returns: all the way back, and home again.
+    if (verb == "home") return shooter.drag("slide", shooter.rearward(-200), 50);
+    if (verb == "pump") {
+        shooter.rack();
+        return play(rig, shooter, "home");
+    }
     if (verb == "reload") return shooter.changeMagazine();
     if (verb == "wait") return rig.run(Millis(std::stoi(words.at(1))));
     if (verb == "tap") return shooter.tap(words.at(1));
@@ -72,6 +83,12 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
             play(rig, shooter, step);
         }
         return;
+    }
+    // Part of the way up, an event a frame.
+    if (verb == "raise") return shooter.drag("slide_lever", {0, -24}, std::stoi(words.at(1)));
+    if (verb == "guide") {
+        if (rig.shown("menu_help_false")) rig.tap("menu_help_false");
+        return shooter.followGuide();
     }
     if (verb == "load") {
         shooter.tap("magazinecatch");
@@ -198,6 +215,14 @@ const Script scripts[] = {
     {"TheFarEndIsSingle", "ak47", "tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+27, cocked"},
     {"FromSingleItWalksBackThroughFull", "ak47", "tap safety, tap safety, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
     {"AndThenBackToSafe", "ak47", "tap safety, rack, tap safety, tap safety, tap safety, fire", "0 shots, 1+29, cocked, safe", ""},
+    {"ItFiresWithItsButtFolded", "ak102", "tap stock_close, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
+
+    {"TheSafetyDoesNotHoldTheHandle", "89", "rack, fire", "0 shots, 1+29, cocked, safe", ""},
+    {"FromSafeTheSelectorGoesToFull", "89", "tap safety, rack, hold trigger 200", "3 shots, 1+26, cocked, auto"},
+    {"ThenToABurstThatRunsOnWhenLetGo", "89", "tap safety, tap safety, rack, fire", "3 shots, 1+26, cocked, burst"},
+    {"AHeldBurstStopsAtThree", "89", "tap safety, tap safety, rack, hold trigger 1000, fire", "6 shots, 1+23, cocked, burst"},
+    {"TheFarEndIsSingle", "89", "tap safety, tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+27, cocked"},
+    {"FromSingleItWalksBackThroughBurst", "89", "tap safety, tap safety, tap safety, tap safety, rack, fire", "3 shots, 1+26, cocked, burst"},
 
     {"TheSafetyLeverBlocksTheTriggerAndKeepsTheMode", "m14", "rack, tap lock, hold trigger 300", "0 shots, 1+19, cocked, safe, auto", ""},
     {"TheSelectorTurnsToSingleUnderTheSafety", "m14", "rack, tap lock, tap safety, tap lock, hold trigger 600", "1 shots, 1+18, cocked"},
@@ -219,7 +244,12 @@ const Script scripts[] = {
     {"AShortDrawLeavesHalfCock", "m24", "up slide_lever, draw 12 3, push, down slide_lever_7, fire", "0 shots, 0+5, half", "locked"},
     {"TheSafetyBlocksTheBoltGun", "m24", "tap safety, tap safety, bolt, fire", "0 shots, 1+4, cocked, safe", "locked"},
     {"TheEmptyMagazineIsLoadedRoundByRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load", "5 shots, 0+5, cocked, open", "slide_pull1 slide_pull2 lever insert_ammo insert_ammo insert_ammo insert_ammo insert_ammo"},
+    {"TheGuideLiftsAHalfLiftedHandleBeforeTheDraw", "m24", "raise 2, guide, guide, guide, guide, guide", "1 shots, 0+4"},
     {"TheNextPushFeedsTheFirstLoadedRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load, push, down slide_lever_7, fire", "6 shots, 0+4"},
+    {"ABoltActionFiresOncePerCycle", "l96a1", "bolt, hold trigger 600, fire", "1 shots, 0+9", "locked"},
+    {"TheFiredCaseStaysUntilTheBoltIsDrawn", "l96a1", "bolt, fire, up slide_lever, draw", "1 shots, 0+9, cocked, open", "slide_pull1 slide_pull2"},
+    {"TheSafetyBlocksTheBoltGun", "l96a1", "tap safety, tap safety, bolt, fire", "0 shots, 1+9, cocked, safe", "locked"},
+    {"TheMagazineIsChangedWholeFromTheStock", "l96a1", "bolt, fire, tap magazine_ammo, wait 2500", "1 shots, 0+10", "mag_true"},
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
@@ -239,6 +269,34 @@ const Script scripts[] = {
     {"PushedDownTheRaisedHandleFeeds", "f2000", "rack, lock 130, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopLetsTheRaisedHandleGo", "f2000", "rack, tap safety_f, lock 130, tap slidestop, fire", "1 shots, 1+27, cocked"},
     {"FittingPartsLeavesTheRaisedHandleBack", "f2000", "rack, lock 130, fit f2000_module_lower_b01, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "f2000_module_lower_b01"},
+    {"TheHandleLocksBackInItsNotch", "ump", "rack, lock, fire", "0 shots, 0+24, auto", "hammer_atack"},
+    {"APullDownFreesTheHandleFromItsNotch", "ump", "rack, lock, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
+    {"TheSlideStopFreesItToo", "ump", "rack, lock, tap slidestop", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
+    {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1", "ump_module_upper_b01"},
+    {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"TheStockSwingsRoundAndBack", "xm8", "tap stock_close, wait 700, tap stock_close", "0 shots, 0+30, auto", "stock"},
+
+    {"APumpStrokeCocksAndChambers", "m870", "pump", "0 shots, 1+6, cocked", "slide_pull1 slide_pull2 slide_push1"},
+    {"TheHullStaysUntilTheNextStroke", "m870", "pump, fire", "1 shots, 0+6", "hammer_atack fire"},
+    {"TheNextStrokeThrowsTheHullOut", "m870", "pump, fire, pump", "1 shots, 1+5, cocked", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"TheTriggerWaitsForTheForeEndToComeHome", "m870", "rack, fire", "0 shots, 0+7, cocked, bolt back", "locked"},
+    {"AStrokeShortOfTheRearChambersWithoutCocking", "m870", "pull 84 30, home, fire", "0 shots, 1+6", "locked"},
+    {"TheCrossBoltBlocksTheTrigger", "m870", "pump, tap safety, fire", "0 shots, 1+6, cocked, safe", "locked"},
+    {"LoadingStopsAtTheTubesCapacity", "m870", "pump, fire, pump, fire, tap magazinecatch, wait 2500", "2 shots, 0+7", "insert_ammo insert_ammo"},
+    {"LoadingStopsAtTheStockLessTheChamberedShell", "m870", "pump, tap magazinecatch, wait 1500", "0 shots, 1+6, cocked", "", nullptr, 7},
+    {"AHullIsNoRoundButLeavesNoRoomInTheStock", "m870", "pump, fire, tap magazinecatch, wait 1500", "1 shots, 0+6", "", nullptr, 7},
+    {"ADragBegunDuringALoadingIsIgnored", "m870", "pump, fire, tap magazinecatch, pull 200 50, wait 1000", "1 shots, 0+7", ""},
+
+    {"EachPressAfterTheShotOnlyClicks", "rpg7", "fire, fire, fire, wait 1800", "1 shots, 0+1, cocked", "reload"},
+    {"ItIsReadyAgainOnceTheNextRocketIsHome", "rpg7", "fire, fire, fire, wait 2000, fire", "2 shots, 0+1, cocked", "hammer_atack fire fire2"},
+
+    {"PulledThrownItGoesOffAndIsBackInTheHand", "m84", "tap barrel, tap grenade, wait 1600, wait 7000, tap barrel, tap grenade, wait 2000", "2 shots, 1+1, cocked", "fire fire2 kin"},
+    {"TheBodyDoesNothingBeforeThePull", "m84", "tap grenade, wait 2500", "0 shots, 1+1, cocked", ""},
+    {"NothingPullsOrThrowsItWhileTheFlashFades", "m84", "tap barrel, tap grenade, wait 3000, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
+    {"ItSmokesAndIsBackInTheHand", "smokegrenade", "tap barrel, tap grenade, wait 1600, wait 6100, tap barrel, tap grenade, wait 2000", "2 shots, 1+1, cocked", "fire"},
+    {"NothingPullsOrThrowsItWhileItSmokes", "smokegrenade", "tap barrel, tap grenade, wait 1600, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
+    {"TheRotaryGunSpinsUpFiresWhileHeldAndSpinsDown", "m134", "hold trigger 150", "10 shots, 1+30, cocked", "barell_in_o fire fire fire fire fire fire fire fire fire fire barell_out_o"},
+    {"TheRotaryGunStopsWhenTheFocusIsLost", "m134", "lose trigger 300", "21 shots, 1+30, cocked"},
     {"TheLeverLocksTheTriggerWhateverTheSelector", "famas", "rack, tap selector, fire", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
     {"TheGuardSelectorAtSafeHoldsTheTriggerWithTheLeverOff", "famas", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+24, cocked, bolt back", ""},
     {"EachControlLeavesTheOtherAsItIs", "famas", "rack, tap selector, tap safety_f, tap selector, fire", "1 shots, 1+23, cocked, bolt back"},
@@ -253,6 +311,7 @@ TEST_P(Gestures, LeadToTheirOutcome) {
     const Script& script = GetParam();
     Rig rig;
     if (script.owned) rig.db().addHistory(script.gun, script.owned, false, rig.db().dateText());
+    if (script.stock) rig.db().setAmmo(guns::getGun(script.gun)->ItemId, script.stock);
     Shooter shooter(rig, script.gun);
     const Node bolt = shooter.part("bolt");
     const Vec2 boltHome = bolt ? bolt.position() : Vec2{};
@@ -268,12 +327,50 @@ TEST_P(Gestures, LeadToTheirOutcome) {
     EXPECT_EQ(describe(shooter, boltHome), script.outcome);
     EXPECT_EQ(heard, script.lastHeard ? script.lastHeard : heard);
     const GunRecord& gun = shooter.state()._gun_info;
-    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - shooter.shots());
+    const int spent = armoury::definitionOf(gun.GunId).spendsStock ? shooter.shots() : 0;
+    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - spent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
     return fmt::format("{}_{}", script.param.gun, script.param.name);
 });
+
+// A new magazine leaves room for a live round in the chamber, whether or not its handle is down yet, and
+// none for a fired case: the rifle fires exactly what the stock holds.
+TEST(DetachableBoltMagazine, TakesNoRoundTwice) {
+    struct Case {
+        const char* chamber;
+        const char* before;
+        const char* after = "wait 0";
+    };
+    for (const Case& each : {Case{"fed, handle up", "up slide_lever, draw, push", "down slide_lever_7"},
+                             Case{"fed, handle down", "bolt"}, Case{"fired case", "bolt, fire"}}) {
+        Rig rig;
+        rig.db().setAmmo("76251nato", 10);
+        Shooter shooter(rig, "l96a1");
+        const auto gestures = [&](const char* steps) {
+            for (const std::string& step : split(steps, ", ")) play(rig, shooter, step);
+        };
+        gestures(each.before);
+        gestures("tap magazine_ammo, wait 2500");
+        gestures(each.after);
+        EXPECT_EQ(shooter.state()._magazine_ammo_num, 9) << each.chamber;
+
+        for (int shot = 0; shot < 12; ++shot) gestures("fire, bolt");
+        EXPECT_EQ(shooter.shots(), 10) << each.chamber;
+        EXPECT_EQ(shooter.state().StockAmmo, 0) << each.chamber;
+    }
+}
+
+// Let go partway up, the handle is turned back down by the cocking cam, so it never stays where neither the
+// bolt nor the trigger can be worked.
+TEST(BoltHandle, FallsBackFromPartway) {
+    Rig rig;
+    Shooter shooter(rig, "l96a1");
+    shooter.drag("slide_lever", {0, -24}, 3);
+    EXPECT_TRUE(shooter.part("slide_lever").visible());
+    EXPECT_EQ(rig.heard().back(), "lever");
+}
 
 // The round in the port is the chambered one: it comes with the bolt, goes out with it, and is not there
 // while the action stands open.
@@ -483,6 +580,97 @@ TEST(Brake, IsHeardAsItsGunHearsIt) {
         shooter.fire();
         EXPECT_THAT(rig.heard(), testing::Contains(std::string(each.report))) << each.gun;
     }
+}
+
+// The rounds seen through the walls are the rounds in the magazine: one fewer at each feed, the old ones as
+// the magazine drops, and the new fill once it is back where it was built.
+TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
+    Rig rig;
+    rig.db().setAmmo("45acp", 40);
+    Shooter shooter(rig, "ump");
+    const auto seen = [&] {
+        int rounds = 0;
+        for (int round = 1; round <= 25; ++round) {
+            if (shooter.part(fmt::format("mag_round{:02}", round)).visible()) ++rounds;
+        }
+        return rounds;
+    };
+    const auto count = [&] { return shooter.state()._magazine_ammo_num; };
+    EXPECT_EQ(seen(), 25);
+    shooter.rack();
+    shooter.tap("safety");
+    ASSERT_EQ(shooter.state()._selectorMode, SelectorMode::single);
+    while (shooter.state()._is_ammo_loaded) {
+        EXPECT_EQ(seen(), count());
+        shooter.fire();
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(seen(), 0);
+
+    const Node magazine = shooter.part("magazine_ammo");
+    const Vec2 built = magazine.bounds().centre();
+    rig.tap(shooter.spotOn("magazine_ammo"));
+    rig.run(500ms);
+    EXPECT_NE(magazine.bounds().centre(), built);
+    shooter.changeMagazine();
+    EXPECT_EQ(magazine.bounds().centre(), built);
+    // The stock holds 15 rounds after the first 25 were fired.
+    EXPECT_EQ(count(), 15);
+    EXPECT_EQ(seen(), 15);
+    EXPECT_TRUE(shooter.part("mag_round15").visible());
+    EXPECT_FALSE(shooter.part("mag_round16").visible()) << "from the lips down";
+// A launcher feeds itself: it fires on an empty stock, shakes the phone, and leaves the stock as it was.
+TEST(RocketLauncher, FiresOnAnEmptyStockAndSpendsNothing) {
+    Rig rig;
+    rig.db().setAmmo("pg7vl", 0);
+    Shooter shooter(rig, "rpg7");
+    EXPECT_EQ(rig.shown("info_ammo_num").text(), "x Unlimited");
+    shooter.fire();
+    rig.run(4s);
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 2);
+    EXPECT_EQ(rig.phone.vibrations, 2);
+
+    rig.quit();
+    rig.launch();
+    EXPECT_EQ(rig.db().getStockAmmo("pg7vl"), 0);
+}
+
+// The rocket is gone from sight while the next one waits, which comes in turned and is pushed home level.
+TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
+    Rig rig;
+    Shooter shooter(rig, "m20");
+    const Node rocket = shooter.part("grenade");
+    const Vec2 home = rocket.position();
+    rig.press(shooter.spotOn("trigger"));
+    rig.run(1000ms);
+    EXPECT_FALSE(rocket.visible());
+    rig.run(650ms);
+    EXPECT_TRUE(rocket.visible());
+    EXPECT_NEAR(rocket.rotation(), -60, 3);
+    EXPECT_GT(rocket.position().y, home.y + 300);
+
+    rig.release();
+    rig.run(2600ms);
+    EXPECT_FALSE(shooter.state()._is_ammo_loaded);
+    rig.run(100ms);
+    EXPECT_TRUE(shooter.state()._is_ammo_loaded);
+    EXPECT_EQ(rocket.position(), home);
+    EXPECT_EQ(rocket.rotation(), 0);
+TEST(DustCover, TheActionThrowsItOpenAndOnlyTheHandShutsIt) {
+    Rig rig;
+    Shooter shooter(rig, "89");
+    const auto open = [&] { return shooter.part("port").scale().y < 0.5f; };
+    EXPECT_FALSE(open());
+    shooter.rack();
+    EXPECT_TRUE(open());
+    shooter.tap("port");
+    rig.run(200ms);
+    EXPECT_FALSE(open());
+    shooter.tap("safety");
+    shooter.fire();
+    EXPECT_GT(shooter.shots(), 0);
+    EXPECT_TRUE(open());
 }
 
 }  // namespace

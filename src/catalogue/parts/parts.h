@@ -46,5 +46,10 @@ std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
 std::vector<ItemRecord> wa2000Parts();
 std::vector<ItemRecord> g36Parts();
+std::vector<ItemRecord> umpParts();
+std::vector<ItemRecord> ak102Parts();
+std::vector<ItemRecord> l96a1Parts();
+std::vector<ItemRecord> xm8Parts();
+std::vector<ItemRecord> type89Parts();
 
 }  // namespace kestan2::items

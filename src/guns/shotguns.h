@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mechanics/gun_definition.h"
+
+// What the pump shotguns have in common.
+namespace kestan2::armoury {
+
+using namespace mechanics;
+
+// Red hulls thrown out of the port, in the gun box; a shot throws its own from `shotPort` where that is
+// given.
+Ejector shotgunEjector(Vec2 port, std::optional<Vec2> shotPort = {});
+
+// Shells thumbed one by one into the tube through the loading port, whatever the action holds. The hand
+// leaves the gun's other controls free.
+HandLoading tubeLoading();
+
+// A hard shove into the shoulder, a little overshoot and back.
+inline const Recoil shotgunRecoil{.kick = {30, 7}, .overshoot = {{-5, -1}, 200ms}, .restsIn = 150ms};
+
+// A big flame at the muzzle, in the drawing, and a cloud of smoke a moment later that hangs where the gun,
+// at this offset, left it.
+Muzzle shotgunMuzzle(Vec2 muzzle, Vec2 offset);
+
+struct ShotgunControls {
+    Vec2 foreEnd, foreEndBack, safety, port, trigger;
+};
+
+// Work the fore-end for a hull or an uncocked action, then the safety, push home a fore-end that stands
+// back, fire, or load shells when there are none.
+Help shotgunHelp(const ShotgunControls& at);
+
+}  // namespace kestan2::armoury
