@@ -25,19 +25,14 @@ Names partsWithWindow() {
 // it, a clear magazine that shows its rounds, and a skeleton stock that swings round to the right side. The
 // handle rides with the bolt and is thrown back by every shot.
 GunDefinition g36() {
-    using enum BoxMagazine::Mark;
     const Vec2 offset{0, 20};
     const Vec2 handle{418, 153};
     const Names lights = numbered("g36_module_lower_b", {1, 2});
     const auto items = [](const char* slot, int number) {
         return numbered(std::string("g36_") + slot, {number});
     };
-    BoxMagazine magazine = rifleMagazine(20);
-    magazine.releasedBy = {"magazine", "magazinecatch"};
-    magazine.carries = roundPairs(30);
+    BoxMagazine magazine = clearMagazine(roundPairs(30));
     magazine.press.shift = {2, 0};
-    // The new magazine has its rounds before it comes into view.
-    magazine.legs[3].mark = filled;
     Ejector ejector = lowEjector();
     ejector.port = Vec2{445, 185} + offset;
 

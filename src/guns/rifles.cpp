@@ -101,6 +101,14 @@ BoxMagazine modularMagazine(float entersAt) {
     return magazine;
 }
 
+BoxMagazine clearMagazine(Names rounds) {
+    BoxMagazine magazine = rifleMagazine(20);
+    magazine.releasedBy = {"magazine", "magazinecatch"};
+    magazine.carries = std::move(rounds);
+    magazine.legs[3].mark = BoxMagazine::Mark::filled;
+    return magazine;
+}
+
 Ejector lowEjector() {
     return {
         .port = {500, 165},

@@ -39,6 +39,10 @@ BoxMagazine rifleMagazine(float entersAt);
 // The same, with a catch that can be pressed from this side too.
 BoxMagazine modularMagazine(float entersAt);
 
+// A clear magazine that shows these pictures of its rounds, taken down with it. The new one has its rounds
+// before it comes into view.
+BoxMagazine clearMagazine(Names rounds);
+
 // The port is on the far side. Cases either just clear it or are flung high.
 Ejector lowEjector();
 Ejector highEjector();

@@ -29,19 +29,20 @@ const ParticleType& violetSmoke() {
 // The smoke grenade: a sheet-metal can that pours out a cloud of coloured smoke for three seconds, and is
 // back in the hand while the cloud drifts on.
 GunDefinition smokegrenade() {
-    return handGrenade("smokegrenade",
-                       Grenade{.bang = {"fire"},
-                               .cloud = {{.type = &violetSmoke(),
-                                          .emission = {.rate = 2},
-                                          .rises = true,
-                                          .lean = 55,
-                                          .after = 100ms,
-                                          .times = 30,
-                                          .every = 100ms}},
-                               .vent = {0, -95},
-                               .homeAfter = 6000ms,
-                               .readyAfter = 10ms},
-                       Help{{{When::always, "safety", Vec2{440, 200}}}});
+    return handGrenade(
+        "smokegrenade",
+        Grenade{.bang = {"fire"},
+                .cloud = {{.type = &violetSmoke(),
+                           .emission = {.rate = 2},
+                           .rises = true,
+                           .lean = 55,
+                           .after = 100ms,
+                           .times = 30,
+                           .every = 100ms}},
+                .vent = {0, -95},
+                .homeAfter = 6000ms,
+                .readyAfter = 10ms},
+        Help{{{When::ringIn, "barrel", Vec2{440, 200}}, {When::ringOut, "grenade", Vec2{440, 200}}}});
 }
 
 }  // namespace kestan2::armoury

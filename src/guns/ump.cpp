@@ -48,6 +48,7 @@ GunDefinition ump() {
     handle.ejectsAt = 55;
     handle.pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}};
     handle.cycleTime = 30ms;
+    handle.ignoresLateTouches = true;
     handle.lock = HandleLock{.lift = {0, -10}, .turn = 12, .pivot = {290, 150}};
     Ejector ejector = compactEjector({405, 185}, 23, {500, 600});
     ejector.shot = {.offCentre = {7, 15}, .back = {300, 400}, .up = {700, 800}};

@@ -26,20 +26,17 @@ Names partsWithFill() {
 // handle, the charging handle lies folded under the hump's front, and the magazine is clear, its rounds seen
 // through it as a tinted picture of the count. The skeleton stock swings round to the right side.
 GunDefinition xm8() {
-    using enum BoxMagazine::Mark;
     const Vec2 offset{0, 20};
-    const Vec2 handle{319, 160};
+    Slide handle = foldedHandle({319, 160});
+    handle.ignoresLateTouches = true;
     const Names fills = roundPairs(30);
     const auto items = [](const char* slot, std::initializer_list<int> numbers) {
         return numbered(std::string("xm8_") + slot, numbers);
     };
-    BoxMagazine magazine = rifleMagazine(20);
-    magazine.releasedBy = {"magazine", "magazinecatch"};
+    BoxMagazine magazine = clearMagazine(fills);
+    // The pictures lie over the clear walls, so a finger on them meets the magazine.
     magazine.releasedBy.insert(magazine.releasedBy.end(), fills.begin(), fills.end());
-    magazine.carries = fills;
     magazine.press = {.shift = {}, .turn = 10, .rocksAbout = {0, -15}};
-    // The new magazine has its rounds before it comes into view.
-    magazine.legs[3].mark = filled;
     Ejector ejector = lowEjector();
     ejector.port = Vec2{445, 185} + offset;
 
@@ -51,7 +48,7 @@ GunDefinition xm8() {
         .parts = partsWithFill(),
         .mechanisms =
             {
-                foldedHandle(handle),
+                handle,
                 BoltRun{.blade = {Vec2{463, 226}}, .cycleTime = 60ms, .cocksAt = 72},
                 selectorLever({488, 210}, 90, 45, 0),
                 magazine,

@@ -44,7 +44,6 @@ bool holds(When when, const Gun& gun) {
     case When::toCycle: return state._is_ammo_loading && !state.cocked();
     case When::ringIn: return !gun.grenade.pulled && !gun.grenade.thrown;
     case When::ringOut: return gun.grenade.pulled && !gun.grenade.thrown;
-    case When::always: return true;
     }
     return false;
 }

@@ -46,7 +46,6 @@ enum class When {
     // A grenade in the hand, with its ring in, and with its ring pulled.
     ringIn,
     ringOut,
-    always,
 };
 
 // Where the help guide points: at the first row that fits, or nowhere. It rests while rounds are loaded by

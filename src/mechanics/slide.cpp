@@ -75,6 +75,8 @@ private:
         // The handle has come out of its notch under this finger, and goes home when it lifts.
         bool released = false;
         bool releaseHeard = false;
+        // It came down while the slide was on its way, on a slide that then ignores it.
+        bool ignored = false;
     };
     enum class Notch { out, goingIn, in };
 
@@ -95,9 +97,12 @@ private:
     void onSlideTouch(const Touch& touch) {
         gun_.slideHeld = !touch.isOver();
         strain_.cancel();
-        if (touch.phase == Phase::began) stroke_ = {.from = gun_.slide_ready ? offset_ : restingOffset()};
+        if (touch.phase == Phase::began) {
+            stroke_ = {.from = gun_.slide_ready ? offset_ : restingOffset(),
+                       .ignored = !gun_.slide_ready && slide_.ignoresLateTouches};
+        }
         if (touch.isOver() && notch_ == Notch::out) unfold();
-        if (!gun_.slide_ready) return;
+        if (!gun_.slide_ready || stroke_.ignored) return;
 
         if (touch.phase == Phase::moved) {
             const float distance = (touch.at.x - touch.start.x) * gun_.rearward();

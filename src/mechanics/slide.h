@@ -109,6 +109,9 @@ struct Slide {
     bool tapFreesIt = false;
     SlideStop stop;
     std::optional<HandleLock> lock;
+    // A finger that comes down on it while it is still on its way home works nothing until it lifts.
+    // Otherwise such a touch takes it from where it comes to rest.
+    bool ignoresLateTouches = false;
 };
 
 void install(Gun& gun, const Slide& slide);

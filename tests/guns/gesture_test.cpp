@@ -582,6 +582,26 @@ TEST(Brake, IsHeardAsItsGunHearsIt) {
     }
 }
 
+// A finger that comes down on the handle while it is still running home works nothing, even once it is home.
+TEST(ChargingHandle, AFingerThatCameDownDuringTheReturnIsIgnored) {
+    Rig rig;
+    Shooter shooter(rig, "ump");
+    const Vec2 knob = shooter.spotOn("slide");
+    const Vec2 home = shooter.part("slide").bounds().centre();
+    rig.pull(knob, knob + shooter.rearward(100), 10);
+    rig.release();
+    rig.run(20ms);
+    rig.press(knob + shooter.rearward(50));
+    rig.run(300ms);
+    ASSERT_TRUE(shooter.state()._is_ammo_loaded) << "home, and the round chambered";
+    for (int step = 1; step <= 10; ++step) rig.move(knob + shooter.rearward(50.f + 10.f * step));
+    rig.release();
+    rig.run(300ms);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 24) << "no second round was fed";
+    EXPECT_TRUE(shooter.state()._is_ammo_loaded);
+    EXPECT_EQ(shooter.part("slide").bounds().centre(), home);
+}
+
 // The rounds seen through the walls are the rounds in the magazine: one fewer at each feed, the old ones as
 // the magazine drops, and the new fill once it is back where it was built.
 TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
@@ -619,6 +639,8 @@ TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
     EXPECT_EQ(seen(), 15);
     EXPECT_TRUE(shooter.part("mag_round15").visible());
     EXPECT_FALSE(shooter.part("mag_round16").visible()) << "from the lips down";
+}
+
 // A launcher feeds itself: it fires on an empty stock, shakes the phone, and leaves the stock as it was.
 TEST(RocketLauncher, FiresOnAnEmptyStockAndSpendsNothing) {
     Rig rig;
@@ -657,6 +679,8 @@ TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
     EXPECT_TRUE(shooter.state()._is_ammo_loaded);
     EXPECT_EQ(rocket.position(), home);
     EXPECT_EQ(rocket.rotation(), 0);
+}
+
 TEST(DustCover, TheActionThrowsItOpenAndOnlyTheHandShutsIt) {
     Rig rig;
     Shooter shooter(rig, "89");
