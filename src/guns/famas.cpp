@@ -31,9 +31,11 @@ GunDefinition famas() {
                            .handle = {360, 193},
                            .boltCatch = {470, 236},
                            .magazine = {552, 295},
-                           .trigger = {415, 266}});
+                           .trigger = {415, 266},
+                           .magazinePart = "magazinecatch",
+                           .leverPart = "selector"});
     // A selector left at safe holds the trigger too, so the guide sends the hand there before the trigger.
-    help.rows.insert(help.rows.begin() + 2, {When::selectorOnSafe, Vec2{392, 330}});
+    help.rows.insert(help.rows.begin() + 2, {When::selectorOnSafe, "safety", Vec2{392, 330}});
     BoxMagazine magazine = modularMagazine(15);
     magazine.press.shift = {1, -2};
     Ejector ejector = lowEjector();
