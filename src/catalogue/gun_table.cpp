@@ -120,7 +120,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "famas", .GunName = "FAMAS F1", .ItemId = "55645nato", .DefaultMagazineNum = 25,
          .Adjust = true, .PPPer = 1, .RecoilX = 17, .RecoilY = 62, .FrBurst = true, .FrFull = true,
          .Range = 300, .Speed = 960, .Accuracy = 0.83, .RoundPer = 45, .ReloadSpeed = 1800,
-         .safeWithoutSelector = true},
+         .enabled = true, .safeWithoutSelector = true, .fixedBipod = 0.33},
         {.GunId = "f2000", .GunName = "FN F2000", .ItemId = "55645nato", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 14, .RecoilY = 56, .FrFull = true, .Range = 500,
          .Speed = 900, .Accuracy = 0.85, .RoundPer = 55, .ReloadSpeed = 1800, .enabled = true},

@@ -56,6 +56,7 @@ GunDefinition m84();
 GunDefinition smokegrenade();
 GunDefinition m134();
 GunDefinition type89();
+GunDefinition famas();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -107,6 +108,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         smokegrenade(),
         m134(),
         type89(),
+        famas(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

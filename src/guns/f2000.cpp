@@ -26,6 +26,8 @@ GunDefinition f2000() {
     selector.turnsIn = 0ms;
     BoxMagazine magazine = modularMagazine(35);
     magazine.press.shift = {0, -4};
+    FoldingPart::Limb foot = bipodFoot;
+    foot.pivot = {226, 262};
     Ejector ejector = lowEjector();
     ejector.port = {270, 182};
     ejector.sheet->period = {10, 50};
@@ -74,11 +76,7 @@ GunDefinition f2000() {
                             .turnsIn = 200ms,
                             .sound = "stock"},
                 FoldingPart{{{.part = "rearsight", .pivot = {487, 131}, .turnedAngle = 90}}},
-                FoldingPart{{{.part = "bipod_foot",
-                              .pivot = {226, 262},
-                              .restAngle = 3,
-                              .turnedAngle = -85,
-                              .turnedLength = 0.9f}}},
+                FoldingPart{{foot}},
                 rifleHelp({.lever = {401, 280},
                            .handle = {310, 200},
                            .boltCatch = {470, 238},

@@ -299,7 +299,7 @@ Rails carbineRails(const std::string& gunId, Rails::Module sight) {
 Help rifleHelp(const RifleControls& at) {
     Help help{
         .rows = {{When::uncocked, "slide", at.handle, Gesture::right},
-                 {When::onSafe, "safety", at.lever},
+                 {When::onSafe, at.leverPart, at.lever},
                  {When::chamberEmpty, "slide", at.handle, Gesture::right},
                  {When::heldOpen, "slidestop", at.boltCatch},
                  {When::empty, at.magazinePart, at.magazine},

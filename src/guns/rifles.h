@@ -108,6 +108,8 @@ struct RifleControls {
     std::optional<Vec2> lockedHandle;
     // What is tapped at `magazine` to drop it: the magazine itself or its catch.
     std::string magazinePart = "magazine";
+    // What is tapped at `lever` to take the safety off.
+    std::string leverPart = "safety";
 };
 
 Help rifleHelp(const RifleControls& at);

@@ -30,8 +30,10 @@ public:
 private:
     // A pull during a run only keeps the chain of shots going; it starts no second one.
     void pressTrigger() {
-        const bool trips =
-            state_.triggerLive() || (bolt_.tripsWhileHeldOpen && state_.cocked() && !state_.locked());
+        // A selector at safe holds the trigger too, where it stands apart from the safety.
+        const bool selected = state_._selectorMode != SelectorMode::none;
+        const bool trips = selected && (state_.triggerLive() ||
+                                        (bolt_.tripsWhileHeldOpen && state_.cocked() && !state_.locked()));
         if (!trips || run_.running()) return;
         state_._cockMode = CockMode::down;
         shotsOfPull_ = 0;

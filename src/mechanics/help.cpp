@@ -24,6 +24,9 @@ bool holds(When when, const Gun& gun) {
     case When::uncocked: return chambered && !state.cocked();
     case When::unlatched: return chambered && gun.unlatched;
     case When::onSafe: return state.locked() && state._is_slide_return && (chambered || canChamber);
+    case When::selectorOnSafe:
+        return !state.locked() && state._selectorMode == SelectorMode::none && state._is_slide_return &&
+               (chambered || canChamber);
     case When::chamberEmpty: return canChamber && state._is_slide_return;
     case When::heldOpen: return canChamber && !state._is_slide_return;
     case When::handleLocked: return canChamber && gun.handleLocked;

@@ -12,6 +12,8 @@ enum class When {
     unlatched,
     // The safety is on, the slide is forward and there is a round in the gun.
     onSafe,
+    // The same with the fire selector at safe, where it stands apart from a safety that is off.
+    selectorOnSafe,
     // With rounds in the magazine and none in the chamber.
     chamberEmpty,
     heldOpen,

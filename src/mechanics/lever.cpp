@@ -15,7 +15,8 @@ public:
           images_(gun.parts.all(lever.images)),
           click_(gun.cue(lever.clicksAt == Lever::Moment::never ? "" : "clicking")),
           angle_(lever.positions.front().angle),
-          shift_(lever.positions.front().shift) {
+          shift_(lever.positions.front().shift),
+          width_(lever.positions.front().width) {
         publish();
         for (Part& part : images_.empty() ? PartList{part_} : images_) {
             gun.onTouch(part, [this](const Touch& touch) { onTouch(touch); });
@@ -32,6 +33,7 @@ public:
 
     void pose() override {
         if (images_.empty()) {
+            if (width_ != 1) part_.stretch({width_, 1}, lever_.pivot);
             part_.turn(angle_, lever_.pivot).shift(shift_);
             return;
         }
@@ -111,6 +113,7 @@ private:
         heading_ = 1;
         angle_ = at(0).angle;
         shift_ = at(0).shift;
+        width_ = at(0).width;
         publish();
     }
 
@@ -119,16 +122,17 @@ private:
             gun_.decockAsked.dispatch();
             turn_ = moveTo(at(position_), {strokeTime, Easing::inQuad});
         };
-        turn_ = moveTo({.angle = *lever_.decockStroke, .shift = shift_},
+        turn_ = moveTo({.angle = *lever_.decockStroke, .shift = shift_, .width = width_},
                        {strokeTime, Easing::outQuad, springBack});
     }
 
     Step moveTo(const Lever::Position& target, Motion motion) {
         return gun_.steps.animate(
-            [this, fromAngle = angle_, fromShift = shift_, toAngle = target.angle,
-             toShift = target.shift](float t) {
+            [this, fromAngle = angle_, fromShift = shift_, fromWidth = width_, toAngle = target.angle,
+             toShift = target.shift, toWidth = target.width](float t) {
                 angle_ = t == 1 ? toAngle : fromAngle + (toAngle - fromAngle) * t;
                 shift_ = t == 1 ? toShift : fromShift + (toShift - fromShift) * t;
+                width_ = t == 1 ? toWidth : fromWidth + (toWidth - fromWidth) * t;
             },
             std::move(motion));
     }
@@ -142,6 +146,7 @@ private:
 
     float angle_;
     Vec2 shift_;
+    float width_;
     int position_ = 0;
     // The way that the next tap takes it.
     int heading_ = 1;

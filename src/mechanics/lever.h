@@ -15,6 +15,9 @@ struct Lever {
         std::optional<SelectorMode> selector;
         // Where it stands, from where it is drawn.
         Vec2 shift;
+        // Its width as a share of the drawn one, about the pivot: a lever that swings out towards the eye
+        // looks wider.
+        float width = 1;
     };
     enum class Moment { never, start, end };
     enum class Needs { nothing, slideReady, slideForward, slideAtRest };

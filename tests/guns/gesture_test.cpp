@@ -297,6 +297,11 @@ const Script scripts[] = {
     {"NothingPullsOrThrowsItWhileItSmokes", "smokegrenade", "tap barrel, tap grenade, wait 1600, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
     {"TheRotaryGunSpinsUpFiresWhileHeldAndSpinsDown", "m134", "hold trigger 150", "10 shots, 1+30, cocked", "barell_in_o fire fire fire fire fire fire fire fire fire fire barell_out_o"},
     {"TheRotaryGunStopsWhenTheFocusIsLost", "m134", "lose trigger 300", "21 shots, 1+30, cocked"},
+    {"TheLeverLocksTheTriggerWhateverTheSelector", "famas", "rack, tap selector, fire", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
+    {"TheGuardSelectorAtSafeHoldsTheTriggerWithTheLeverOff", "famas", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+24, cocked, bolt back", ""},
+    {"EachControlLeavesTheOtherAsItIs", "famas", "rack, tap selector, tap safety_f, tap selector, fire", "1 shots, 1+23, cocked, bolt back"},
+    {"FittingPartsLeavesBothControlsWhereTheyStand", "famas", "rack, tap selector, tap safety_f, tap safety_1, fit famas_module_lower_b01, tap selector, fire", "0 shots, 1+24, cocked, bolt back", "", "famas_module_lower_b01"},
+    {"ATriggerOnTheOpenActionLetsTheBoltHome", "famas", "rack, empty, fire", "25 shots, 0+0, auto, open", ""},
 };
 // clang-format on
 

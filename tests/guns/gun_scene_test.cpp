@@ -189,6 +189,27 @@ TEST(Help, AfterTheLastShotAndTheCatchItPointsAtWhatActsNext) {
     EXPECT_EQ(guide(), (Vec2{230, 167}));
 }
 
+// A selector left at safe holds the trigger as surely as the safety lever does, so the guide sends the hand
+// to it, and to the trigger once it is off safe.
+TEST(Help, PointsAtASelectorLeftAtSafeWhileTheLeverIsOff) {
+    Rig rig;
+    Shooter rifle(rig, "famas");
+    rig.tap("menu_help_false");
+    const auto guide = [&] {
+        rig.run(2200ms);
+        return Vec2{rig.shown("line_y").bounds().centre().x, rig.shown("line_x").bounds().centre().y};
+    };
+    rifle.rack();
+    rifle.tap("safety_f");
+    rifle.tap("safety_1");
+    ASSERT_FALSE(rifle.state().locked());
+    EXPECT_EQ(guide(), (Vec2{392, 330}));
+    rifle.tap("safety_s");
+    EXPECT_EQ(guide(), (Vec2{415, 266}));
+    rifle.tap("selector");
+    EXPECT_EQ(guide(), (Vec2{411, 263})) << "the lever, once it is on";
+}
+
 TEST(Stock, TheGunNeverHoldsMoreThanIsOwned) {
     Rig rig;
     rig.db().setAmmo("919parabellum", 5);

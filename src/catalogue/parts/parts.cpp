@@ -51,6 +51,7 @@ std::vector<ItemRecord> allParts() {
              f2000Parts,
              xm8Parts,
              type89Parts,
+             famasParts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

@@ -40,6 +40,7 @@ std::vector<ItemRecord> mp5a4Parts();
 std::vector<ItemRecord> p90Parts();
 std::vector<ItemRecord> g3a3Parts();
 std::vector<ItemRecord> f2000Parts();
+std::vector<ItemRecord> famasParts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
