@@ -71,7 +71,7 @@ GunDefinition m24() {
                               {When::boltToRaise, "slide_lever", {}, Gesture::up, false, true},
                               {When::boltToClose, "slide_lever", {}, Gesture::down, false, true},
                               {When::empty, "magazinecatch", Vec2{306, 210}},
-                              {When::onSafe, "safety", Vec2{325, 193}},
+                              {When::onSafe, "safety", Vec2{324, 216}},
                               {When::ready, "trigger", Vec2{250, 244}}}},
             },
     };
