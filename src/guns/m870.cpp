@@ -17,7 +17,7 @@ GunDefinition m870() {
         .variants = {},
         .mechanisms =
             {
-                PumpAction{.foreEnd = {"slide", "bolt"},
+                PumpAction{.bolt = {"bolt"},
                            .trigger = {.blade = {Vec2{521, 252}}},
                            .jolt = PumpAction::Jolt{.shift = {15, 0}, .angle = 1}},
                 tubeLoading(),

@@ -12,6 +12,7 @@ public:
           state_(gun.state),
           pump_(pump),
           foreEnd_(gun.parts.all(pump.foreEnd)),
+          bolt_(gun.parts.all(pump.bolt)),
           trigger_(gun.parts["trigger"]),
           firstPull_(gun.cue("slide_pull1")),
           secondPull_(gun.cue("slide_pull2")),
@@ -36,6 +37,7 @@ public:
     void pose() override {
         const Vec2 ride{offset_ * gun_.rearward(), 0};
         for (Part& part : foreEnd_) part.ride(ride);
+        for (Part& part : bolt_) part.ride({std::max(offset_, 0.f) * gun_.rearward(), 0});
         for (std::size_t each = 0; each < switches_.size(); ++each) {
             switches_[each].get().show(static_cast<std::size_t>(selfLoading_) == each).ride(ride);
         }
@@ -173,7 +175,7 @@ private:
     Gun& gun_;
     GunState& state_;
     const PumpAction& pump_;
-    PartList foreEnd_, switches_;
+    PartList foreEnd_, bolt_, switches_;
     Part& trigger_;
     Cue firstPull_, secondPull_, push_, locked_, blow_;
 
