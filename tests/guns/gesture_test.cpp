@@ -253,6 +253,11 @@ const Script scripts[] = {
     {"LoadingStopsAtTheStockLessTheChamberedShell", "m870", "pump, tap magazinecatch, wait 1500", "0 shots, 1+6, cocked", "", nullptr, 7},
     {"AHullIsNoRoundButLeavesNoRoomInTheStock", "m870", "pump, fire, tap magazinecatch, wait 1500", "1 shots, 0+6", "", nullptr, 7},
     {"ADragBegunDuringALoadingIsIgnored", "m870", "pump, fire, tap magazinecatch, pull 200 50, wait 1000", "1 shots, 0+7", ""},
+
+    {"ItsSwitchLetsTheShotCycleIt", "m3", "tap selector_pump, pump, fire, fire, fire", "3 shots, 1+3, cocked", "hammer_atack fire extract"},
+    {"SetToLoadItselfItRunsDryThenClicksThenRefuses", "m3", "tap selector_pump, pump, fire, fire, fire, fire, fire", "3 shots, 0+0", "locked", nullptr, 3},
+    {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked", "locked"},
+    {"SwitchedBackItPumpsAgain", "m3", "tap selector_pump, tap selector_semi, pump, fire, fire", "1 shots, 0+6", "locked"},
 };
 // clang-format on
 
@@ -284,6 +289,17 @@ TEST_P(Gestures, LeadToTheirOutcome) {
 INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
     return fmt::format("{}_{}", script.param.gun, script.param.name);
 });
+
+// The switch on the fore-end shows how it is set, also once the parts have been fitted anew.
+TEST(PumpSwitch, IsDrawnAsItIsSetWhenThePartsAreFitted) {
+    Rig rig;
+    rig.db().addHistory("m3", "m3_stock01", false, rig.db().dateText());
+    Shooter shooter(rig, "m3");
+    shooter.tap("selector_pump");
+    play(rig, shooter, "fit m3_stock01");
+    EXPECT_TRUE(shooter.part("selector_semi").visible());
+    EXPECT_FALSE(shooter.part("selector_pump").visible());
+}
 
 // The round in the port is the chambered one: it comes with the bolt, goes out with it, and is not there
 // while the action stands open.

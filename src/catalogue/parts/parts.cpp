@@ -45,6 +45,7 @@ std::vector<ItemRecord> allParts() {
              p90Parts,
              g36Parts,
              g3a3Parts,
+             m3Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

@@ -44,5 +44,6 @@ std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
 std::vector<ItemRecord> wa2000Parts();
 std::vector<ItemRecord> g36Parts();
+std::vector<ItemRecord> m3Parts();
 
 }  // namespace kestan2::items
