@@ -13,7 +13,7 @@ GunDefinition m3() {
         .offset = {0, -30},
         .parts = {"shadow", "background_fire", "flashlight", "trigger", "loading_round", "reciever_inside",
                   "bolt", "barrel", "slide", "selector_semi", "selector_pump", "reciever", "module_upper_b",
-                  "magazinecatch", "stock", "safety", "undermodule"},
+                  "magazinecatch", "stock", "safety", "safety_on", "undermodule"},
         .variants = {},
         .mechanisms =
             {
@@ -25,9 +25,7 @@ GunDefinition m3() {
                            .trigger = {.blade = {Vec2{551, 257}}, .cocked = -10},
                            .selfLoading = PumpAction::SelfLoading{}},
                 tubeLoading(),
-                Lever{.positions = {{.safety = SafetyMode::unlock}, {.safety = SafetyMode::lock}},
-                      .advancedBy = Gesture::tap,
-                      .turnsIn = 0ms},
+                crossBoltSafety,
                 shotgunEjector({486, 185}, Vec2{494, 170}),
                 shotgunMuzzle({56, 212}, {0, -30}),
                 shotgunRecoil,
