@@ -59,6 +59,7 @@ private:
     void onForeEnd(const Touch& touch) {
         if (touch.phase == Phase::began) {
             dragging_ = !gun_.loadingByHand;
+            if (dragging_) switchShift_.cancel();
             startOffset_ = offset_;
             moves_ = 0;
             // A stroke that starts behind the first sound's place does not make it.
@@ -166,7 +167,7 @@ private:
     void flipSwitch() {
         selfLoading_ = !selfLoading_;
         gun_.cycledByHand = !selfLoading_;
-        gun_.steps.animate(offset_, home(), {pump_.selfLoading->shiftsIn, Easing::inOutQuad});
+        switchShift_ = gun_.steps.animate(offset_, home(), {pump_.selfLoading->shiftsIn, Easing::inOutQuad});
         publish();
     }
 
@@ -188,6 +189,8 @@ private:
     bool selfLoading_ = false;
     float angle_ = 0;
     float jolted_ = 0;
+    // The switch carrying the fore-end to where it sets it, until a hand takes it.
+    Step switchShift_;
 
     // The touch on the fore-end.
     bool dragging_ = false;
