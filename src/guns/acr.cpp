@@ -77,7 +77,8 @@ GunDefinition acr() {
                            .handle = {356, 166},
                            .boltCatch = {513, 264},
                            .magazine = {514, 231},
-                           .trigger = {548, 254}}),
+                           .trigger = {548, 254},
+                           .magazinePart = "magazinecatch"}),
             },
     };
 }

@@ -21,30 +21,12 @@ GunDefinition ak47() {
                   "bipod", "bipod_foot"},
         .mechanisms =
             {
-                Slide{.carries = {"slide", "bolt", "ext_barret"},
-                      .travel = 76,
-                      .ejectsAt = 60,
-                      .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
-                      .travelOnSafe = 22,
-                      .followsOnSafe = true,
-                      .returnsIn = 150ms,
-                      .shotThrowsTo = 76,
-                      .cycleTime = 50ms,
-                      .cycleSound = Slide::CycleSound::never,
-                      .creeps = false,
-                      .stop = boltCatch},
-                BoltRun{.blade = {Vec2{292, 224}}, .pulled = 6, .cycleTime = 50ms, .cocksAt = 76},
+                akCarrier(),
+                akBoltRun({292, 224}),
                 PortRound{},
                 walkingSelectorFromSafe({262, 190}, 6, 12),
                 rockingMagazine({366, 222}),
-                [] {
-                    Ejector ejector = rightEjector({380, 192}, 1);
-                    // Thrown out to the right and a little forward, well clear of the shooter.
-                    ejector.slowPull = {.offCentre = {2, 5}, .back = {-60, -40}, .up = {90, 100}};
-                    ejector.pull = {.offCentre = {12, 18}, .back = {-180, -100}, .up = {220, 300}};
-                    ejector.shot = {.offCentre = {16, 22}, .back = {-260, -160}, .up = {260, 340}};
-                    return ejector;
-                }(),
+                forwardEjector({380, 192}),
                 precisionMuzzle({.boreY = 196,
                                  .fireX = 706,
                                  .smokeX = 740,

@@ -44,7 +44,18 @@ GunDefinition p90();
 GunDefinition g36();
 GunDefinition ak47();
 GunDefinition g3a3();
+GunDefinition ump();
+GunDefinition ak102();
+GunDefinition l96a1();
+GunDefinition f2000();
+GunDefinition xm8();
 GunDefinition m870();
+GunDefinition rpg7();
+GunDefinition m20();
+GunDefinition m84();
+GunDefinition smokegrenade();
+GunDefinition m134();
+GunDefinition type89();
 GunDefinition m3();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
@@ -85,7 +96,18 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         g36(),
         ak47(),
         g3a3(),
+        ump(),
+        ak102(),
+        l96a1(),
+        f2000(),
+        xm8(),
         m870(),
+        rpg7(),
+        m20(),
+        m84(),
+        smokegrenade(),
+        m134(),
+        type89(),
         m3(),
     };
     // clang-format on

@@ -103,12 +103,12 @@ GunDefinition aug() {
                 FoldingPart{{{.part = "stock", .pivot = {298, 234}, .turnedAngle = 90}}},
                 launcher,
                 // Held open, it is the handle that closes the bolt on a fresh magazine.
-                Help{.rows = {{When::uncocked, handle, Gesture::right},
-                              {When::onSafe, Vec2{432, 234}},
-                              {When::chamberEmpty, handle, Gesture::right},
-                              {When::heldOpen, handle, Gesture::right},
-                              {When::empty, Vec2{605, 275}},
-                              {When::ready, Vec2{405, 246}}},
+                Help{.rows = {{When::uncocked, "slide", handle, Gesture::right},
+                              {When::onSafe, "safety", Vec2{432, 234}},
+                              {When::chamberEmpty, "slide", handle, Gesture::right},
+                              {When::heldOpen, "slide", handle, Gesture::right},
+                              {When::empty, "magazinecatch", Vec2{605, 275}},
+                              {When::ready, "trigger", Vec2{405, 246}}},
                      .poll = 500ms},
             },
     };

@@ -37,11 +37,11 @@ GunDefinition derringer() {
                 Muzzle{.flash = {.picture = "shared/images/background_fire_reverse.png", .at = {600, 240}},
                        .reports = pistolReports({.bore = {642, 168}})},
                 Recoil{.kick = {10, 3}, .overshoot = {{-5, -1}, 200ms}, .restsIn = 130ms},
-                Help{{{When::unlatched, Vec2{442, 261}, Gesture::down},
-                      {When::uncocked, Vec2{319, 145}, Gesture::left},
-                      {When::empty, Vec2{358, 256}, Gesture::down},
-                      {When::onSafe, Vec2{324, 214}, Gesture::down},
-                      {When::ready, Vec2{429, 280}}}},
+                Help{{{When::unlatched, "magazinecatch", Vec2{442, 261}, Gesture::down},
+                      {When::uncocked, "hammer", Vec2{319, 145}, Gesture::left},
+                      {When::empty, "magazinecatch", Vec2{392, 262}, Gesture::down},
+                      {When::onSafe, "safety", Vec2{324, 214}, Gesture::down},
+                      {When::ready, "trigger", Vec2{429, 280}}}},
             },
     };
 }

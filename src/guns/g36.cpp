@@ -19,18 +19,6 @@ Names partsWithWindow() {
     return parts;
 }
 
-// A top-rail module takes one pair of bounds on the gun's own handle and another on a low one.
-Rails::Module topModule(const char* slot, Vec2 home, std::vector<Rails::Bounds> high,
-                        std::vector<Rails::Bounds> low) {
-    for (Rails::Bounds& bounds : low) bounds.with = lowHandle;
-    low.insert(low.end(), high.begin(), high.end());
-    return {.slot = slot,
-            .home = home,
-            .bounds = std::move(low),
-            .shifts = {{lowHandle, {0, 27}}},
-            .keepsStoredHeight = false};
-}
-
 }  // namespace
 
 // Polymer assault rifle: a carry handle with its optic over the receiver, the charging handle folded under
@@ -61,19 +49,7 @@ GunDefinition g36() {
         .parts = partsWithWindow(),
         .mechanisms =
             {
-                Slide{.carries = {"slide", "slide_lever"},
-                      .handles = {"slide_lever"},
-                      .travel = 72,
-                      .ejectsAt = 55,
-                      .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
-                      .returnsIn = 160ms,
-                      .folds = Slide::Fold{.part = "slide_lever", .about = handle + Vec2{27, 0}},
-                      .shotThrowsTo = 72,
-                      .cycleTime = 60ms,
-                      .cycleSound = Slide::CycleSound::never,
-                      .heldOpenAt = 70,
-                      .creeps = false,
-                      .stop = boltCatch},
+                foldedHandle(handle),
                 BoltRun{.blade = {Vec2{503, 240}}, .cycleTime = 60ms, .cocksAt = 72},
                 selectorLever({509, 202}, 0, -45, -90),
                 magazine,
@@ -85,24 +61,25 @@ GunDefinition g36() {
                              .port = Vec2{445, 185} + offset,
                              .offset = offset}),
                 TickRecoil{},
-                Rails{
-                    .modules =
-                        {
-                            topModule("module_upper_b", {400, 100},
-                                      {{items("module_upper_b", 1), 349, 456},
-                                       {items("module_upper_b", 2), 370, 468}},
-                                      {{items("module_upper_b", 1), 350, 490},
-                                       {items("module_upper_b", 2), 357, 499}}),
-                            topModule("module_upper_c", {450, 100}, {{items("module_upper_c", 1), 359, 477}},
-                                      {{items("module_upper_c", 1), 347, 509}}),
-                            {.slot = "module_lower_a",
-                             .home = {300, 226},
-                             .bounds = {{numbered("g36_module_lower_a", {1, 2}), 230, 336}}},
-                            {.slot = "module_lower_b",
-                             .home = {280, 200},
-                             .bounds = {{lights, 220, 336}},
-                             .carries = {"flashlight"}},
-                        }},
+                Rails{.modules =
+                          {
+                              carriedModule("module_upper_b", {400, 100},
+                                            {{items("module_upper_b", 1), 349, 456},
+                                             {items("module_upper_b", 2), 370, 468}},
+                                            {{items("module_upper_b", 1), 350, 490},
+                                             {items("module_upper_b", 2), 357, 499}},
+                                            lowHandle),
+                              carriedModule("module_upper_c", {450, 100},
+                                            {{items("module_upper_c", 1), 359, 477}},
+                                            {{items("module_upper_c", 1), 347, 509}}, lowHandle),
+                              {.slot = "module_lower_a",
+                               .home = {300, 226},
+                               .bounds = {{numbered("g36_module_lower_a", {1, 2}), 230, 336}}},
+                              {.slot = "module_lower_b",
+                               .home = {280, 200},
+                               .bounds = {{lights, 220, 336}},
+                               .carries = {"flashlight"}},
+                          }},
                 railLight(lights),
                 SequenceStock{.frameSize = {440, 150}},
                 FoldingPart{{{.part = "bipod_foot",
@@ -113,11 +90,11 @@ GunDefinition g36() {
                 // Held open, it is the handle, resting near the end of its travel, that closes the bolt on a
                 // fresh magazine.
                 Help{.rows = {{When::uncocked},
-                              {When::onSafe, Vec2{509, 202}},
-                              {When::chamberEmpty, handle, Gesture::right},
-                              {When::heldOpen, handle + Vec2{70, 0}, Gesture::right},
-                              {When::empty, Vec2{465, 259}},
-                              {When::ready, Vec2{503, 240}}},
+                              {When::onSafe, "safety", Vec2{509, 202}},
+                              {When::chamberEmpty, "slide", handle, Gesture::right},
+                              {When::heldOpen, "slide", handle + Vec2{70, 0}, Gesture::right},
+                              {When::empty, "magazinecatch", Vec2{465, 259}},
+                              {When::ready, "trigger", Vec2{503, 240}}},
                      .poll = 500ms},
             },
     };

@@ -156,6 +156,7 @@ GunDefinition m14() {
                                .handle = {335, 184},
                                .magazine = {327, 235},
                                .trigger = {246, 233},
+                               .leverPart = "lock",
                                .handleHeldOpen = Vec2{270, 184}}),
             },
     };

@@ -65,13 +65,14 @@ GunDefinition m24() {
                 FoldingPart{
                     {{.part = "bipod_foot", .pivot = {506, 244}, .turnedAngle = 85},
                      {.part = "bipod_spring", .pivot = {487, 236}, .restAngle = 2, .turnedAngle = 61}}},
-                Help{.rows = {{When::boltDrawn, Vec2{235, 189}, Gesture::right, true},
-                              {When::boltToDraw, Vec2{236, 200}, Gesture::left},
-                              {When::boltToLift, Vec2{235, 220}, Gesture::up},
-                              {When::boltToClose, Vec2{235, 192}, Gesture::down},
-                              {When::empty, Vec2{306, 210}},
-                              {When::onSafe, Vec2{325, 193}},
-                              {When::ready, Vec2{250, 244}}}},
+                Help{.rows = {{When::boltDrawn, "slide_lever", Vec2{235, 189}, Gesture::right, true},
+                              {When::boltToDraw, "slide_lever", Vec2{236, 200}, Gesture::left},
+                              {When::boltToLift, "slide_lever", Vec2{235, 220}, Gesture::up},
+                              {When::boltToRaise, "slide_lever", {}, Gesture::up, false, true},
+                              {When::boltToClose, "slide_lever", {}, Gesture::down, false, true},
+                              {When::empty, "magazinecatch", Vec2{306, 210}},
+                              {When::onSafe, "safety", Vec2{325, 193}},
+                              {When::ready, "trigger", Vec2{250, 244}}}},
             },
     };
 }

@@ -26,12 +26,12 @@ GunDefinition p226() {
                 Muzzle{.reports = pistolReports({.bore = {94, 110}, .suppressorEnd = Vec2{-218, 110}})},
                 Recoil{},
                 pistolLight({200, 220}),
-                Help{{{When::halfCocked, Vec2{624, 104}, Gesture::down},
-                      {When::uncocked, Vec2{618, 94}, Gesture::down},
-                      {When::chamberEmpty, Vec2{552, 112}, Gesture::right},
-                      {When::heldOpen, Vec2{508, 152}, Gesture::down},
-                      {When::empty, Vec2{485, 252}},
-                      {When::ready, Vec2{405, 215}}}},
+                Help{{{When::halfCocked, "hammer", Vec2{624, 104}, Gesture::down},
+                      {When::uncocked, "hammer", Vec2{625, 106}, Gesture::down},
+                      {When::chamberEmpty, "slide", Vec2{552, 112}, Gesture::right},
+                      {When::heldOpen, "slidestop", Vec2{508, 152}, Gesture::down},
+                      {When::empty, "magazinecatch", Vec2{485, 252}},
+                      {When::ready, "trigger", Vec2{405, 215}}}},
             },
     };
 }

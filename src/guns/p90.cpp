@@ -108,7 +108,8 @@ GunDefinition p90() {
                            .handle = {256, 229},
                            .boltCatch = {414, 226},
                            .magazine = {570, 199},
-                           .trigger = {376, 255}}),
+                           .trigger = {376, 255},
+                           .magazinePart = "magazinecatch"}),
             },
     };
 }

@@ -94,12 +94,12 @@ Light pistolLight(Vec2 at, std::optional<Light::Mount> mount) {
 }
 
 Help strikerHelp(const StrikerControls& at) {
-    return {{{When::uncocked, at.slide, Gesture::right},
-             {When::onSafe, at.safety, Gesture::down},
-             {When::chamberEmpty, at.slide, Gesture::right},
-             {When::heldOpen, at.slideStop, Gesture::down},
-             {When::empty, at.magazineCatch},
-             {When::ready, at.trigger}}};
+    return {{{When::uncocked, "slide", at.slide, Gesture::right},
+             {When::onSafe, "safety", at.safety, Gesture::down},
+             {When::chamberEmpty, "slide", at.slide, Gesture::right},
+             {When::heldOpen, "slidestop", at.slideStop, Gesture::down},
+             {When::empty, "magazinecatch", at.magazineCatch},
+             {When::ready, "trigger", at.trigger}}};
 }
 
 }  // namespace kestan2::armoury

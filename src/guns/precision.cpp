@@ -1,5 +1,7 @@
 #include "guns/precision.h"
 
+#include "guns/rifles.h"
+
 #include "ui/particle_presets.h"
 
 namespace kestan2::armoury {
@@ -32,8 +34,40 @@ Slide boltWithHandle(const ActionTravel& travel) {
         .cycleTime = 50ms,
         .cycleSound = Slide::CycleSound::never,
         .creeps = false,
-        .stop = {.releasedBy = Gesture::tap, .catchesOnPull = false, .catchesWithoutMagazine = true},
+        .stop = boltCatch,
     };
+}
+
+Slide carrierHandle(float travel, Millis cycleTime) {
+    return {.carries = {"slide", "bolt", "ext_barret"},
+            .travel = travel,
+            .ejectsAt = travel - 16,
+            .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
+            .returnsIn = 150ms,
+            .shotThrowsTo = travel,
+            .cycleTime = cycleTime,
+            .cycleSound = Slide::CycleSound::never,
+            .creeps = false,
+            .stop = boltCatch};
+}
+
+Slide akCarrier() {
+    Slide carrier = carrierHandle(76, 50ms);
+    carrier.travelOnSafe = 22;
+    carrier.followsOnSafe = true;
+    return carrier;
+}
+
+BoltRun akBoltRun(Vec2 trigger) {
+    return {.blade = {trigger}, .pulled = 6, .cycleTime = 50ms, .cocksAt = 76};
+}
+
+Ejector forwardEjector(Vec2 port) {
+    Ejector ejector = rightEjector(port, 1);
+    ejector.slowPull = {.offCentre = {2, 5}, .back = {-60, -40}, .up = {90, 100}};
+    ejector.pull = {.offCentre = {12, 18}, .back = {-180, -100}, .up = {220, 300}};
+    ejector.shot = {.offCentre = {16, 22}, .back = {-260, -160}, .up = {260, 340}};
+    return ejector;
 }
 
 namespace {
@@ -62,6 +96,12 @@ Lever walkingSelectorFromSafe(Vec2 pivot, float full, float single) {
     return walkingLever(pivot, {{0, SafetyMode::lock, SelectorMode::none},
                                 {full, SafetyMode::unlock, SelectorMode::full},
                                 {single, SafetyMode::unlock, SelectorMode::single}});
+}
+
+Lever walkingSelectorFromSafe(Vec2 pivot, float full, float burst, float single) {
+    Lever lever = walkingSelectorFromSafe(pivot, full, single);
+    lever.positions.insert(lever.positions.begin() + 2, {burst, SafetyMode::unlock, SelectorMode::burst});
+    return lever;
 }
 
 Muzzle precisionMuzzle(const PrecisionMuzzle& places) {
@@ -163,13 +203,13 @@ Ejector rightEjector(Vec2 port, float scale) {
 Help precisionHelp(const PrecisionControls& at) {
     return {
         .rows = {{When::uncocked},
-                 {When::onSafe, at.lever},
-                 {When::chamberEmpty, at.handle, Gesture::left},
-                 at.slideStop
-                     ? Help::Row{When::heldOpen, at.slideStop}
-                     : Help::Row{When::heldOpen, at.handleHeldOpen.value_or(at.handle), Gesture::left},
-                 {When::empty, at.magazine},
-                 {When::ready, at.trigger}},
+                 {When::onSafe, at.leverPart, at.lever},
+                 {When::chamberEmpty, "slide", at.handle, Gesture::left},
+                 at.slideStop ? Help::Row{When::heldOpen, "slidestop", at.slideStop}
+                              : Help::Row{When::heldOpen, "slide", at.handleHeldOpen.value_or(at.handle),
+                                          Gesture::left},
+                 {When::empty, at.magazinePart, at.magazine},
+                 {When::ready, "trigger", at.trigger}},
     };
 }
 

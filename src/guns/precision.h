@@ -25,12 +25,25 @@ struct ActionTravel {
 
 Slide boltWithHandle(const ActionTravel& travel);
 
+// A carrier whose charging handle is its own, so that it runs back at every shot, and takes this long to come
+// home again.
+Slide carrierHandle(float travel, Millis cycleTime);
+// The AK type's, on which the big lever covers the handle's slot on safe and lets it go back only a little
+// way.
+Slide akCarrier();
+// Its firing, with the trigger at this place.
+BoltRun akBoltRun(Vec2 trigger);
+// The cases go out to the right and a little forward, well clear of the shooter.
+Ejector forwardEjector(Vec2 port);
+
 // The three-position lever: taps walk it from single to full, to safe and back. Angles are from the single
 // position, as it is drawn.
 Lever walkingSelector(Vec2 pivot, float full, float safe);
 // The same lever as the rifle is taken up: on safe, then "full" in the middle and "single" at the far end.
 // Angles are from safe, as it is drawn.
 Lever walkingSelectorFromSafe(Vec2 pivot, float full, float single);
+// The same with bursts between full and single.
+Lever walkingSelectorFromSafe(Vec2 pivot, float full, float burst, float single);
 
 struct PrecisionMuzzle {
     float boreY = 0;
@@ -62,6 +75,9 @@ Ejector rightEjector(Vec2 port, float scale);
 
 struct PrecisionControls {
     Vec2 lever, handle, magazine, trigger;
+    // The parts under `lever` and `magazine`.
+    std::string leverPart = "safety";
+    std::string magazinePart = "magazine";
     // Where the handle stays while the action is held open, if it does not come home.
     std::optional<Vec2> handleHeldOpen;
     // Where a held-open action is let go by a tap, for one whose handle does not stay back with it.

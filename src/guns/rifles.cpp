@@ -48,6 +48,22 @@ Slide chargingHandle(float travel) {
     };
 }
 
+Slide foldedHandle(Vec2 lever) {
+    return {.carries = {"slide", "slide_lever"},
+            .handles = {"slide_lever"},
+            .travel = 72,
+            .ejectsAt = 55,
+            .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
+            .returnsIn = 160ms,
+            .folds = Slide::Fold{.part = "slide_lever", .about = lever + Vec2{27, 0}},
+            .shotThrowsTo = 72,
+            .cycleTime = 60ms,
+            .cycleSound = Slide::CycleSound::never,
+            .heldOpenAt = 70,
+            .creeps = false,
+            .stop = boltCatch};
+}
+
 Lever selectorLever(Vec2 pivot, float full, float single, float safe) {
     return {
         .pivot = pivot,
@@ -222,6 +238,17 @@ Launcher longStrokeLauncher(const LauncherPlaces& places) {
     return launcher;
 }
 
+Rails::Module carriedModule(const char* slot, Vec2 home, std::vector<Rails::Bounds> high,
+                            std::vector<Rails::Bounds> low, const Fitted& lowHandle) {
+    for (Rails::Bounds& bounds : low) bounds.with = lowHandle;
+    low.insert(low.end(), high.begin(), high.end());
+    return {.slot = slot,
+            .home = home,
+            .bounds = std::move(low),
+            .shifts = {{lowHandle, {0, 27}}},
+            .keepsStoredHeight = false};
+}
+
 Rails modularRails(const std::string& gunId) {
     const auto items = [&](const char* slot, std::initializer_list<int> numbers) {
         return numbered(gunId + "_module_" + slot, numbers);
@@ -263,17 +290,18 @@ Rails carbineRails(const std::string& gunId, Rails::Module sight) {
 
 Help rifleHelp(const RifleControls& at) {
     Help help{
-        .rows = {{When::uncocked, at.handle, Gesture::right},
-                 {When::onSafe, at.lever},
-                 {When::chamberEmpty, at.handle, Gesture::right},
-                 {When::heldOpen, at.boltCatch},
-                 {When::empty, at.magazine},
-                 {When::ready, at.trigger}},
+        .rows = {{When::uncocked, "slide", at.handle, Gesture::right},
+                 {When::onSafe, "safety", at.lever},
+                 {When::chamberEmpty, "slide", at.handle, Gesture::right},
+                 {When::heldOpen, "slidestop", at.boltCatch},
+                 {When::empty, at.magazinePart, at.magazine},
+                 {When::ready, "trigger", at.trigger}},
         .poll = 500ms,
     };
     if (at.lockedHandle) {
-        help.rows.insert(help.rows.begin() + 2, {When::handleLocked, at.lockedHandle, Gesture::down});
-        help.rows[4] = {When::heldOpen, at.handle, Gesture::right};
+        help.rows.insert(help.rows.begin() + 2,
+                         {When::handleLocked, "slide", at.lockedHandle, Gesture::down});
+        help.rows[4] = {When::heldOpen, "slide", at.handle, Gesture::right};
     }
     return help;
 }

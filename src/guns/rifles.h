@@ -26,6 +26,11 @@ inline const SlideStop boltCatch{
 // A handle that stays put while the gun fires. It cocks at the end of its travel.
 Slide chargingHandle(float travel);
 
+// A charging handle folded flat at the top of the receiver, here. It swings out and narrows as it is pulled,
+// rides with the bolt, is thrown back by every shot, and rests near the end of its travel while the bolt is
+// held open.
+Slide foldedHandle(Vec2 lever);
+
 // It starts at full automatic, and taps walk it through single to safe and back.
 Lever selectorLever(Vec2 pivot, float full = 180, float single = 90, float safe = 0);
 
@@ -82,6 +87,11 @@ Launcher slimLauncher(const LauncherPlaces& places, Vec2 triggerPivot, Launcher:
 // The long-stroke launcher whose trigger reaches back round the magazine.
 Launcher longStrokeLauncher(const LauncherPlaces& places);
 
+// A top-rail module takes one pair of bounds on the gun's own carry handle and another on a low one, which
+// also carries it 27 lower.
+Rails::Module carriedModule(const char* slot, Vec2 home, std::vector<Rails::Bounds> high,
+                            std::vector<Rails::Bounds> low, const Fitted& lowHandle);
+
 // The rails of the two modular rifles, whose items are numbered alike.
 Rails modularRails(const std::string& gunId);
 // The rails of the carbine and of the bullpup: a sight of their own, then a magnifier, a grip and a light
@@ -92,6 +102,8 @@ struct RifleControls {
     Vec2 lever, handle, boltCatch, magazine, trigger;
     // Where a handle that locks back stands in its notch. Such a gun has no catch to tap: a pull frees it.
     std::optional<Vec2> lockedHandle;
+    // What is tapped at `magazine` to drop it: the magazine itself or its catch.
+    std::string magazinePart = "magazine";
 };
 
 Help rifleHelp(const RifleControls& at);

@@ -47,14 +47,14 @@ Muzzle shotgunMuzzle(Vec2 muzzle, Vec2 offset) {
 }
 
 Help shotgunHelp(const ShotgunControls& at) {
-    return {.rows = {{When::toCycle, at.foreEnd, Gesture::right},
-                     {When::onSafe, at.safety},
-                     {When::boltBack, at.foreEndBack, Gesture::left},
-                     {When::ready, at.trigger},
-                     {When::empty, at.port},
+    return {.rows = {{When::toCycle, "slide", at.foreEnd, Gesture::right},
+                     {When::onSafe, "safety", at.safety},
+                     {When::boltBack, "slide", at.foreEndBack, Gesture::left},
+                     {When::ready, "trigger", at.trigger},
+                     {When::empty, "magazinecatch", at.port},
                      // Halfway, it may go either way.
                      {When::boltDrawn},
-                     {When::chamberEmpty, at.foreEnd, Gesture::right}}};
+                     {When::chamberEmpty, "slide", at.foreEnd, Gesture::right}}};
 }
 
 }  // namespace kestan2::armoury

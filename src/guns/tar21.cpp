@@ -54,7 +54,8 @@ GunDefinition tar21() {
                            .handle = {230, 167},
                            .boltCatch = {635, 267},
                            .magazine = {515, 260},
-                           .trigger = {374, 246}}),
+                           .trigger = {374, 246},
+                           .magazinePart = "magazinecatch"}),
             },
     };
 }

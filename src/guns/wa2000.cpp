@@ -103,7 +103,7 @@ GunDefinition wa2000() {
                     {{.part = "bipod_foot", .pivot = {586, 256}, .turnedAngle = -85, .turnedLength = 0.9f}}},
                 precisionHelp({.lever = {344, 237},
                                .handle = {411, 213},
-                               .magazine = {163, 275},
+                               .magazine = {205, 280},
                                .trigger = {319, 259},
                                .slideStop = Vec2{231, 221}}),
             },

@@ -64,12 +64,25 @@ private:
         gun_.slideHeld = !touch.isOver();
         if (touch.phase == Phase::began) {
             startY_ = touch.at.y;
+            fall_.cancel();
         } else if (touch.phase == Phase::moved) {
             turnHandle(touch.at.y);
             if (lifted()) moveBolt((touch.at.x - lastX_) * gun_.rearward());
             publish();
+        } else if (touch.isOver() && bolt_.fallsBackFromPartway && position_ > 0 && !lifted()) {
+            fallBack();
         }
         lastX_ = touch.at.x;
+    }
+
+    void fallBack() {
+        fall_ = gun_.steps.every(
+            handleTick,
+            [this] {
+                if (--position_ == 0) stop_();
+                publish();
+            },
+            position_);
     }
 
     // One frame an event, and only with the bolt home.
@@ -147,7 +160,10 @@ private:
             state_._is_ammo_loaded = false;
         }
         state_._is_slide_return = position_ == 0 && drawn_ == 0;
-        gun_.bolt = {.drawn = drawn_, .lifted = position_ > 0};
+        gun_.bolt = {.drawn = drawn_,
+                     .lifted = lifted(),
+                     .turned = position_ > 0,
+                     .handle = handle_[position_].get().ink().centre()};
     }
 
     Gun& gun_;
@@ -158,6 +174,7 @@ private:
     Cue push_, stop_;
     std::vector<Cue> pullCues_;
     Puffs smoke_;
+    Step fall_;
 
     int position_ = 0;
     float drawn_ = 0;

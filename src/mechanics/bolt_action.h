@@ -30,6 +30,9 @@ struct BoltAction {
     std::vector<std::pair<float, std::string>> pullSounds{{9, "slide_pull1"}, {34, "slide_pull2"}};
     // The handle meets its stop, at either end.
     std::string stopSound = "lever";
+    // A handle let go partway up is turned back down by the cocking cam, as on an action that cocks as it
+    // opens.
+    bool fallsBackFromPartway = false;
     // Smoke that a fired case leaves in the action as it is drawn out.
     std::optional<Puff> smoke;
 };

@@ -34,6 +34,7 @@ private:
             state_.triggerLive() || (bolt_.tripsWhileHeldOpen && state_.cocked() && !state_.locked());
         if (!trips || run_.running()) return;
         state_._cockMode = CockMode::down;
+        shotsOfPull_ = 0;
         runBolt();
     }
 
@@ -52,8 +53,15 @@ private:
         }
         state_._cockMode = CockMode::full;
         gun_.discharge();
-        if (gun_.is_trigger_hold && state_._selectorMode == SelectorMode::full && state_._is_slide_return) {
-            runBolt();
+        ++shotsOfPull_;
+        if (runsOn() && state_._is_slide_return) runBolt();
+    }
+
+    bool runsOn() const {
+        switch (state_._selectorMode) {
+        case SelectorMode::full: return gun_.is_trigger_hold;
+        case SelectorMode::burst: return shotsOfPull_ < bolt_.burstLength;
+        default: return false;
         }
     }
 
@@ -63,6 +71,7 @@ private:
     Part& trigger_;
     Cue blow_;
     Step run_;
+    int shotsOfPull_ = 0;
 };
 
 }  // namespace

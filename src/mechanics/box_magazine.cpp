@@ -78,7 +78,7 @@ private:
 
     // It takes what the stock holds beyond a chambered round, up to its capacity.
     void fill() {
-        state_._magazine_ammo_num = state_.refill(state_._gun_info.DefaultMagazineNum);
+        state_._magazine_ammo_num = state_.refill(state_._gun_info.DefaultMagazineNum, gun_.roundChambered());
         gun_.magazineFilled = true;
     }
 

@@ -52,6 +52,9 @@ public:
 
 private:
     int draw(Draw range) const { return gun_.game.random.between(range.least, range.most); }
+    bool heard() const {
+        return ejector_.landingsHeard >= 1 || gun_.game.random.between(0, 99) < ejector_.landingsHeard * 100;
+    }
 
     void extractSound(float speed) const { speed < slowBelow ? slowExtract_() : extract_(); }
 
@@ -59,7 +62,7 @@ private:
         if (ejector_.firedCaseIsHeard) extractSound(speed);
         const Node fired = addBarrett(firedPath_, from);
         extractBarrett(fired, speed);
-        if (!gun_.game.config.smoke) return;
+        if (!gun_.game.config.smoke || !ejector_.firedCaseSmokes) return;
         smoking_ = fired;
         pose();
         smoke_.start();
@@ -93,7 +96,7 @@ private:
     // A shot drowns the ring of the cases that land during its cycle.
     void onFloorCollision(const Collision& collision) {
         if (collision.phase != Collision::Phase::ended) return;
-        if (!gun_.in_fire_cycle) landing_();
+        if (!gun_.in_fire_cycle && heard()) landing_();
         collision.other.remove();
         smoke_.stop();
     }

@@ -58,6 +58,10 @@ struct Ejector {
     // The share of `offCentre` that counts. With all of it, a stubby case turns so fast that it strobes.
     float spin = 0.2f;
     bool firedCaseIsHeard = true;
+    // Where the smoke setting is on.
+    bool firedCaseSmokes = true;
+    // The share of landings that ring: cases that fall by the dozen a second would drown the gun.
+    float landingsHeard = 1;
     Smoke smoke;
     // A pin under a port in the floor of the gun, which the cases that drop out of it glance off before they
     // fall clear. It is not seen.

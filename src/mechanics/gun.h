@@ -120,6 +120,11 @@ public:
     float rearward() const;
     bool isFitted(const Fitted& condition) const { return condition.holds(fitted); }
     bool slideAtRest() const { return slide_ready && state._is_slide_return; }
+    // A live round is in the chamber. On an action cycled by hand a fed round counts before its handle is
+    // turned down, and a fired case never does.
+    bool roundChambered() const {
+        return cycledByHand ? state._is_ammo_loading && !in_fire_cycle : state._is_ammo_loaded;
+    }
 
     // Fires the chambered round. Every way of firing ends here.
     void discharge();
@@ -156,12 +161,15 @@ public:
     bool in_fire_cycle = false;
     // A shot leaves its case in the chamber, and the hand's working of the action dispatches `cycled`.
     bool cycledByHand = false;
-    // A bolt worked by hand: how far it stands behind home, whether its handle is up, and whether it stands
-    // at the end of its travel.
+    // A bolt worked by hand: how far it stands behind home, whether its handle is up far enough to draw it,
+    // whether it is up at all, and whether the bolt stands at the end of its travel.
     struct {
         float drawn = 0;
         bool lifted = false;
+        bool turned = false;
         bool back = false;
+        // The middle of its handle as it stands turned, at home, in the drawing's coordinates.
+        Vec2 handle;
     } bolt;
     // Rounds are being loaded one by one.
     bool loadingByHand = false;
@@ -186,6 +194,11 @@ public:
     bool casesInBreech = false;
     // The rail modules follow a drag, and do nothing else.
     bool modulesMovable = false;
+    // A grenade has its ring and pin out, and has been thrown and is not yet back in the hand.
+    struct {
+        bool pulled = false;
+        bool thrown = false;
+    } grenade;
 
     Signal<SlideMove> slideMoved;
     Signal<SlideReturn> slideReturning;

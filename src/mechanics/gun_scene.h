@@ -16,6 +16,7 @@ public:
     void exitScene() override;
 
     const GunState& state() const { return state_; }
+    const std::optional<HelpTarget>& guideTarget() const { return overlay_.guideTarget(); }
 
 private:
     ShareSubject shareSubject();

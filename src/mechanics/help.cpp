@@ -27,17 +27,21 @@ bool holds(When when, const Gun& gun) {
     case When::chamberEmpty: return canChamber && state._is_slide_return;
     case When::heldOpen: return canChamber && !state._is_slide_return;
     case When::handleLocked: return canChamber && gun.handleLocked;
-    case When::empty: return !chambered && !canChamber && !state._is_ammo_loading;
+    case When::empty: return !chambered && !canChamber && !state._is_ammo_loading && !gun.breechOpen;
     case When::ready: return state.readyToFire();
     case When::casesInBreech: return gun.casesInBreech;
     case When::breechToLoad: return gun.breechOpen && state._magazine_ammo_num == 0 && state.StockAmmo > 0;
     case When::breechOpen: return gun.breechOpen;
     case When::boltDrawn: return !home;
-    case When::boltToLift: return home && !gun.bolt.lifted && boltMustBeDrawn(gun);
+    case When::boltToLift: return home && !gun.bolt.turned && boltMustBeDrawn(gun);
+    case When::boltToRaise: return home && gun.bolt.turned && !gun.bolt.lifted && boltMustBeDrawn(gun);
     case When::boltToDraw: return home && gun.bolt.lifted && boltMustBeDrawn(gun);
-    case When::boltToClose: return home && gun.bolt.lifted && !boltMustBeDrawn(gun);
+    case When::boltToClose: return home && gun.bolt.turned && !boltMustBeDrawn(gun);
     case When::boltBack: return canChamber && gun.bolt.back;
     case When::toCycle: return state._is_ammo_loading && !state.cocked();
+    case When::ringIn: return !gun.grenade.pulled && !gun.grenade.thrown;
+    case When::ringOut: return gun.grenade.pulled && !gun.grenade.thrown;
+    case When::always: return true;
     }
     return false;
 }
@@ -49,9 +53,10 @@ void pollHelpLine(Gun& gun, const Help& help) {
         std::ranges::find_if(help.rows, [&](const Help::Row& each) { return holds(each.when, gun); });
     const bool rests = !gun.overlay.helpMode() || gun.loadingByHand || row == help.rows.end();
     if (rests) return gun.overlay.guideTo(std::nullopt);
-    if (!row->at) return;
+    if (!row->at && !row->onHandle) return;
     const Vec2 bolt{row->ridesWithBolt ? gun.bolt.drawn * gun.rearward() : 0, 0};
-    gun.overlay.guideTo(HelpTarget{*row->at + bolt + gun.definition.offset, row->gesture});
+    const Vec2 at = row->onHandle ? gun.bolt.handle : *row->at + bolt;
+    gun.overlay.guideTo(HelpTarget{at + gun.definition.offset, row->gesture, row->control});
 }
 
 }  // namespace

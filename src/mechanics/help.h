@@ -17,7 +17,9 @@ enum class When {
     heldOpen,
     // With rounds in the magazine and none in the chamber, the charging handle locked at the rear.
     handleLocked,
-    // No round in the gun, and no case in its chamber.
+    // No round in the gun, no case in its chamber, and the breech shut: an action that reloads itself while
+    // open
+    // needs nothing meanwhile.
     empty,
     ready,
     // The breech is open and holds fired cases.
@@ -31,12 +33,18 @@ enum class When {
     // handle up.
     boltToLift,
     boltToDraw,
-    // Its handle is up, and there is nothing to draw it for.
+    // Its handle is part of the way up, and it must be drawn.
+    boltToRaise,
+    // Its handle is up, or part of the way, and there is nothing to draw it for.
     boltToClose,
     // It stands at the end of its travel, with a round to chamber on its way home.
     boltBack,
     // The chamber holds a round or a fired case, and the action is not cocked: it must be worked by hand.
     toCycle,
+    // A grenade in the hand, with its ring in, and with its ring pulled.
+    ringIn,
+    ringOut,
+    always,
 };
 
 // Where the help guide points: at the first row that fits, or nowhere. It rests while rounds are loaded by
@@ -44,11 +52,16 @@ enum class When {
 struct Help {
     struct Row {
         When when;
+        // The part that the point lies on, by the name of its image; a part drawn in frames answers to the
+        // name of its first.
+        std::string control;
         // Without a point, the guide stays where it is.
         std::optional<Vec2> at;
         Gesture gesture = Gesture::tap;
         // The point moves with a bolt worked by hand, as its handle does.
         bool ridesWithBolt = false;
+        // The point is the middle of a bolt's handle, however far it is turned.
+        bool onHandle = false;
     };
 
     std::vector<Row> rows;

@@ -26,9 +26,11 @@ public:
     }
 
     void pose() override {
-        const bool lit = fire_invisible_.running();
-        flash_.fade(flashAlpha).show(lit && !screenFlash_);
-        if (screenFlash_) screenFlash_.setAlpha(flashAlpha).setVisible(lit);
+        const bool lit = fire_invisible_.running() || runOff_.running();
+        const float alpha = flashAlpha * (1 - ranOff_);
+        const Vec2 off{ranOff_ * muzzle_.flash.runsOff, 0};
+        flash_.shift(off).fade(alpha).show(lit && !screenFlash_);
+        if (screenFlash_) screenFlash_.moveTo(muzzle_.flash.at + off).setAlpha(alpha).setVisible(lit);
     }
 
 private:
@@ -48,7 +50,15 @@ private:
         }
     }
 
-    void flash() { fire_invisible_ = gun_.steps.after(muzzle_.flash.time, {}); }
+    void flash() {
+        const Muzzle::Flash& flash = muzzle_.flash;
+        runOff_.cancel();
+        ranOff_ = 0;
+        fire_invisible_ = gun_.steps.after(flash.time, [this, &flash] {
+            if (flash.runsOff != 0)
+                runOff_ = gun_.steps.animate(ranOff_, 1, {flash.runsOffIn, Easing::inQuad});
+        });
+    }
 
     Gun& gun_;
     const Muzzle& muzzle_;
@@ -57,6 +67,9 @@ private:
     Node screenFlash_;
     std::vector<Report> reports_;
     Step fire_invisible_;
+    Step runOff_;
+    // How far it has run off, from 0 to 1.
+    float ranOff_ = 0;
 };
 
 class PortSmokeWork : public Mechanism {

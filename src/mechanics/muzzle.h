@@ -18,6 +18,9 @@ struct Muzzle {
         std::string picture = "shared/images/background_fire.png";
         Vec2 at{-100, 240};
         Millis time = 60ms;
+        // Then it runs off so far along the screen as it fades, as the light of a rocket does.
+        float runsOff = 0;
+        Millis runsOffIn = 100ms;
         // It lights the screen from above the scene's groups, and stays put however the gun moves or the
         // view is panned and zoomed.
         bool abovePan = false;

@@ -5,9 +5,9 @@ namespace kestan2::mechanics {
 Puffs::Puffs(Gun& gun, const std::vector<Puff>& puffs) : gun_(&gun) {
     const float forward = gun.rearward() > 0 ? 270 : 90;
     for (const Puff& puff : puffs) {
+        const float direction = puff.rises ? puff.lean : puff.backward ? 360 - forward : forward;
         const Emitter emitter(gun.game.stage, puff.ridesOnGun ? gun.underlay : gun.screen.Help,
-                              gun.game.random,
-                              {.at = puff.at, .direction = puff.rises ? 0 : forward, .scale = puff.scale});
+                              gun.game.random, {.at = puff.at, .direction = direction, .scale = puff.scale});
         emitters_.emplace_back(puff, emitter.attach(*puff.type, puff.emission));
     }
 }

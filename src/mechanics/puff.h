@@ -15,6 +15,10 @@ struct Puff {
     bool ridesOnGun = false;
     // Otherwise it goes where the muzzle points.
     bool rises = false;
+    // It goes out of the back of the gun, as a launcher's back-blast does.
+    bool backward = false;
+    // Clockwise from straight up, for one that rises: the wind takes it.
+    float lean = 0;
     float scale = 1;
     // The player can switch it off.
     bool isSmoke = false;

@@ -26,6 +26,7 @@ public:
           stop_(gun.parts["slidestop"]),
           stopOn_(gun.parts.has("slidestop_on") ? &gun.parts["slidestop_on"] : nullptr),
           handle_(gun.parts["slide"]),
+          heldHandle_(slide.heldImage.empty() ? nullptr : &gun.parts[slide.heldImage]),
           inNotchImage_(slide.lock && gun.parts.has(slide.lock->lockedImage)
                             ? &gun.parts[slide.lock->lockedImage]
                             : nullptr),
@@ -39,6 +40,7 @@ public:
         gun.onTouch(handle_, onSlide);
         for (Part& handle : gun.parts.all(slide.handles)) gun.onTouch(handle, onSlide);
         if (inNotchImage_) gun.onTouch(*inNotchImage_, onSlide);
+        if (heldHandle_) gun.onTouch(*heldHandle_, onSlide);
         const auto onStop = [this](const Touch& touch) { onStopTouch(touch); };
         gun.onTouch(stop_, onStop);
         if (stopOn_) gun.onTouch(*stopOn_, onStop);
@@ -51,6 +53,7 @@ public:
         for (Part& part : carriedByHand_) part.ride({handOffset() * gun_.rearward(), 0});
         for (Part& part : bolt_) part.ride({boltOffset() * gun_.rearward(), 0});
         if (slide_.lock) poseNotch(*slide_.lock);
+        if (heldHandle_) poseHeld();
         if (folding_) folding_->stretch({width_, 1}, slide_.folds->about);
         if (stopOn_) {
             stop_.show(!stopRaised_);
@@ -144,13 +147,28 @@ private:
 
     // The handle turns and lifts into its notch by whole frames, and once it is in, a picture of it there may
     // take its place.
-    void poseNotch(const HandleLock& lock) {
+    float notchDepth(const HandleLock& lock) const {
         const float frames = static_cast<float>(lock.frames);
-        const float into = lock.frames > 0 ? std::ceil(inNotch_ * frames) / frames : inNotch_;
+        return lock.frames > 0 ? std::ceil(inNotch_ * frames) / frames : inNotch_;
+    }
+
+    void poseNotch(const HandleLock& lock) {
+        const float into = notchDepth(lock);
         const bool pictured = inNotchImage_ && notch_ == Notch::in;
         handle_.turn(lock.turn * into * gun_.rearward(), lock.pivot).shift(lock.lift * into).show(!pictured);
         if (!inNotchImage_) return;
         inNotchImage_->ride({offset_ * gun_.rearward(), 0}).show(pictured);
+    }
+
+    // The held picture takes the handle's place and whatever moves the notch gives it.
+    void poseHeld() {
+        const bool held = gun_.slideHeld || notch_ != Notch::out;
+        heldHandle_->ride({offset_ * gun_.rearward(), 0}).show(held);
+        if (held) handle_.show(false);
+        if (!slide_.lock) return;
+        const HandleLock& lock = *slide_.lock;
+        const float into = notchDepth(lock);
+        heldHandle_->turn(lock.turn * into * gun_.rearward(), lock.pivot).shift(lock.lift * into);
     }
 
     void fold() {
@@ -306,6 +324,7 @@ private:
     Part& stop_;
     Part* stopOn_;
     Part& handle_;
+    Part* heldHandle_;
     Part* inNotchImage_;
     Cue push_, shortPush_, lockCue_, releaseCue_;
     std::vector<Cue> pullCues_;

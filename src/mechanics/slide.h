@@ -67,6 +67,9 @@ struct Slide {
     Names carries{"slide"};
     // Others that take a pull as well as "slide" does, such as a handle apart from its bolt.
     Names handles;
+    // Shown in place of "slide" while the hand holds it or a lock keeps it back: the handle drawn pulled out
+    // under the fingers. It rides, turns and lifts as the handle does.
+    std::string heldImage;
     // Those that do so only under the hand, and stay behind in a shot.
     Names carriesByHand;
     // Those go home whenever the hand lets go, even while the action stays open behind them, and a pull of

@@ -107,6 +107,10 @@ public:
         gun.onTouch(button_ ? *button_ : limbs_.front().get(), [this](const Touch& touch) {
             if (touch.phase == Phase::began && !busy()) button_ ? press() : turn();
         });
+        if (folding.opensWithAction) {
+            gun.slideMoved.listen(gun.steps, [this](const SlideMove&) { open(); });
+            gun.fired.listen(gun.steps, [this] { open(); });
+        }
         if (!folding.restsOnRebuild) return;
         gun.rebuilt.listen(gun.steps, [this] {
             for (const Step& step : {turn_, press_}) step.cancel();
@@ -120,7 +124,9 @@ public:
             const FoldingPart::Limb& limb = folding_.limbs[index];
             limbs_[index]
                 .get()
-                .stretch({std::lerp(1.f, limb.turnedLength, turned_), 1}, limb.pivot)
+                .stretch(
+                    {std::lerp(1.f, limb.turnedLength, turned_), std::lerp(1.f, limb.turnedHeight, turned_)},
+                    limb.pivot)
                 .turn(angleOf(limb), limb.pivot);
         }
         if (!button_) return;
@@ -150,6 +156,10 @@ private:
                                                               rested_();
                                                               if (button_) release();
                                                           }});
+    }
+
+    void open() {
+        if (turned_ == 0 && !busy()) turn();
     }
 
     void release() {

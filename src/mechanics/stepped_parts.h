@@ -50,8 +50,9 @@ struct FoldingPart {
         Vec2 pivot;
         float restAngle = 0;
         float turnedAngle = 0;
-        // Seen from the side, a leg that splays looks shorter.
+        // Seen from the side, a leg that splays looks shorter, and a cover that swings out looks lower.
         float turnedLength = 1;
+        float turnedHeight = 1;
         // Its angle until it is first worked, where that differs from its rest.
         std::optional<float> packedAngle;
     };
@@ -74,6 +75,8 @@ struct FoldingPart {
     std::string sound = "clicking";
     // Fitting parts brings it back to rest.
     bool restsOnRebuild = false;
+    // A cover that the action throws open as it first moves, by hand or by a shot. Only a tap shuts it.
+    bool opensWithAction = false;
 };
 
 void install(Gun& gun, const FoldingPart& folding);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/node.h"
@@ -37,6 +38,8 @@ enum class Gesture { tap, up, down, left, right };
 struct HelpTarget {
     Vec2 at;
     Gesture gesture = Gesture::tap;
+    // The part of the gun that lies under the point, by the name of its image.
+    std::string control;
 
     bool operator==(const HelpTarget&) const = default;
 };

@@ -15,6 +15,8 @@ public:
 
     // Without a target the lines leave the screen. A guide that is under way is not diverted.
     void guideTo(const std::optional<HelpTarget>& target);
+    // Where the guide is going or stands, and nothing while it rests.
+    const std::optional<HelpTarget>& target() const { return target_; }
 
 private:
     void moveLine(Vec2 place);

@@ -104,4 +104,8 @@ void InfoGun::guideTo(std::optional<HelpTarget> target) {
     parts_->guide.guideTo(target);
 }
 
+const std::optional<HelpTarget>& InfoGun::guideTarget() const {
+    return parts_->guide.target();
+}
+
 }  // namespace kestan2

@@ -34,6 +34,7 @@ public:
 
     // Sends the help guide to `target`, or off the screen without one, unless it is there or under way.
     void guideTo(std::optional<HelpTarget> target);
+    const std::optional<HelpTarget>& guideTarget() const;
 
 private:
     struct Parts;

@@ -40,7 +40,10 @@ struct GunState {
     bool triggerLive() const { return cocked() && !locked() && _is_slide_return; }
     bool readyToFire() const { return triggerLive() && _is_ammo_loaded; }
     // What a new magazine of this size takes from the stock, which also holds any chambered round.
-    int refill(int capacity) const { return std::clamp(StockAmmo - (_is_ammo_loaded ? 1 : 0), 0, capacity); }
+    int refill(int capacity) const { return refill(capacity, _is_ammo_loaded); }
+    int refill(int capacity, bool chambered) const {
+        return std::clamp(StockAmmo - (chambered ? 1 : 0), 0, capacity);
+    }
 };
 
 class Db;

@@ -76,6 +76,14 @@ ClipRef Sound::loadLocalSound(std::string_view gunId, std::string_view stem) {
     return reportIfMissing(pool_ ? pool_->newEventSound(file) : audio_.loadSound(file), path);
 }
 
+ClipRef Sound::loadGunSound(std::string_view gunId, std::string_view stem) {
+    return loadSound(fmt::format("guns_sounds/{0}/{1}/{2}", extension_, gunId, stem));
+}
+
+void Sound::stopSound(Channel channel, Millis fadeOut) {
+    if (channel != Channel::none) audio_.stop(channel, fadeOut);
+}
+
 void Sound::playLocalSound(const ClipRef& clip) {
     if (pool_) return pool_->playEventSound(clip);
     playSound(clip, {.asEventSound = eventSounds_});

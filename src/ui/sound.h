@@ -50,6 +50,9 @@ public:
     ClipRef loadLocalSound(std::string_view gunId, std::string_view stem);
     void playLocalSound(const ClipRef& clip);
     void releaseEventSound();
+    // One of a gun's sounds as plain audio, for playing on a channel that can be stopped.
+    ClipRef loadGunSound(std::string_view gunId, std::string_view stem);
+    void stopSound(Channel channel, Millis fadeOut = Millis{0});
 
     const std::set<std::string>& missingSounds() const { return missing_; }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "catalogue/items.h"
 #include "guns/armoury.h"
@@ -29,16 +30,25 @@ struct EveryGun : testing::TestWithParam<std::string> {
         return found;
     }
 
+    // What so many shots take from the stock: nothing on a gun fed from elsewhere.
+    int spentBy(int shots) const { return armoury::definitionOf(gun.GunId).spendsStock ? shots : 0; }
+
     // Everywhere that its help guide can point.
-    std::vector<Vec2> controls() const {
-        const mechanics::GunDefinition& definition = armoury::definitionOf(gun.GunId);
-        std::vector<Vec2> spots;
-        for (const auto& mechanism : definition.mechanisms) {
-            const auto* help = std::get_if<mechanics::Help>(&mechanism);
-            if (!help) continue;
-            for (const auto& row : help->rows) {
-                if (row.at) spots.push_back(*row.at + definition.offset);
+    std::vector<mechanics::Help::Row> guideRows() const {
+        std::vector<mechanics::Help::Row> rows;
+        for (const auto& mechanism : armoury::definitionOf(gun.GunId).mechanisms) {
+            if (const auto* help = std::get_if<mechanics::Help>(&mechanism)) {
+                std::ranges::copy_if(help->rows, std::back_inserter(rows),
+                                     [](const auto& row) { return row.at || row.onHandle; });
             }
+        }
+        return rows;
+    }
+
+    std::vector<Vec2> controls() const {
+        std::vector<Vec2> spots;
+        for (const auto& row : guideRows()) {
+            if (row.at) spots.push_back(*row.at + armoury::definitionOf(gun.GunId).offset);
         }
         return spots;
     }
@@ -59,7 +69,7 @@ TEST_P(EveryGun, TheHelpGuideAloneLeadsThroughFiringEmptyAndReloading) {
 
     rig.quit();
     rig.launch();
-    EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - shooter.shots());
+    EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - spentBy(shooter.shots()));
 }
 
 TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
@@ -79,7 +89,7 @@ TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
         // A control that has moved away leaves the finger on the backdrop, which pans.
         rig.shown("Gun").parent().moveTo(gunBoxHome);
 
-        ASSERT_EQ(state.StockAmmo, stock - shooter.shots());
+        ASSERT_EQ(state.StockAmmo, stock - spentBy(shooter.shots()));
         ASSERT_LE(state._magazine_ammo_num, std::min(state.StockAmmo, gun.DefaultMagazineNum));
         ASSERT_TRUE(state._is_slide_return || !state._is_ammo_loaded);
         if (state.StockAmmo < gun.DefaultMagazineNum + 10) break;
@@ -92,9 +102,20 @@ TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
     EXPECT_GT(shooter.shots(), shots);
 }
 
-TEST_P(EveryGun, TheHelpGuideNeverPointsUnderAButton) {
+// Wherever a test follows the guide, the shooter also checks that the point lies on the control that the
+// guide names; here, that each place names one that the gun has, and that no button of the screen covers it.
+TEST_P(EveryGun, TheHelpGuideNamesAControlOfTheGunAtEachPoint) {
     const Shooter shooter(rig, gun.GunId);
-    for (const Vec2 spot : controls()) {
+    const Vec2 offset = armoury::definitionOf(gun.GunId).offset;
+    for (const auto& row : guideRows()) {
+        const auto& parts = armoury::definitionOf(gun.GunId).parts;
+        EXPECT_TRUE(std::ranges::any_of(parts,
+                                        [&](const std::string& part) {
+                                            return part == row.control || part.starts_with(row.control + "_");
+                                        }))
+            << "no part named \"" << row.control << "\"";
+        if (!row.at) continue;
+        const Vec2 spot = *row.at + offset;
         const std::string touched = rig.game().stage.listenersAt(spot).front().id();
         EXPECT_TRUE(touched == "background" || shooter.part(touched)) << touched << " at " << spot.x;
     }
@@ -102,7 +123,7 @@ TEST_P(EveryGun, TheHelpGuideNeverPointsUnderAButton) {
 
 TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {
     const auto& drawn = armoury::definitionOf(gun.GunId).parts;
-    EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
+    if (gun.hasShop) EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
 
     // The parts pile up, so that each also meets a suppressor, a railed frame and the like. The rig reports
     // any picture or sound that is missing.

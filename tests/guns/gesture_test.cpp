@@ -2,6 +2,8 @@
 
 #include "catalogue/guns.h"
 #include "engine/text.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
 #include "support/shooter.h"
 
 // What is each gun's own, as scripts of gestures.
@@ -47,7 +49,8 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     }
     if (verb == "lock") {
         // A pull that drifts up pushes the handle into its notch as it arrives at the rear.
-        shooter.drag("slide", shooter.rearward(100) + Vec2{0, -40});
+        const float along = words.size() > 1 ? std::stof(words.at(1)) : 100;
+        shooter.drag("slide", shooter.rearward(along) + Vec2{0, -40});
         return rig.run(300ms);
     }
     if (verb == "lockandfree") {
@@ -80,6 +83,12 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
             play(rig, shooter, step);
         }
         return;
+    }
+    // Part of the way up, an event a frame.
+    if (verb == "raise") return shooter.drag("slide_lever", {0, -24}, std::stoi(words.at(1)));
+    if (verb == "guide") {
+        if (rig.shown("menu_help_false")) rig.tap("menu_help_false");
+        return shooter.followGuide();
     }
     if (verb == "load") {
         shooter.tap("magazinecatch");
@@ -206,6 +215,14 @@ const Script scripts[] = {
     {"TheFarEndIsSingle", "ak47", "tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+27, cocked"},
     {"FromSingleItWalksBackThroughFull", "ak47", "tap safety, tap safety, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
     {"AndThenBackToSafe", "ak47", "tap safety, rack, tap safety, tap safety, tap safety, fire", "0 shots, 1+29, cocked, safe", ""},
+    {"ItFiresWithItsButtFolded", "ak102", "tap stock_close, tap safety, rack, hold trigger 128", "3 shots, 1+26, cocked, auto"},
+
+    {"TheSafetyDoesNotHoldTheHandle", "89", "rack, fire", "0 shots, 1+29, cocked, safe", ""},
+    {"FromSafeTheSelectorGoesToFull", "89", "tap safety, rack, hold trigger 200", "3 shots, 1+26, cocked, auto"},
+    {"ThenToABurstThatRunsOnWhenLetGo", "89", "tap safety, tap safety, rack, fire", "3 shots, 1+26, cocked, burst"},
+    {"AHeldBurstStopsAtThree", "89", "tap safety, tap safety, rack, hold trigger 1000, fire", "6 shots, 1+23, cocked, burst"},
+    {"TheFarEndIsSingle", "89", "tap safety, tap safety, tap safety, rack, hold trigger 600, fire", "2 shots, 1+27, cocked"},
+    {"FromSingleItWalksBackThroughBurst", "89", "tap safety, tap safety, tap safety, tap safety, rack, fire", "3 shots, 1+26, cocked, burst"},
 
     {"TheSafetyLeverBlocksTheTriggerAndKeepsTheMode", "m14", "rack, tap lock, hold trigger 300", "0 shots, 1+19, cocked, safe, auto", ""},
     {"TheSelectorTurnsToSingleUnderTheSafety", "m14", "rack, tap lock, tap safety, tap lock, hold trigger 600", "1 shots, 1+18, cocked"},
@@ -227,7 +244,12 @@ const Script scripts[] = {
     {"AShortDrawLeavesHalfCock", "m24", "up slide_lever, draw 12 3, push, down slide_lever_7, fire", "0 shots, 0+5, half", "locked"},
     {"TheSafetyBlocksTheBoltGun", "m24", "tap safety, tap safety, bolt, fire", "0 shots, 1+4, cocked, safe", "locked"},
     {"TheEmptyMagazineIsLoadedRoundByRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load", "5 shots, 0+5, cocked, open", "slide_pull1 slide_pull2 lever insert_ammo insert_ammo insert_ammo insert_ammo insert_ammo"},
+    {"TheGuideLiftsAHalfLiftedHandleBeforeTheDraw", "m24", "raise 2, guide, guide, guide, guide, guide", "1 shots, 0+4"},
     {"TheNextPushFeedsTheFirstLoadedRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load, push, down slide_lever_7, fire", "6 shots, 0+4"},
+    {"ABoltActionFiresOncePerCycle", "l96a1", "bolt, hold trigger 600, fire", "1 shots, 0+9", "locked"},
+    {"TheFiredCaseStaysUntilTheBoltIsDrawn", "l96a1", "bolt, fire, up slide_lever, draw", "1 shots, 0+9, cocked, open", "slide_pull1 slide_pull2"},
+    {"TheSafetyBlocksTheBoltGun", "l96a1", "tap safety, tap safety, bolt, fire", "0 shots, 1+9, cocked, safe", "locked"},
+    {"TheMagazineIsChangedWholeFromTheStock", "l96a1", "bolt, fire, tap magazine_ammo, wait 2500", "1 shots, 0+10", "mag_true"},
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
@@ -242,6 +264,17 @@ const Script scripts[] = {
     {"TheFlagLockHoldsTheHandleBackSilently", "g3a3", "rack, lock", "0 shots, 0+19, cocked, auto", "slide_pull1 slide_pull2 extract"},
     {"APullDownFreesTheFlagLock", "g3a3", "rack, lock, down slide", "0 shots, 1+18, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopFreesTheFlagLock", "g3a3", "rack, tap safety, lock, tap slidestop, fire", "1 shots, 1+17, cocked"},
+    {"TheGuardSelectorStepsThroughSingleToSafeAndBack", "f2000", "tap safety_f, tap safety_1, rack, fire, tap safety_s, tap safety_1", "0 shots, 1+29, cocked, auto", "clicking"},
+    {"TheRaisedHandleStaysBackPulledOut", "f2000", "rack, lock 130", "0 shots, 0+29, cocked, auto", "slide_pull1 slide_pull2 extract"},
+    {"PushedDownTheRaisedHandleFeeds", "f2000", "rack, lock 130, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
+    {"TheSlideStopLetsTheRaisedHandleGo", "f2000", "rack, tap safety_f, lock 130, tap slidestop, fire", "1 shots, 1+27, cocked"},
+    {"FittingPartsLeavesTheRaisedHandleBack", "f2000", "rack, lock 130, fit f2000_module_lower_b01, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "f2000_module_lower_b01"},
+    {"TheHandleLocksBackInItsNotch", "ump", "rack, lock, fire", "0 shots, 0+24, auto", "hammer_atack"},
+    {"APullDownFreesTheHandleFromItsNotch", "ump", "rack, lock, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
+    {"TheSlideStopFreesItToo", "ump", "rack, lock, tap slidestop", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
+    {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1", "ump_module_upper_b01"},
+    {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"TheStockSwingsRoundAndBack", "xm8", "tap stock_close, wait 700, tap stock_close", "0 shots, 0+30, auto", "stock"},
 
     {"APumpStrokeCocksAndChambers", "m870", "pump", "0 shots, 1+6, cocked", "slide_pull1 slide_pull2 slide_push1"},
     {"TheHullStaysUntilTheNextStroke", "m870", "pump, fire", "1 shots, 0+6", "hammer_atack fire"},
@@ -254,6 +287,16 @@ const Script scripts[] = {
     {"AHullIsNoRoundButLeavesNoRoomInTheStock", "m870", "pump, fire, tap magazinecatch, wait 1500", "1 shots, 0+6", "", nullptr, 7},
     {"ADragBegunDuringALoadingIsIgnored", "m870", "pump, fire, tap magazinecatch, pull 200 50, wait 1000", "1 shots, 0+7", ""},
 
+    {"EachPressAfterTheShotOnlyClicks", "rpg7", "fire, fire, fire, wait 1800", "1 shots, 0+1, cocked", "reload"},
+    {"ItIsReadyAgainOnceTheNextRocketIsHome", "rpg7", "fire, fire, fire, wait 2000, fire", "2 shots, 0+1, cocked", "hammer_atack fire fire2"},
+
+    {"PulledThrownItGoesOffAndIsBackInTheHand", "m84", "tap barrel, tap grenade, wait 1600, wait 7000, tap barrel, tap grenade, wait 2000", "2 shots, 1+1, cocked", "fire fire2 kin"},
+    {"TheBodyDoesNothingBeforeThePull", "m84", "tap grenade, wait 2500", "0 shots, 1+1, cocked", ""},
+    {"NothingPullsOrThrowsItWhileTheFlashFades", "m84", "tap barrel, tap grenade, wait 3000, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
+    {"ItSmokesAndIsBackInTheHand", "smokegrenade", "tap barrel, tap grenade, wait 1600, wait 6100, tap barrel, tap grenade, wait 2000", "2 shots, 1+1, cocked", "fire"},
+    {"NothingPullsOrThrowsItWhileItSmokes", "smokegrenade", "tap barrel, tap grenade, wait 1600, tap barrel, tap grenade, wait 2500", "1 shots, 1+1, cocked", ""},
+    {"TheRotaryGunSpinsUpFiresWhileHeldAndSpinsDown", "m134", "hold trigger 150", "10 shots, 1+30, cocked", "barell_in_o fire fire fire fire fire fire fire fire fire fire barell_out_o"},
+    {"TheRotaryGunStopsWhenTheFocusIsLost", "m134", "lose trigger 300", "21 shots, 1+30, cocked"},
     {"ItsSwitchLetsTheShotCycleIt", "m3", "tap selector_pump, pump, fire, fire, fire", "3 shots, 1+3, cocked", "hammer_atack fire extract"},
     {"SetToLoadItselfItRunsDryThenClicksThenRefuses", "m3", "tap selector_pump, pump, fire, fire, fire, fire, fire", "3 shots, 0+0", "locked", nullptr, 3},
     {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked", "locked"},
@@ -283,12 +326,50 @@ TEST_P(Gestures, LeadToTheirOutcome) {
     EXPECT_EQ(describe(shooter, boltHome), script.outcome);
     EXPECT_EQ(heard, script.lastHeard ? script.lastHeard : heard);
     const GunRecord& gun = shooter.state()._gun_info;
-    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - shooter.shots());
+    const int spent = armoury::definitionOf(gun.GunId).spendsStock ? shooter.shots() : 0;
+    EXPECT_EQ(shooter.state().StockAmmo, rig.db().getStockAmmo(gun.ItemId) - spent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, Gestures, testing::ValuesIn(scripts), [](const auto& script) {
     return fmt::format("{}_{}", script.param.gun, script.param.name);
 });
+
+// A new magazine leaves room for a live round in the chamber, whether or not its handle is down yet, and
+// none for a fired case: the rifle fires exactly what the stock holds.
+TEST(DetachableBoltMagazine, TakesNoRoundTwice) {
+    struct Case {
+        const char* chamber;
+        const char* before;
+        const char* after = "wait 0";
+    };
+    for (const Case& each : {Case{"fed, handle up", "up slide_lever, draw, push", "down slide_lever_7"},
+                             Case{"fed, handle down", "bolt"}, Case{"fired case", "bolt, fire"}}) {
+        Rig rig;
+        rig.db().setAmmo("76251nato", 10);
+        Shooter shooter(rig, "l96a1");
+        const auto gestures = [&](const char* steps) {
+            for (const std::string& step : split(steps, ", ")) play(rig, shooter, step);
+        };
+        gestures(each.before);
+        gestures("tap magazine_ammo, wait 2500");
+        gestures(each.after);
+        EXPECT_EQ(shooter.state()._magazine_ammo_num, 9) << each.chamber;
+
+        for (int shot = 0; shot < 12; ++shot) gestures("fire, bolt");
+        EXPECT_EQ(shooter.shots(), 10) << each.chamber;
+        EXPECT_EQ(shooter.state().StockAmmo, 0) << each.chamber;
+    }
+}
+
+// Let go partway up, the handle is turned back down by the cocking cam, so it never stays where neither the
+// bolt nor the trigger can be worked.
+TEST(BoltHandle, FallsBackFromPartway) {
+    Rig rig;
+    Shooter shooter(rig, "l96a1");
+    shooter.drag("slide_lever", {0, -24}, 3);
+    EXPECT_TRUE(shooter.part("slide_lever").visible());
+    EXPECT_EQ(rig.heard().back(), "lever");
+}
 
 // The switch on the fore-end shows how it is set, also once the parts have been fitted anew.
 TEST(PumpSwitch, IsDrawnAsItIsSetWhenThePartsAreFitted) {
@@ -387,6 +468,45 @@ TEST(FoldingHandle, NarrowsUnderThePullAndFoldsBackAtHome) {
     EXPECT_EQ(handle.scale().x, 1);
 }
 
+// The handle shows pulled out of the shell while the finger holds it and while it is locked back, and is
+// drawn so after parts are fitted, as is a rear sight that stands folded; home again, it lies flush.
+TEST(PulledOutHandle, ShowsWhileHeldOrLockedAndThroughARebuild) {
+    Rig rig;
+    rig.db().addHistory("f2000", "f2000_module_lower_b01", false, rig.db().dateText());
+    Shooter shooter(rig, "f2000");
+    const Node flush = shooter.part("slide"), out = shooter.part("slide_pull");
+    const auto pulledOut = [&] { return out.visible() && !flush.visible(); };
+    const float flushY = flush.position().y;
+    EXPECT_FALSE(pulledOut());
+
+    const Vec2 at = shooter.spotOn("slide");
+    rig.pull(at, at + shooter.rearward(60), 6);
+    rig.run(50ms);
+    EXPECT_TRUE(pulledOut()) << "under the finger";
+    rig.move(at + shooter.rearward(130));
+    rig.move(at + shooter.rearward(130) + Vec2{0, -30});
+    rig.release();
+    rig.run(300ms);
+    EXPECT_TRUE(pulledOut()) << "locked back";
+    shooter.tap("rearsight");
+    rig.run(500ms);
+    const float folded = shooter.part("rearsight").rotation();
+    ASSERT_EQ(folded, 90);
+
+    for (const char* id : {"menu_customize", "f2000_module_lower_b01", "custom_update"}) {
+        rig.tap(id);
+        rig.run(400ms);
+    }
+    rig.run(2800ms);
+    EXPECT_TRUE(pulledOut()) << "after parts are fitted";
+    EXPECT_EQ(shooter.part("rearsight").rotation(), folded);
+    EXPECT_EQ(out.position().y, flushY - 3) << "raised into its notch";
+
+    shooter.drag("slide_pull", {0, 24});
+    EXPECT_FALSE(pulledOut()) << "home";
+    EXPECT_TRUE(shooter.state()._is_ammo_loaded);
+}
+
 // The safety lever stands apart from the selector, and comes back off when parts are fitted; the selector
 // keeps its mode.
 TEST(SafetyLever, FittingPartsTakesItOffAndLeavesTheMode) {
@@ -470,6 +590,101 @@ TEST(Brake, IsHeardAsItsGunHearsIt) {
         shooter.fire();
         EXPECT_THAT(rig.heard(), testing::Contains(std::string(each.report))) << each.gun;
     }
+}
+
+// The rounds seen through the walls are the rounds in the magazine: one fewer at each feed, the old ones as
+// the magazine drops, and the new fill once it is back where it was built.
+TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
+    Rig rig;
+    rig.db().setAmmo("45acp", 40);
+    Shooter shooter(rig, "ump");
+    const auto seen = [&] {
+        int rounds = 0;
+        for (int round = 1; round <= 25; ++round) {
+            if (shooter.part(fmt::format("mag_round{:02}", round)).visible()) ++rounds;
+        }
+        return rounds;
+    };
+    const auto count = [&] { return shooter.state()._magazine_ammo_num; };
+    EXPECT_EQ(seen(), 25);
+    shooter.rack();
+    shooter.tap("safety");
+    ASSERT_EQ(shooter.state()._selectorMode, SelectorMode::single);
+    while (shooter.state()._is_ammo_loaded) {
+        EXPECT_EQ(seen(), count());
+        shooter.fire();
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(seen(), 0);
+
+    const Node magazine = shooter.part("magazine_ammo");
+    const Vec2 built = magazine.bounds().centre();
+    rig.tap(shooter.spotOn("magazine_ammo"));
+    rig.run(500ms);
+    EXPECT_NE(magazine.bounds().centre(), built);
+    shooter.changeMagazine();
+    EXPECT_EQ(magazine.bounds().centre(), built);
+    // The stock holds 15 rounds after the first 25 were fired.
+    EXPECT_EQ(count(), 15);
+    EXPECT_EQ(seen(), 15);
+    EXPECT_TRUE(shooter.part("mag_round15").visible());
+    EXPECT_FALSE(shooter.part("mag_round16").visible()) << "from the lips down";
+}
+
+// A launcher feeds itself: it fires on an empty stock, shakes the phone, and leaves the stock as it was.
+TEST(RocketLauncher, FiresOnAnEmptyStockAndSpendsNothing) {
+    Rig rig;
+    rig.db().setAmmo("pg7vl", 0);
+    Shooter shooter(rig, "rpg7");
+    EXPECT_EQ(rig.shown("info_ammo_num").text(), "x Unlimited");
+    shooter.fire();
+    rig.run(4s);
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 2);
+    EXPECT_EQ(rig.phone.vibrations, 2);
+
+    rig.quit();
+    rig.launch();
+    EXPECT_EQ(rig.db().getStockAmmo("pg7vl"), 0);
+}
+
+// The rocket is gone from sight while the next one waits, which comes in turned and is pushed home level.
+TEST(RocketLauncher, TheNextRocketComesInAndSitsWhereTheFirstDid) {
+    Rig rig;
+    Shooter shooter(rig, "m20");
+    const Node rocket = shooter.part("grenade");
+    const Vec2 home = rocket.position();
+    rig.press(shooter.spotOn("trigger"));
+    rig.run(1000ms);
+    EXPECT_FALSE(rocket.visible());
+    rig.run(650ms);
+    EXPECT_TRUE(rocket.visible());
+    EXPECT_NEAR(rocket.rotation(), -60, 3);
+    EXPECT_GT(rocket.position().y, home.y + 300);
+
+    rig.release();
+    rig.run(2600ms);
+    EXPECT_FALSE(shooter.state()._is_ammo_loaded);
+    rig.run(100ms);
+    EXPECT_TRUE(shooter.state()._is_ammo_loaded);
+    EXPECT_EQ(rocket.position(), home);
+    EXPECT_EQ(rocket.rotation(), 0);
+}
+
+TEST(DustCover, TheActionThrowsItOpenAndOnlyTheHandShutsIt) {
+    Rig rig;
+    Shooter shooter(rig, "89");
+    const auto open = [&] { return shooter.part("port").scale().y < 0.5f; };
+    EXPECT_FALSE(open());
+    shooter.rack();
+    EXPECT_TRUE(open());
+    shooter.tap("port");
+    rig.run(200ms);
+    EXPECT_FALSE(open());
+    shooter.tap("safety");
+    shooter.fire();
+    EXPECT_GT(shooter.shots(), 0);
+    EXPECT_TRUE(open());
 }
 
 }  // namespace

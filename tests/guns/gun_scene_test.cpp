@@ -432,20 +432,22 @@ TEST(SeenRounds, TheWindowShowsEveryCountAndAFallingMagazineKeepsItsOwn) {
 
 // Shot by shot, a rifle whose handle rides with the bolt steps its window down with each round that it feeds.
 TEST(SeenRounds, EachShotStepsTheWindowDown) {
-    Rig rig;
-    Shooter shooter(rig, "g36");
-    EXPECT_EQ(seenRounds(shooter), roundsFor(30));
-    shooter.rack();
-    shooter.tap("safety");
-    for (int count = 29; count > 0; --count) {
-        ASSERT_EQ(shooter.state()._magazine_ammo_num, count);
-        EXPECT_EQ(seenRounds(shooter), roundsFor(count)) << count;
+    for (const char* gun : {"g36", "xm8"}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        EXPECT_EQ(seenRounds(shooter), roundsFor(30)) << gun;
+        shooter.rack();
+        shooter.tap("safety");
+        for (int count = 29; count > 0; --count) {
+            ASSERT_EQ(shooter.state()._magazine_ammo_num, count) << gun;
+            EXPECT_EQ(seenRounds(shooter), roundsFor(count)) << gun << " " << count;
+            shooter.fire();
+        }
+        EXPECT_EQ(seenRounds(shooter), "") << gun << ": the last round is in the chamber";
         shooter.fire();
+        EXPECT_EQ(shooter.shots(), 30) << gun;
+        EXPECT_FALSE(shooter.state()._is_slide_return) << gun << ": held open";
     }
-    EXPECT_EQ(seenRounds(shooter), "") << "the last round is in the chamber";
-    shooter.fire();
-    EXPECT_EQ(shooter.shots(), 30);
-    EXPECT_FALSE(shooter.state()._is_slide_return) << "held open";
 }
 
 // The handle swings out of the picture as it is drawn back, and lies flat again once it is let go.

@@ -1,6 +1,8 @@
 #include "random_play/auditor.h"
 
 #include "catalogue/items.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
 #include "mechanics/gun_scene.h"
 #include "ui/round_icon_row.h"
 
@@ -34,13 +36,16 @@ int Auditor::shotsFrom(const std::string& gunId) {
 }
 
 void Auditor::listen() {
+    const Page playedOn = std::exchange(listenedOn_, rig_.game().page);
     for (; soundsHeard_ < rig_.audio.played.size(); ++soundsHeard_) {
         const std::filesystem::path& file = rig_.audio.played[soundsHeard_].file;
         const std::string stem = file.stem();
         if (stem == "gl_fire") --owned_[items::grenadeAmmoId];
         if (stem != "fire" && stem != "fire_silence") continue;
         const GunRecord& gun = *guns::getGun(file.parent_path().filename().string());
-        --owned_[gun.ItemId];
+        // A gun fed from outside the stock spends none of it on its own screen.
+        const bool spends = armoury::definitionOf(gun.GunId).spendsStock || playedOn != Page::gunmain;
+        if (spends) --owned_[gun.ItemId];
         ++shotsByGun_[gun.GunId];
         ++shots_;
     }
@@ -83,6 +88,7 @@ void Auditor::checkGunScreen(const GunState& state) {
     const bool chambered = state._is_ammo_loaded && gun_->roundIcons == RoundIcons::chamberAndMagazine;
     ASSERT_GE(state._magazine_ammo_num, 0);
     ASSERT_LE(state._magazine_ammo_num, gun_->DefaultMagazineNum);
+    if (!armoury::definitionOf(gun_->GunId).spendsStock) return;
     ASSERT_LE(state._magazine_ammo_num + chambered, state.StockAmmo) << "The gun holds more than is owned";
 }
 

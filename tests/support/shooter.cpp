@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "catalogue/items.h"
 #include "catalogue/slots.h"
 #include "guns/armoury.h"
@@ -108,8 +110,33 @@ void Shooter::followGuide() {
     // The arrow goes after a while; the lines stay.
     if (const Node arrow = rig_.shown("hint_arrow")) {
         hint_ = {at, std::filesystem::path(arrow.imagePath()).stem()};
+        expectOnItsControl(at);
     }
     if (hint_.at == at) perform(hint_.gesture, at);
+}
+
+namespace {
+
+std::string describe(const Node& part) {
+    if (!part) return "no part of that name";
+    const Rect box = part.bounds();
+    return fmt::format("({}, {}) to ({}, {})", box.topLeft.x, box.topLeft.y, box.topLeft.x + box.size.x,
+                       box.topLeft.y + box.size.y);
+}
+
+}  // namespace
+
+void Shooter::expectOnItsControl(Vec2 at) const {
+    const auto* scene = dynamic_cast<const mechanics::GunScene*>(rig_.game().scenes.current());
+    if (!scene || !scene->guideTarget()) return;
+    const std::string& control = scene->guideTarget()->control;
+    const std::vector<Node> touched = rig_.game().stage.listenersAt(at);
+    const std::string under = touched.empty() ? "nothing" : touched.front().id();
+    // A part drawn in frames, or with a look of its own while it works, is known by the first name.
+    const bool onIt = !control.empty() && (under == control || under.starts_with(control + "_"));
+    EXPECT_TRUE(onIt) << state()._gun_info.GunId << ": the guide names "
+                      << (control.empty() ? "no control" : control) << " but points at " << under << " at ("
+                      << at.x << ", " << at.y << "), while it lies in " << describe(part(control));
 }
 
 void Shooter::perform(std::string_view gesture, Vec2 at) {

@@ -38,6 +38,8 @@ public:
     int shots() const;
 
 private:
+    // The test fails unless the point lies on the control that the guide names.
+    void expectOnItsControl(Vec2 at) const;
     void perform(std::string_view gesture, Vec2 at);
 
     Rig& rig_;

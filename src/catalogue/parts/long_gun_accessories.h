@@ -33,6 +33,11 @@ inline constexpr Part combatScope{
     .en = "A slim low-power scope on a one-piece mount.\nAt home both near and far.",
     .ja = "一体型マウントに載せたショートスコープ。\n近距離から中距離まで幅広く使える。"};
 
+inline constexpr Part sniperShortScope{
+    .id = "", .name = "Short scope", .kp = 90, .accuracy = 0.6, .zoom = 4,
+    .en = "A compact 1-6x scope on a one-piece mount.\nQuick to aim at near and middle range.",
+    .ja = "一体型マウントの1-6倍率ショートスコープ。\n近距離から中距離まで素早く狙える。"};
+
 inline constexpr Part holographicSight{
     .id = "", .name = "Holo sight", .kp = 75, .accuracy = 0.4, .zoom = 1.3,
     .en = "A holographic sight under a protective hood.\nIts ring and dot find a close target fast.",
@@ -102,6 +107,11 @@ inline constexpr Part suppressor{
     .id = "", .name = "Suppressor", .kp = 80, .accuracy = 0.2,
     .en = "A quick-detach suppressor.\nIt tames both report and flash.",
     .ja = "素早く着脱できるサプレッサー。\n発射音と発射炎を抑える。"};
+
+inline constexpr Part riflePowerSuppressor{
+    .id = "", .name = "Suppressor", .kp = 110, .accuracy = 0.2,
+    .en = "A long suppressor for the 7.62 mm rifle.\nIt tames both report and flash.",
+    .ja = "7.62mmライフル用のロングサプレッサー。\n発射音と発射炎を抑える。"};
 
 inline constexpr Part wrappedSuppressor{
     .id = "", .name = "Suppressor", .kp = 90, .accuracy = 0.2, .stable = 0.2,

@@ -45,6 +45,12 @@ std::vector<ItemRecord> allParts() {
              p90Parts,
              g36Parts,
              g3a3Parts,
+             umpParts,
+             ak102Parts,
+             l96a1Parts,
+             f2000Parts,
+             xm8Parts,
+             type89Parts,
              m3Parts,
          }) {
         // clang-format on

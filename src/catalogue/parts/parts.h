@@ -39,11 +39,17 @@ std::vector<ItemRecord> augParts();
 std::vector<ItemRecord> mp5a4Parts();
 std::vector<ItemRecord> p90Parts();
 std::vector<ItemRecord> g3a3Parts();
+std::vector<ItemRecord> f2000Parts();
 std::vector<ItemRecord> ak47Parts();
 std::vector<ItemRecord> m870Parts();
 std::vector<ItemRecord> m14Parts();
 std::vector<ItemRecord> wa2000Parts();
 std::vector<ItemRecord> g36Parts();
+std::vector<ItemRecord> umpParts();
+std::vector<ItemRecord> ak102Parts();
+std::vector<ItemRecord> l96a1Parts();
+std::vector<ItemRecord> xm8Parts();
+std::vector<ItemRecord> type89Parts();
 std::vector<ItemRecord> m3Parts();
 
 }  // namespace kestan2::items

@@ -39,9 +39,13 @@ struct Studio {
         return nameOf((layer.isItem() ? "items/" : "") + layer.id + ".png");
     }
 
+    // A sheet of frames shows its first.
     Image baked(const Assembly& assembly) const {
         std::vector<Image> images;
-        for (const Layer* layer : assembly) images.push_back(loadPng(assets / nameOf(*layer)));
+        for (const Layer* layer : assembly) {
+            images.push_back(layer->firstFrame ? layer->figure.renderBox(*layer->firstFrame, density)
+                                               : loadPng(assets / nameOf(*layer)));
+        }
         return flattened(images);
     }
 
@@ -53,7 +57,10 @@ struct Studio {
             std::min(static_cast<int>(std::lround(Framing{}.fill * side * density / longest)), maxZoom);
         if (zoom <= density) return subject;
         std::vector<Image> images;
-        for (const Layer* layer : assembly) images.push_back(layer->figure.renderInk(zoom));
+        for (const Layer* layer : assembly) {
+            images.push_back(layer->firstFrame ? layer->figure.renderBox(*layer->firstFrame, zoom)
+                                               : layer->figure.renderInk(zoom));
+        }
         return flattened(images);
     }
 
