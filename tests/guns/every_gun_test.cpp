@@ -123,7 +123,9 @@ TEST_P(EveryGun, TheHelpGuideNamesAControlOfTheGunAtEachPoint) {
 
 TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {
     const auto& drawn = armoury::definitionOf(gun.GunId).parts;
-    if (gun.hasShop) EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
+    if (gun.hasShop) {
+        EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
+    }
 
     // The parts pile up, so that each also meets a suppressor, a railed frame and the like. The rig reports
     // any picture or sound that is missing.
