@@ -166,7 +166,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
          .RoundNum = 9, .ReloadSpeed = 3000, .enabled = true},
         {.GunId = "m3", .GunName = "BENELLI M3", .ItemId = "ss12", .DefaultMagazineNum = 7, .Adjust = true,
          .RecoilX = 36, .RecoilY = 132, .Speed = 400, .Accuracy = 0.52, .RoundPer = 150, .RoundNum = 9,
-         .ReloadSpeed = 3000},
+         .ReloadSpeed = 3000, .enabled = true},
         {.GunId = "m2hb", .GunName = "BROWNING M2HB", .ItemId = "12799", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 30, .RecoilY = 90, .FrFull = true, .Range = 2000,
          .Speed = 890, .Accuracy = 0.78, .Locked = true, .RoundPer = 105, .ReloadSpeed = 4000,

@@ -57,6 +57,7 @@ GunDefinition smokegrenade();
 GunDefinition m134();
 GunDefinition type89();
 GunDefinition famas();
+GunDefinition m3();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -109,6 +110,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         m134(),
         type89(),
         famas(),
+        m3(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

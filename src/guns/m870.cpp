@@ -17,14 +17,11 @@ GunDefinition m870() {
         .variants = {},
         .mechanisms =
             {
-                PumpAction{.foreEnd = {"slide", "bolt"},
+                PumpAction{.bolt = {"bolt"},
                            .trigger = {.blade = {Vec2{521, 252}}},
                            .jolt = PumpAction::Jolt{.shift = {15, 0}, .angle = 1}},
                 tubeLoading(),
-                Lever{.images = {"safety", "safety_on"},
-                      .positions = {{.safety = SafetyMode::unlock}, {.safety = SafetyMode::lock}},
-                      .advancedBy = Gesture::tap,
-                      .turnsIn = 0ms},
+                crossBoltSafety,
                 shotgunEjector({466, 184}),
                 shotgunMuzzle({24, 212}, {0, -30}),
                 shotgunRecoil,

@@ -12,8 +12,8 @@ Ejector shotgunEjector(Vec2 port, std::optional<Vec2> shotPort) {
         .bodySize = {48, 18},
         .scale = 1,
         .slowPull = {.offCentre = {2, 5}, .back = {250, 350}, .up = {300, 400}},
-        .pull = {.offCentre = {10, 30}, .back = {700, 900}, .up = {1800, 2000}},
-        .shot = {.offCentre = {10, 20}, .back = {800, 1000}, .up = {2000, 2200}},
+        .pull = {.offCentre = {10, 30}, .back = {700, 900}, .up = {1600, 1800}},
+        .shot = {.offCentre = {10, 20}, .back = {1000, 1200}, .up = {1600, 1800}},
         .spin = 0.5f,
         .smoke = {.emission = {1, 10ms}, .direction = 270},
     };

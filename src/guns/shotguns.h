@@ -15,6 +15,14 @@ Ejector shotgunEjector(Vec2 port, std::optional<Vec2> shotPort = {});
 // leaves the gun's other controls free.
 HandLoading tubeLoading();
 
+// A button pushed through behind the trigger, whose red band shows while the gun can fire.
+inline const Lever crossBoltSafety{
+    .images = {"safety", "safety_on"},
+    .positions = {{.safety = SafetyMode::unlock, .selector = SelectorMode::single},
+                  {.safety = SafetyMode::lock, .selector = SelectorMode::none}},
+    .advancedBy = Gesture::tap,
+    .turnsIn = 0ms};
+
 // A hard shove into the shoulder, a little overshoot and back.
 inline const Recoil shotgunRecoil{.kick = {30, 7}, .overshoot = {{-5, -1}, 200ms}, .restsIn = 150ms};
 

@@ -12,6 +12,7 @@ public:
           state_(gun.state),
           pump_(pump),
           foreEnd_(gun.parts.all(pump.foreEnd)),
+          bolt_(gun.parts.all(pump.bolt)),
           trigger_(gun.parts["trigger"]),
           firstPull_(gun.cue("slide_pull1")),
           secondPull_(gun.cue("slide_pull2")),
@@ -36,6 +37,7 @@ public:
     void pose() override {
         const Vec2 ride{offset_ * gun_.rearward(), 0};
         for (Part& part : foreEnd_) part.ride(ride);
+        for (Part& part : bolt_) part.ride({std::max(offset_, 0.f) * gun_.rearward(), 0});
         for (std::size_t each = 0; each < switches_.size(); ++each) {
             switches_[each].get().show(static_cast<std::size_t>(selfLoading_) == each).ride(ride);
         }
@@ -57,6 +59,7 @@ private:
     void onForeEnd(const Touch& touch) {
         if (touch.phase == Phase::began) {
             dragging_ = !gun_.loadingByHand;
+            if (dragging_) switchShift_.cancel();
             startOffset_ = offset_;
             moves_ = 0;
             // A stroke that starts behind the first sound's place does not make it.
@@ -164,7 +167,7 @@ private:
     void flipSwitch() {
         selfLoading_ = !selfLoading_;
         gun_.cycledByHand = !selfLoading_;
-        gun_.steps.animate(offset_, home(), {pump_.selfLoading->shiftsIn, Easing::inOutQuad});
+        switchShift_ = gun_.steps.animate(offset_, home(), {pump_.selfLoading->shiftsIn, Easing::inOutQuad});
         publish();
     }
 
@@ -173,7 +176,7 @@ private:
     Gun& gun_;
     GunState& state_;
     const PumpAction& pump_;
-    PartList foreEnd_, switches_;
+    PartList foreEnd_, bolt_, switches_;
     Part& trigger_;
     Cue firstPull_, secondPull_, push_, locked_, blow_;
 
@@ -186,6 +189,8 @@ private:
     bool selfLoading_ = false;
     float angle_ = 0;
     float jolted_ = 0;
+    // The switch carrying the fore-end to where it sets it, until a hand takes it.
+    Step switchShift_;
 
     // The touch on the fore-end.
     bool dragging_ = false;

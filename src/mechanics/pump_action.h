@@ -42,6 +42,8 @@ struct PumpAction {
 
     // The images that ride with the fore-end.
     Names foreEnd{"slide"};
+    // Those that its bars drive back, and that stay home when the fore-end stands ahead of it.
+    Names bolt;
     float travel = 86;
     // Behind this the extractor lets go of the shell, and the ejector throws it out.
     float extractsAt = 78;

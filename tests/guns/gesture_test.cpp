@@ -302,6 +302,10 @@ const Script scripts[] = {
     {"EachControlLeavesTheOtherAsItIs", "famas", "rack, tap selector, tap safety_f, tap selector, fire", "1 shots, 1+23, cocked, bolt back"},
     {"FittingPartsLeavesBothControlsWhereTheyStand", "famas", "rack, tap selector, tap safety_f, tap safety_1, fit famas_module_lower_b01, tap selector, fire", "0 shots, 1+24, cocked, bolt back", "", "famas_module_lower_b01"},
     {"ATriggerOnTheOpenActionLetsTheBoltHome", "famas", "rack, empty, fire", "25 shots, 0+0, auto, open", ""},
+    {"ItsSwitchLetsTheShotCycleIt", "m3", "tap selector_pump, pump, fire, fire, fire", "3 shots, 1+3, cocked", "hammer_atack fire extract"},
+    {"SetToLoadItselfItRunsDryThenClicksThenRefuses", "m3", "tap selector_pump, pump, fire, fire, fire, fire, fire", "3 shots, 0+0", "locked", nullptr, 3},
+    {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked", "locked"},
+    {"SwitchedBackItPumpsAgain", "m3", "tap selector_pump, tap selector_semi, pump, fire, fire", "1 shots, 0+6", "locked"},
 };
 // clang-format on
 
@@ -370,6 +374,17 @@ TEST(BoltHandle, FallsBackFromPartway) {
     shooter.drag("slide_lever", {0, -24}, 3);
     EXPECT_TRUE(shooter.part("slide_lever").visible());
     EXPECT_EQ(rig.heard().back(), "lever");
+}
+
+// The switch on the fore-end shows how it is set, also once the parts have been fitted anew.
+TEST(PumpSwitch, IsDrawnAsItIsSetWhenThePartsAreFitted) {
+    Rig rig;
+    rig.db().addHistory("m3", "m3_stock01", false, rig.db().dateText());
+    Shooter shooter(rig, "m3");
+    shooter.tap("selector_pump");
+    play(rig, shooter, "fit m3_stock01");
+    EXPECT_TRUE(shooter.part("selector_semi").visible());
+    EXPECT_FALSE(shooter.part("selector_pump").visible());
 }
 
 // The round in the port is the chambered one: it comes with the bolt, goes out with it, and is not there

@@ -52,6 +52,7 @@ std::vector<ItemRecord> allParts() {
              xm8Parts,
              type89Parts,
              famasParts,
+             m3Parts,
          }) {
         // clang-format on
         std::ranges::move(partsOfGun(), std::back_inserter(all));

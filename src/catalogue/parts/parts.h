@@ -51,5 +51,6 @@ std::vector<ItemRecord> ak102Parts();
 std::vector<ItemRecord> l96a1Parts();
 std::vector<ItemRecord> xm8Parts();
 std::vector<ItemRecord> type89Parts();
+std::vector<ItemRecord> m3Parts();
 
 }  // namespace kestan2::items
