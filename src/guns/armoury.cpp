@@ -45,6 +45,7 @@ GunDefinition g36();
 GunDefinition ak47();
 GunDefinition g3a3();
 GunDefinition l96a1();
+GunDefinition m2hb();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -85,6 +86,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         ak47(),
         g3a3(),
         l96a1(),
+        m2hb(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -21,6 +21,9 @@ struct EveryGun : testing::TestWithParam<std::string> {
     const GunRecord& gun = *guns::getGun(GetParam());
     Rig rig;
 
+    // What its shots have taken from the stock: nothing, on a gun fed from outside it.
+    int spent(int shots) const { return armoury::definitionOf(gun.GunId).spendsStock ? shots : 0; }
+
     std::vector<const ItemRecord*> parts() const {
         std::vector<const ItemRecord*> found;
         for (const ItemRecord& item : items::getItemList()) {
@@ -59,7 +62,7 @@ TEST_P(EveryGun, TheHelpGuideAloneLeadsThroughFiringEmptyAndReloading) {
 
     rig.quit();
     rig.launch();
-    EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - shooter.shots());
+    EXPECT_EQ(rig.db().getStockAmmo(gun.ItemId), stock - spent(shooter.shots()));
 }
 
 TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
@@ -79,7 +82,7 @@ TEST_P(EveryGun, FumblingNeitherMakesRoundsNorLeavesItStuck) {
         // A control that has moved away leaves the finger on the backdrop, which pans.
         rig.shown("Gun").parent().moveTo(gunBoxHome);
 
-        ASSERT_EQ(state.StockAmmo, stock - shooter.shots());
+        ASSERT_EQ(state.StockAmmo, stock - spent(shooter.shots()));
         ASSERT_LE(state._magazine_ammo_num, std::min(state.StockAmmo, gun.DefaultMagazineNum));
         ASSERT_TRUE(state._is_slide_return || !state._is_ammo_loaded);
         if (state.StockAmmo < gun.DefaultMagazineNum + 10) break;
@@ -102,7 +105,9 @@ TEST_P(EveryGun, TheHelpGuideNeverPointsUnderAButton) {
 
 TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {
     const auto& drawn = armoury::definitionOf(gun.GunId).parts;
-    EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
+    if (gun.hasShop) {
+        EXPECT_GE(std::ranges::count(parts(), false, &ItemRecord::NoSell), 6);
+    }
 
     // The parts pile up, so that each also meets a suppressor, a railed frame and the like. The rig reports
     // any picture or sound that is missing.

@@ -1,6 +1,8 @@
 #include "random_play/auditor.h"
 
 #include "catalogue/items.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
 #include "mechanics/gun_scene.h"
 #include "ui/round_icon_row.h"
 
@@ -40,7 +42,7 @@ void Auditor::listen() {
         if (stem == "gl_fire") --owned_[items::grenadeAmmoId];
         if (stem != "fire" && stem != "fire_silence") continue;
         const GunRecord& gun = *guns::getGun(file.parent_path().filename().string());
-        --owned_[gun.ItemId];
+        if (armoury::definitionOf(gun.GunId).spendsStock) --owned_[gun.ItemId];
         ++shotsByGun_[gun.GunId];
         ++shots_;
     }
@@ -83,6 +85,8 @@ void Auditor::checkGunScreen(const GunState& state) {
     const bool chambered = state._is_ammo_loaded && gun_->roundIcons == RoundIcons::chamberAndMagazine;
     ASSERT_GE(state._magazine_ammo_num, 0);
     ASSERT_LE(state._magazine_ammo_num, gun_->DefaultMagazineNum);
+    // A belt comes from outside the stock.
+    if (!armoury::definitionOf(gun_->GunId).spendsStock) return;
     ASSERT_LE(state._magazine_ammo_num + chambered, state.StockAmmo) << "The gun holds more than is owned";
 }
 
@@ -97,7 +101,9 @@ void Auditor::checkRange() {
         return icon.visible() && icon.imagePath().find("info_ammo_") != std::string::npos &&
                !icon.imagePath().ends_with("_none.png");
     });
-    ASSERT_LE(inGun, held) << "The gun holds more than is owned";
+    if (armoury::definitionOf(gun_->GunId).spendsStock) {
+        ASSERT_LE(inGun, held) << "The gun holds more than is owned";
+    }
 }
 
 void Auditor::checkStore() {
