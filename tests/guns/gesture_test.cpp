@@ -303,11 +303,13 @@ TEST(DetachableBoltMagazine, TakesNoRoundTwice) {
 // Let go partway up, the handle is turned back down by the cocking cam, so it never stays where neither the
 // bolt nor the trigger can be worked.
 TEST(BoltHandle, FallsBackFromPartway) {
-    Rig rig;
-    Shooter shooter(rig, "l96a1");
-    shooter.drag("slide_lever", {0, -24}, 3);
-    EXPECT_TRUE(shooter.part("slide_lever").visible());
-    EXPECT_EQ(rig.heard().back(), "lever");
+    for (const char* gun : {"m24", "l96a1"}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        shooter.drag("slide_lever", {0, -24}, 3);
+        EXPECT_TRUE(shooter.part("slide_lever").visible()) << gun;
+        EXPECT_EQ(rig.heard().back(), "lever") << gun;
+    }
 }
 
 // The round in the port is the chambered one: it comes with the bolt, goes out with it, and is not there
