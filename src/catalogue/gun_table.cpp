@@ -170,7 +170,7 @@ std::vector<GunRecord> gunTable() {  // NOLINT(readability-function-size)
         {.GunId = "m2hb", .GunName = "BROWNING M2HB", .ItemId = "12799", .DefaultMagazineNum = 30,
          .Adjust = true, .PPPer = 1, .RecoilX = 30, .RecoilY = 90, .FrFull = true, .Range = 2000,
          .Speed = 890, .Accuracy = 0.78, .Locked = true, .RoundPer = 105, .ReloadSpeed = 4000,
-         .hasShop = false, .stockCaption = StockCaption::alwaysUnlimited},
+         .enabled = true, .hasShop = false, .stockCaption = StockCaption::alwaysUnlimited},
 
         // Page 12
         {.GunId = "rpg7", .GunName = "RPG-7", .ItemId = "pg7vl", .DefaultMagazineNum = 1, .Shooting = false,

@@ -66,6 +66,9 @@ struct GunRecord {
     bool listsGrenades = false;
     RoundIcons roundIcons = RoundIcons::chamberAndMagazine;
     StockCaption stockCaption = StockCaption::count;
+    // Its rounds come from outside the player's stock, such as off a belt, so that it reads unlimited and
+    // shooting it spends none.
+    bool fedFromOutside() const { return stockCaption == StockCaption::alwaysUnlimited; }
     // The footer reads "safe" whenever the selector has no mode, whatever the safety says.
     bool safeWithoutSelector = false;
     ModeTexts modeTextsJP;

@@ -58,6 +58,7 @@ GunDefinition m134();
 GunDefinition type89();
 GunDefinition famas();
 GunDefinition m3();
+GunDefinition m2hb();
 
 const GunDefinition& definitionOf(std::string_view gunId) {
     // One a line, so that guns added side by side merge cleanly.
@@ -111,6 +112,7 @@ const GunDefinition& definitionOf(std::string_view gunId) {
         type89(),
         famas(),
         m3(),
+        m2hb(),
     };
     // clang-format on
     const auto found = std::ranges::find(definitions, gunId, &GunDefinition::id);

@@ -54,7 +54,6 @@ GunDefinition l96a1() {
                     .liesBelow = 5,
                     .tilt = -10,
                     .pullSounds = {{25, "slide_pull1"}, {50, "slide_pull2"}},
-                    .fallsBackFromPartway = true,
                     .smoke = Puff{.type = &Globals::Properties8,
                                   .emission = {2},
                                   .at = {330, 186},

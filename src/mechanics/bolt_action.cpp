@@ -69,7 +69,7 @@ private:
             turnHandle(touch.at.y);
             if (lifted()) moveBolt((touch.at.x - lastX_) * gun_.rearward());
             publish();
-        } else if (touch.isOver() && bolt_.fallsBackFromPartway && position_ > 0 && !lifted()) {
+        } else if (touch.isOver() && position_ > 0 && !lifted()) {
             fallBack();
         }
         lastX_ = touch.at.x;

@@ -11,7 +11,8 @@ namespace kestan2::mechanics {
 struct BoltAction {
     // The handle's images, from turned down to fully lifted. Each move event of the finger up or down turns
     // it by one; the bolt moves only while the handle is fully lifted, and the handle turns only while the
-    // bolt is home. All of them ride with the bolt.
+    // bolt is home. Let go partway up, it is turned back down by the cocking cam. All of them ride with the
+    // bolt.
     Names handle{"slide_lever"};
     // The other images that ride with the bolt.
     Names carries{"slide"};
@@ -30,9 +31,6 @@ struct BoltAction {
     std::vector<std::pair<float, std::string>> pullSounds{{9, "slide_pull1"}, {34, "slide_pull2"}};
     // The handle meets its stop, at either end.
     std::string stopSound = "lever";
-    // A handle let go partway up is turned back down by the cocking cam, as on an action that cocks as it
-    // opens.
-    bool fallsBackFromPartway = false;
     // Smoke that a fired case leaves in the action as it is drawn out.
     std::optional<Puff> smoke;
 };

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "mechanics/barrel.h"
+#include "mechanics/belt.h"
 #include "mechanics/bolt_action.h"
 #include "mechanics/bolt_run.h"
 #include "mechanics/box_magazine.h"
@@ -41,7 +42,7 @@ using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
                  SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
                  Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help, BoltAction,
-                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher, Grenade, RotaryBarrel>;
+                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher, Grenade, RotaryBarrel, Belt>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};

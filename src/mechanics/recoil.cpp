@@ -35,7 +35,7 @@ void playRecoil(Gun& gun, const TickRecoil& recoil) {
     });
     gun.steps.after(2 * tickTime, [&] {
         gun.stance = gun.stance - recoil.kick * 0.5f;
-        if (!automatic(gun)) {
+        if (!automatic(gun) || recoil.mounted) {
             gun.moveStance({{{}, recoil.singleRestsIn, Easing::outQuad}});
         } else if (!gun.is_trigger_hold) {
             gun.moveStance({{{}, recoil.automaticRestsIn}});

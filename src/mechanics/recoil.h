@@ -33,6 +33,8 @@ struct TickRecoil {
     Stance kick{4, 0.4f};
     Millis singleRestsIn = 70ms;
     Millis automaticRestsIn = 150ms;
+    // A gun on a mount comes back to rest after every shot, in automatic fire too, in `singleRestsIn`.
+    bool mounted = false;
 };
 
 void install(Gun& gun, const TickRecoil& recoil);

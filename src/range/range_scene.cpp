@@ -36,9 +36,11 @@ public:
         game_.sound.stopAudio(Music::range);
         visit_.settle();
 
-        const int stockNum = round_.weapon.ammunition().stockNum;
-        game_.db.setAmmo(visit_.gun.ItemId, stockNum);
-        game_.server.setAmmoRequest(visit_.gun.ItemId, stockNum);
+        if (!visit_.gun.fedFromOutside()) {
+            const int stockNum = round_.weapon.ammunition().stockNum;
+            game_.db.setAmmo(visit_.gun.ItemId, stockNum);
+            game_.server.setAmmoRequest(visit_.gun.ItemId, stockNum);
+        }
         game_.server.setIssueRequest(game_.db.getIssue());
         game_.sound.releaseEventSound();
     }

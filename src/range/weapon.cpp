@@ -1,5 +1,6 @@
 #include "range/weapon.h"
 
+#include "store/stock.h"
 #include "ui/game.h"
 
 namespace kestan2::range {
@@ -21,7 +22,9 @@ Weapon::Weapon(const Visit& visit, const Field& field)
       sounds_(visit),
       aim_(visit.scope, visit.loadout, visit.game.random),
       sights_(visit, aim_),
-      ammunition_(visit.gun.DefaultMagazineNum, visit.game.db.getHeldAmmo(visit.gun.ItemId)),
+      ammunition_(visit.gun.DefaultMagazineNum, visit.gun.fedFromOutside()
+                                                    ? heldUnlimitedStock
+                                                    : visit.game.db.getHeldAmmo(visit.gun.ItemId)),
       selector_(visit.gun),
       shotPoints_(visit.loadout),
       shot_(visit.gun) {}

@@ -250,6 +250,8 @@ const Script scripts[] = {
     {"TheFiredCaseStaysUntilTheBoltIsDrawn", "l96a1", "bolt, fire, up slide_lever, draw", "1 shots, 0+9, cocked, open", "slide_pull1 slide_pull2"},
     {"TheSafetyBlocksTheBoltGun", "l96a1", "tap safety, tap safety, bolt, fire", "0 shots, 1+9, cocked, safe", "locked"},
     {"TheMagazineIsChangedWholeFromTheStock", "l96a1", "bolt, fire, tap magazine_ammo, wait 2500", "1 shots, 0+10", "mag_true"},
+    {"TheBeltOutlastsItsLinksAndSpendsNoStock", "m2hb", "rack, hold trigger 5000", "42 shots, 1+30, cocked, auto"},
+    {"TheSafetyBlocksTheHeavyGun", "m2hb", "rack, tap safety, hold trigger 600", "0 shots, 1+30, cocked, safe", ""},
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
@@ -369,11 +371,13 @@ TEST(DetachableBoltMagazine, TakesNoRoundTwice) {
 // Let go partway up, the handle is turned back down by the cocking cam, so it never stays where neither the
 // bolt nor the trigger can be worked.
 TEST(BoltHandle, FallsBackFromPartway) {
-    Rig rig;
-    Shooter shooter(rig, "l96a1");
-    shooter.drag("slide_lever", {0, -24}, 3);
-    EXPECT_TRUE(shooter.part("slide_lever").visible());
-    EXPECT_EQ(rig.heard().back(), "lever");
+    for (const char* gun : {"m24", "l96a1"}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        shooter.drag("slide_lever", {0, -24}, 3);
+        EXPECT_TRUE(shooter.part("slide_lever").visible()) << gun;
+        EXPECT_EQ(rig.heard().back(), "lever") << gun;
+    }
 }
 
 // The switch on the fore-end shows how it is set, also once the parts have been fitted anew.

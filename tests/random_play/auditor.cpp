@@ -36,16 +36,13 @@ int Auditor::shotsFrom(const std::string& gunId) {
 }
 
 void Auditor::listen() {
-    const Page playedOn = std::exchange(listenedOn_, rig_.game().page);
     for (; soundsHeard_ < rig_.audio.played.size(); ++soundsHeard_) {
         const std::filesystem::path& file = rig_.audio.played[soundsHeard_].file;
         const std::string stem = file.stem();
         if (stem == "gl_fire") --owned_[items::grenadeAmmoId];
         if (stem != "fire" && stem != "fire_silence") continue;
         const GunRecord& gun = *guns::getGun(file.parent_path().filename().string());
-        // A gun fed from outside the stock spends none of it on its own screen.
-        const bool spends = armoury::definitionOf(gun.GunId).spendsStock || playedOn != Page::gunmain;
-        if (spends) --owned_[gun.ItemId];
+        if (armoury::definitionOf(gun.GunId).spendsStock) --owned_[gun.ItemId];
         ++shotsByGun_[gun.GunId];
         ++shots_;
     }
@@ -88,6 +85,7 @@ void Auditor::checkGunScreen(const GunState& state) {
     const bool chambered = state._is_ammo_loaded && gun_->roundIcons == RoundIcons::chamberAndMagazine;
     ASSERT_GE(state._magazine_ammo_num, 0);
     ASSERT_LE(state._magazine_ammo_num, gun_->DefaultMagazineNum);
+    // A belt comes from outside the stock.
     if (!armoury::definitionOf(gun_->GunId).spendsStock) return;
     ASSERT_LE(state._magazine_ammo_num + chambered, state.StockAmmo) << "The gun holds more than is owned";
 }
@@ -103,7 +101,9 @@ void Auditor::checkRange() {
         return icon.visible() && icon.imagePath().find("info_ammo_") != std::string::npos &&
                !icon.imagePath().ends_with("_none.png");
     });
-    ASSERT_LE(inGun, held) << "The gun holds more than is owned";
+    if (armoury::definitionOf(gun_->GunId).spendsStock) {
+        ASSERT_LE(inGun, held) << "The gun holds more than is owned";
+    }
 }
 
 void Auditor::checkStore() {

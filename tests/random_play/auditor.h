@@ -37,8 +37,6 @@ private:
     int shots_ = 0;
     int lastPurchase_ = 0;
     std::size_t soundsHeard_ = 0;
-    // Where the sounds since the last listening were played: a move changes the screen at its end, if at all.
-    Page listenedOn_ = Page::main;
     bool isRestored_ = false;
     // The ammunitions whose stock the present screen counts by itself.
     std::set<std::string> held_;

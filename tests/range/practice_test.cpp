@@ -189,6 +189,19 @@ TEST(Practice, AutomaticFireEndsWithEveryKindOfRelease) {
     EXPECT_FALSE(firesOn());
 }
 
+// A belt-fed gun reads unlimited at the range too, and what it fires there comes off no stock.
+TEST(Practice, ABeltFedGunSpendsNoStock) {
+    Rig rig;
+    rig.db().setAmmo("12799", 2);
+    Marksman player(rig, "m2hb");
+    player.startPractice();
+    for (int round = 0; round < 5; ++round) player.fire();
+    EXPECT_GE(std::ranges::count(rig.heard(), "fire"), 5);
+    EXPECT_TRUE(rig.sees("x Unlimited"));
+    returnToGun(rig, "menu_return");
+    EXPECT_EQ(rig.db().getStockAmmo("12799"), 2);
+}
+
 TEST(Practice, AnEmptyGunClicksAndSaysWhatItNeeds) {
     Rig rig;
     rig.db().setAmmo("45acp", 8);
