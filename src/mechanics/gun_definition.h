@@ -42,7 +42,8 @@ using MechanismDefinition =
     std::variant<Slide, Barrel, SingleAction, DoubleAction, BoltRun, DraggedHammer, Lever, BoxMagazine,
                  SeenRounds, BreakOpen, Cylinder, FeedCartridge, Ejector, Muzzle, PortSmoke, PortRound,
                  Recoil, TickRecoil, Light, Rails, TelescopicStock, FoldingPart, Launcher, Help, BoltAction,
-                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher, Grenade, RotaryBarrel, Belt>;
+                 HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher, Grenade, RotaryBarrel,
+                 Belt>;
 
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};
