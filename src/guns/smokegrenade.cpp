@@ -27,9 +27,10 @@ const ParticleType& violetSmoke() {
 }  // namespace
 
 // The smoke grenade: a sheet-metal can that pours out a cloud of coloured smoke for three seconds, and is
-// back in the hand while the cloud drifts on.
+// back in the hand while the cloud drifts on. No scan line sweeps it, its backdrop stands at full strength,
+// and its picture keeps its shadow on the floor.
 GunDefinition smokegrenade() {
-    return handGrenade(
+    GunDefinition gun = handGrenade(
         "smokegrenade",
         Grenade{.bang = {"fire"},
                 .cloud = {{.type = &violetSmoke(),
@@ -43,6 +44,8 @@ GunDefinition smokegrenade() {
                 .homeAfter = 6000ms,
                 .readyAfter = 10ms},
         Help{{{When::ringIn, "barrel", Vec2{440, 200}}, {When::ringOut, "grenade", Vec2{440, 200}}}});
+    gun.backdrop = {.scanned = false, .alpha = 1, .shadowInPicture = true};
+    return gun;
 }
 
 }  // namespace kestan2::armoury

@@ -18,7 +18,7 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
       underlay(screen.Gun.addGroup()),
       parts(screen.Gun, definition.parts) {
     screen.hiddenInCapture.push_back(underlay);
-    screen.hiddenInCapture.push_back(parts["shadow"].node());
+    if (!definition.backdrop.shadowInPicture) screen.hiddenInCapture.push_back(parts["shadow"].node());
     for (const auto& mechanism : definition.mechanisms) {
         std::visit([this](const auto& each) { install(*this, each); }, mechanism);
     }

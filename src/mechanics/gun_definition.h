@@ -67,6 +67,13 @@ struct GunDefinition {
     // A gun fed from outside the game's stock (a belt, a launcher's own rockets) fires without spending it,
     // and does not shake the phone.
     bool spendsStock = true;
+    // The screen around it: whether a scan line sweeps it, how strong its backdrop is, and whether its shadow
+    // stays in the pictures taken of it.
+    struct Backdrop {
+        bool scanned = true;
+        float alpha = 0.95f;
+        bool shadowInPicture = false;
+    } backdrop;
 };
 
 }  // namespace kestan2::mechanics

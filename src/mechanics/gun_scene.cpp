@@ -37,7 +37,11 @@ GunScene::GunScene(Game& game, const Node& view, const GunDefinition& definition
     const Scope steps = view.scope();
     steps.every(1000ms, [this] { playOtherFire(); });
     steps.every(2000ms, [this] { playOtherFire(); });
-    steps.every(7000ms, [this] { sweepScan(); });
+    if (definition.backdrop.scanned) {
+        steps.every(7000ms, [this] { sweepScan(); });
+    } else {
+        screen_.scan_sub.hide();
+    }
     steps.eachFrame([this](Millis) {
         if (overlay_.takeRebuildRequest()) gun_.buildGunParts();
         gun_.pose();
@@ -63,7 +67,7 @@ void GunScene::addBackground() {
     const char* file = game_.settings.flags.main_creating_gun ? "shared/images/background02.jpg"
                                                               : "shared/images/background.jpg";
     const Node background = screen_.Background.addImage(file).setId("background");
-    background.setSize({1500, 960}).moveTo(screenCentre).setAlpha(0.95f);
+    background.setSize({1500, 960}).moveTo(screenCentre).setAlpha(gun_.definition.backdrop.alpha);
 
     gun_.onTouch(background, [this, last = std::optional<Vec2>()](const Touch& touch) mutable {
         if (touch.phase != Phase::moved) return last.reset();

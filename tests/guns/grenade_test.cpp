@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "support/shooter.h"
 
 // What a grenade's pieces do in the air, beyond what its gesture scripts show.
@@ -8,6 +10,18 @@ std::string heardTogether(Rig& rig) {
     std::string words;
     for (const std::string& sound : rig.heard()) words += (words.empty() ? "" : " ") + sound;
     return words;
+}
+
+// The smoke grenade's screen has no scan line sweeping it and a backdrop at full strength; the stun grenade's
+// is like any gun's.
+TEST(Grenade, OnlyTheSmokeGrenadeStandsOnAPlainBackdrop) {
+    for (const auto& [gun, scanned, alpha] : {std::tuple{"smokegrenade", false, 1.f}, {"m84", true, 0.95f}}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        rig.run(8s);
+        EXPECT_EQ(static_cast<bool>(rig.shown("scan_sub")), scanned) << gun;
+        EXPECT_FLOAT_EQ(rig.shown("background").alpha(), alpha) << gun;
+    }
 }
 
 // The ring comes off once, however quickly it is tugged again, and its pin follows it once.

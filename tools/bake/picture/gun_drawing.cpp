@@ -22,6 +22,7 @@ bool isPieceOf(const Layer& layer, const std::string& item) {
 
 // Light and shade that the gun throws on the scene, which a portrait of it leaves out.
 bool isLighting(const Layer& layer) {
+    if (layer.inPortrait) return false;
     const std::string& part = layer.isItem() ? layer.slot : layer.id;
     return part == "shadow" || part == "flashlight" || part == "muzzle_lightup";
 }
@@ -44,6 +45,7 @@ GunDrawing::GunDrawing(const std::filesystem::path& file, const std::filesystem:
             .id = id,
             .slot = attribute("data-slot"),
             .shownAtRest = attribute("display") != "none",
+            .inPortrait = attribute("data-portrait") == "keep",
             .figure = drawing.figure(element, finish.empty() ? "" : readFile(finishes / (finish + ".css"))),
         });
         if (const std::string sheet = attribute("data-sheet"); !sheet.empty()) {

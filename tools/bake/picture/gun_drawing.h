@@ -15,6 +15,8 @@ struct Layer {
     // The part that an item replaces; empty for the gun's own parts.
     std::string slot;
     bool shownAtRest = false;
+    // Lighting that a portrait of the gun keeps all the same.
+    bool inPortrait = false;
     Figure figure;
     // A sheet of frames in rows of `columns`, the first within this box of the drawing; the group draws each
     // further one so many widths of the box to the right and heights of it down.
