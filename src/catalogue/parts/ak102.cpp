@@ -6,12 +6,8 @@ namespace kestan2::items {
 std::vector<ItemRecord> ak102Parts() {
     // clang-format off
     return partsOf("ak102", {
-        {.id = "module_upper_b01", .name = "Side-mount scope", .kp = 100, .accuracy = 0.6, .zoom = 3,
-         .en = "A low-power scope on a mount that clamps to the\nside rail and sits over the dust cover.",
-         .ja = "サイドレールに固定し、ダストカバーの上に載るマウントの\n低倍率スコープ。"},
-        {.id = "module_upper_b02", .name = "Side-mount dot", .kp = 50, .accuracy = 0.3, .zoom = 1.2,
-         .en = "A small red dot on the same side mount.\nQuick on close targets.",
-         .ja = "同じサイドマウントに載せた小型ドットサイト。\n近距離の的を素早く捉える。"},
+        offered(sideMountScope, "module_upper_b01"),
+        offered(sideMountDot, "module_upper_b02"),
         {.id = "muzzle01", .name = "Ported brake", .kp = 60, .stable = 0.4, .loud = true,
          .en = "A three-port brake in place of the flash hider.\nIt holds the short muzzle down, but not the report.",
          .ja = "フラッシュハイダーと交換する3ポートのブレーキ。\n短い銃口の跳ねは抑えるが、発射音はそのまま。"},

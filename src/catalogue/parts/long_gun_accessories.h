@@ -53,6 +53,17 @@ inline constexpr Part tubeDot{
     .en = "A sealed red dot sight with a flip-up cap.\nQuick to aim with both eyes open.",
     .ja = "キャップ付きのチューブ型ドットサイト。\n両目を開けたまま素早く狙える。"};
 
+// On the side rail of the rifles whose top is a dust cover.
+inline constexpr Part sideMountScope{
+    .id = "", .name = "Side-mount scope", .kp = 100, .accuracy = 0.6, .zoom = 3,
+    .en = "A low-power scope on a mount that clamps to the\nside rail and sits over the dust cover.",
+    .ja = "サイドレールに固定し、ダストカバーの上に載るマウントの\n低倍率スコープ。"};
+
+inline constexpr Part sideMountDot{
+    .id = "", .name = "Side-mount dot", .kp = 50, .accuracy = 0.3, .zoom = 1.2,
+    .en = "A small red dot on the same side mount.\nQuick on close targets.",
+    .ja = "同じサイドマウントに載せた小型ドットサイト。\n近距離の的を素早く捉える。"};
+
 inline constexpr Part magnifier{
     .id = "", .name = "Magnifier", .kp = 55, .accuracy = 0.2, .zoom = 1.5,
     .en = "Sits behind a sight and enlarges its picture by half.",
