@@ -15,12 +15,12 @@ GunDefinition m20() {
                                .flight = 1546,
                                .appearsAt = {-246, 501},
                                .appearsTurned = -60,
-                               .legs = {{{310, 0}, 1400ms}, {{20, 0}, 1000ms, 100ms}, {{}, 300ms}},
-                               .idle = {"safety"}},
+                               .legs = {{{310, 0}, 1400ms}, {{20, 0}, 1000ms, 100ms}, {{}, 300ms}}},
                 rocketBlast({.fire = {0, 182}, .smoke = {50, 182}, .back = {700, 182}}),
                 launcherRecoil({5, 0}, 0),
                 triggerHelp({443, 240}),
             },
+        .idle = {"safety"},
         .spendsStock = false,
     };
 }

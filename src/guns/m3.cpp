@@ -11,7 +11,7 @@ GunDefinition m3() {
         .id = "m3",
         .pivot = {700, 340},
         .offset = {0, -30},
-        .parts = {"shadow", "background_fire", "flashlight", "trigger", "loading_round", "reciever_inside",
+        .parts = {"shadow", "background_fire", "flashlight", "trigger", "hammer", "loading_round", "reciever_inside",
                   "bolt", "barrel", "slide", "selector_semi", "selector_pump", "reciever", "module_upper_b",
                   "magazinecatch", "stock", "safety", "safety_on", "undermodule"},
         .variants = {},
@@ -42,6 +42,7 @@ GunDefinition m3() {
                              .port = {460, 245},
                              .trigger = {544, 267}}),
             },
+        .idle = {"hammer"},
     };
 }
 

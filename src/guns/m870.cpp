@@ -11,7 +11,7 @@ GunDefinition m870() {
         .id = "m870",
         .pivot = {700, 340},
         .offset = {0, -30},
-        .parts = {"shadow", "background_fire", "flashlight", "trigger", "barrel", "loading_round",
+        .parts = {"shadow", "background_fire", "flashlight", "trigger", "barrel", "hammer", "loading_round",
                   "reciever_inside", "bolt", "slide", "reciever", "stock", "magazinecatch", "safety",
                   "safety_on", "undermodule"},
         .variants = {},
@@ -34,6 +34,7 @@ GunDefinition m870() {
                              .port = {450, 240},
                              .trigger = {518, 267}}),
             },
+        .idle = {"hammer"},
     };
 }
 

@@ -16,12 +16,12 @@ GunDefinition rpg7() {
                                .hammerPivot = Vec2{306, 231},
                                .flight = 1196,
                                .appearsAt = {104, 397},
-                               .legs = {{{-210, 0}, 1400ms}, {{-20, 0}, 1000ms, 100ms}, {{}, 300ms}},
-                               .idle = {"hammer", "safety"}},
+                               .legs = {{{-210, 0}, 1400ms}, {{-20, 0}, 1000ms, 100ms}, {{}, 300ms}}},
                 rocketBlast({.fire = {150, 202}, .smoke = {200, 202}, .back = {610, 202}}),
                 launcherRecoil({40, 2}, -0.5f),
                 triggerHelp({275, 236}),
             },
+        .idle = {"hammer", "safety"},
         .spendsStock = false,
     };
 }

@@ -22,6 +22,7 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
     for (const auto& mechanism : definition.mechanisms) {
         std::visit([this](const auto& each) { install(*this, each); }, mechanism);
     }
+    for (const std::string& name : definition.idle) onTouch(parts[name], [](const Touch&) {});
     buildGunParts();
 }
 

@@ -64,6 +64,8 @@ struct GunDefinition {
     std::vector<Variant> variants{longBarrel};
     std::vector<Dressing> dressings;
     std::vector<MechanismDefinition> mechanisms;
+    // Parts that take a finger and do nothing, so that a drag that begins on them does not pan the view.
+    Names idle;
     // A gun fed from outside the game's stock (a belt, a launcher's own rockets) fires without spending it,
     // and does not shake the phone.
     bool spendsStock = true;

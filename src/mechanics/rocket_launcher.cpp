@@ -21,7 +21,6 @@ public:
         gun.state._cockMode = CockMode::full;
         gun.state._is_ammo_loaded = true;
         gun.onTouch(trigger_.widenReach(), [this](const Touch& touch) { onTrigger(touch); });
-        for (const std::string& name : launcher.idle) gun.onTouch(gun.parts[name], [](const Touch&) {});
     }
 
     void pose() override {

@@ -31,8 +31,6 @@ struct RocketLauncher {
     Vec2 appearsAt;
     float appearsTurned = 0;
     std::vector<Leg> legs;
-    // Parts that take a finger and do nothing, so that a drag on them does not pan the view.
-    Names idle;
 };
 
 void install(Gun& gun, const RocketLauncher& launcher);

@@ -121,6 +121,16 @@ TEST_P(EveryGun, TheHelpGuideNamesAControlOfTheGunAtEachPoint) {
     }
 }
 
+TEST_P(EveryGun, ADragThatBeginsOnAPartThatDoesNothingLeavesTheViewWhereItIs) {
+    const Shooter shooter(rig, gun.GunId);
+    const Node box = rig.shown("Gun").parent();
+    for (const std::string& name : armoury::definitionOf(gun.GunId).idle) {
+        const Vec2 at = rig.shown("Gun").find(name).bounds().centre();
+        rig.drag(at, at + Vec2{120, 60}, 6);
+        EXPECT_EQ(box.position(), gunBoxHome) << name;
+    }
+}
+
 TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {
     const auto& drawn = armoury::definitionOf(gun.GunId).parts;
     if (gun.hasShop) {
