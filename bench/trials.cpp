@@ -191,8 +191,7 @@ void scenes(const fs::path& dataDir) {
     constexpr int movesInRound = 4;
     const auto audio = openAudio();
     Player player(dataDir, *audio);
-    std::vector<GunRecord> armoury = guns::getGunList();
-    std::erase_if(armoury, [](const GunRecord& record) { return !record.enabled; });
+    const std::vector<GunRecord>& armoury = guns::getGunList();
 
     std::vector<double> list, gun, scan;
     const auto timed = [&player](std::vector<double>& times, const Action& action) {

@@ -59,7 +59,6 @@ struct GunRecord {
     int RoundNum = 1;       // Pellets.
     int ReloadSpeed = 800;  // Milliseconds.
     bool GameCenter = false;
-    bool enabled = false;  // It has a scene.
 
     bool hasShop = true;
     // Its shop sells 40 mm grenades and its footer counts them.

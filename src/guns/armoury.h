@@ -8,7 +8,7 @@ struct GunDefinition;
 
 namespace kestan2::armoury {
 
-// Every gun that the catalogue enables has one; it lives as long as the program. Throws for any other id.
+// Every gun in the catalogue has one; it lives as long as the program. Throws for any other id.
 const mechanics::GunDefinition& definitionOf(std::string_view gunId);
 
 }  // namespace kestan2::armoury

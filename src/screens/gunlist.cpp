@@ -60,17 +60,13 @@ void GunlistScene::exitScene() {
 void GunlistScene::addCard(const GunRecord& gun, Vec2 at) {
     const Node card = cards_.addGroup().setId("card_" + gun.GunId).moveTo(at);
     const bool locked = game_.db.isLocked(gun);
-    if (gun.enabled) {
-        addThumbnail(card, gun, locked);
-    } else {
-        card.setAlpha(0.6).addImage("shared/images/gun_absent.png");
-    }
+    addThumbnail(card, gun, locked);
     if (gun.NewFlag) newMarks_.addImage("shared/images/newgun.png").moveTo(at + Vec2{0, -57});
     if (locked) card.addImage("shared/images/lockgun.png").setId("lock").moveTo({-110, -50});
     if (gun.GameCenter && !game_.device.isAndroid()) {
         card.addImage("shared/images/logo_gamecenter_mini.png").setAlpha(0.3).moveTo({100, 53});
     }
-    if (gun.Shooting && gun.enabled) addSpecBars(card, gun);
+    if (gun.Shooting) addSpecBars(card, gun);
     addName(card, gun);
     addDivider(card, {0, 80});
 }

@@ -51,7 +51,6 @@ TEST(GunTable, EveryLockCanBeOpened) {
             EXPECT_EQ(guns::getLockedGun(key->GunId), &gun) << "a gun unlocks only one other";
             EXPECT_LT(key, &gun) << "locks that point backwards cannot form a ring";
             EXPECT_TRUE(key->Shooting);
-            EXPECT_TRUE(key->enabled || !gun.enabled);
         }
     }
 }

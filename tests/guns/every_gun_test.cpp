@@ -6,15 +6,13 @@
 #include "mechanics/gun_definition.h"
 #include "support/shooter.h"
 
-// What every enabled gun must pass. A new gun needs tests of its own only for what is new in it.
+// What every gun must pass. A new gun needs tests of its own only for what is new in it.
 namespace kestan2 {
 namespace {
 
-std::vector<std::string> enabledGuns() {
+std::vector<std::string> everyGun() {
     std::vector<std::string> ids;
-    for (const GunRecord& gun : guns::getGunList()) {
-        if (gun.enabled) ids.push_back(gun.GunId);
-    }
+    for (const GunRecord& gun : guns::getGunList()) ids.push_back(gun.GunId);
     return ids;
 }
 
@@ -152,7 +150,7 @@ TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Guns, EveryGun, testing::ValuesIn(enabledGuns()),
+INSTANTIATE_TEST_SUITE_P(Guns, EveryGun, testing::ValuesIn(everyGun()),
                          [](const auto& gun) { return gun.param; });
 
 }  // namespace

@@ -24,7 +24,7 @@ std::vector<std::string> shareOfGuns(int seed) {
     std::vector<std::string> ids;
     int turn = seed + seed / runs;
     for (const GunRecord& gun : guns::getGunList()) {
-        if (gun.enabled && turn++ % runs == 0) ids.push_back(gun.GunId);
+        if (turn++ % runs == 0) ids.push_back(gun.GunId);
     }
     return ids;
 }

@@ -29,7 +29,7 @@ void awaitBoard(Rig& rig) {
 TEST(Practice, EveryGunAndOpticHasItsPicturesAndSounds) {
     Rig rig;
     for (const GunRecord& gun : guns::getGunList()) {
-        if (!gun.enabled || !gun.Shooting) continue;
+        if (!gun.Shooting) continue;
         Marksman(rig, gun.GunId);
         for (const ItemRecord* item : items::getItemGunList(gun.GunId)) {
             if (item->PartsCategory == "module_upper_b" || item->Silent) {
@@ -41,7 +41,7 @@ TEST(Practice, EveryGunAndOpticHasItsPicturesAndSounds) {
 
 TEST(Practice, AGoodRoundUnlocksAGunAndPaysWhatTheBoardSays) {
     for (const GunRecord& locked : guns::getGunList()) {
-        if (!locked.enabled || locked.TargetGunId.empty()) continue;
+        if (locked.TargetGunId.empty()) continue;
         SCOPED_TRACE(locked.GunId);
         const bool isJapanese = locked.TargetGunId == "g17";
         Rig rig({.language = isJapanese ? Language::ja : Language::en});

@@ -118,17 +118,21 @@ TEST_F(GunList, ALockedCardTellsItsConditionUntilItIsUnlocked) {
     EXPECT_TRUE(leaving());
 }
 
-TEST_F(GunList, AGunWithoutASceneIsNamedButOnlySwipes) {
-    const auto gun = std::ranges::find(guns::getGunList(), false, &GunRecord::enabled);
-    if (gun == guns::getGunList().end()) GTEST_SKIP() << "Every gun has its scene.";
-    openAt(gun->GunId);
-    const int before = page();
-    const Vec2 at = rig.shown("card_" + gun->GunId).bounds().centre();
-    EXPECT_TRUE(rig.sees(gun->GunName));
-    rig.tap(at);
-    EXPECT_FALSE(leaving());
-    rig.drag(at, at + Vec2{120, 0});
-    EXPECT_EQ(page(), before - 1);
+// As a new player finds them: a locked gun tells its unlock rule, and every other opens.
+TEST_F(GunList, EveryCardOpensItsGunOrTellsHowToUnlockIt) {
+    for (const GunRecord& gun : guns::getGunList()) {
+        SCOPED_TRACE(gun.GunId);
+        openAt(gun.GunId);
+        const bool locked = rig.db().isLocked(gun);
+        rig.tap(gun.GunId);
+        rig.run(1s);
+        if (locked) {
+            EXPECT_TRUE(rig.sees("UNLOCK CONDITION"));
+        } else {
+            EXPECT_EQ(rig.game().page, Page::gunmain);
+            EXPECT_TRUE(rig.game().stage.root().find("Gun"));
+        }
+    }
 }
 
 TEST_F(GunList, ACardShowsThePlayersOwnGun) {

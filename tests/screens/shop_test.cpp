@@ -189,7 +189,7 @@ TEST(ShopPictures, EveryShopOpensInBothLanguages) {
     for (const Language language : {Language::en, Language::ja}) {
         Rig rig({.language = language});
         for (const GunRecord& gun : guns::getGunList()) {
-            if (gun.enabled && gun.hasShop) rig.open(Page::shop, {.gun_id = gun.GunId});
+            if (gun.hasShop) rig.open(Page::shop, {.gun_id = gun.GunId});
         }
         rig.open(Page::shop_detail, {.gun_id = "g17", .item_id = "g17_slide01"});
         rig.tap("btn_buy");

@@ -44,8 +44,8 @@ Contestant ownContestant(const Visit& visit) {
 Contestant opponentFrom(const MatchEvent& card) {
     const std::vector<std::string> nameAndId = match::split(url_decode(card.gumName), '@');
     const GunRecord* gun = nameAndId.size() > 1 ? guns::getGun(nameAndId[1]) : nullptr;
-    // A gun that has no scene here has no sounds or thumbnail either.
-    if (!gun || !gun->enabled) gun = &guns::fallbackGun();
+    // A gun that the catalogue does not know has no sounds or thumbnail here.
+    if (!gun) gun = &guns::fallbackGun();
     return {.nickname = printableCharacters(url_decode(card.nickNmae), longestNickname),
             .country = knownCountry(card.country),
             .gunTitle = printableCharacters(nameAndId[0], longestName) + " / " +
