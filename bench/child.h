@@ -12,4 +12,7 @@ using Figures = std::map<std::string, double>;
 // with its log, when it fails.
 Figures runChild(std::vector<std::string> command);
 
+// Runs a command to its end and gives the milliseconds that it took. Throws, with its log, when it fails.
+double timeCommand(std::vector<std::string> command);
+
 }  // namespace kestan2::bench

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "bench/child.h"
 #include "bench/gauges.h"
 #include "bench/trials.h"
+#include "catalogue/guns.h"
 #include "platform/desktop.h"
 #include "support/temporary_folder.h"
 
@@ -96,16 +98,44 @@ void measureRotary(const Figures& bare) {
     print({"  gun moved on the screen", "px", game.at("gunMoved"), 1});
 }
 
+void printGrowth(double early, double late) {
+    print({"  growth", "%", 100 * (late - early) / early, 5});
+}
+
 void measureScenes(const Figures& bare) {
     const Figures game = trial("scenes");
     print({"Building the gun list, longest", "ms", game.at("list"), 100});
-    print({"Building a gun scene, longest", "ms", game.at("gun"), 100});
+    const auto heaviest = static_cast<std::size_t>(game.at("heaviestGun"));
+    print({"Building a gun scene, longest (" + guns::getGunList().at(heaviest).GunId + ")", "ms",
+           game.at("gun"), 100});
     print({"  median", "ms", game.at("usualGun")});
     print({"  frame that saves its thumbnail, median", "ms", game.at("scan")});
-    const double early = game.at("memoryAfter20"), late = game.at("memoryAfter200");
-    printMemory("Resident memory after 20 scene moves", early, bare);
-    printMemory("  after 200", late, bare);
-    print({"  growth", "%", 100 * (late - early) / early, 5});
+    printMemory("Resident memory after visiting one gun", game.at("memoryAfterOne"), bare);
+    printMemory("  after visiting every gun", game.at("memoryAfterAll"), bare);
+    printGrowth(game.at("memoryAfterOne"), game.at("memoryAfterAll"));
+    printMemory("Resident memory after 20 scene moves", game.at("memoryAfter20"), bare);
+    printMemory("  after 200", game.at("memoryAfter200"), bare);
+    printGrowth(game.at("memoryAfter20"), game.at("memoryAfter200"));
+}
+
+// From a clean clone of the sources, as a new contributor starts: the whole build and every test, then the
+// build and start after one drawing is touched.
+void measureBuilding() {
+    const fs::path sources = KESTAN2_SOURCE_DIR;
+    if (!fs::exists(sources / ".git")) {
+        fmt::print("Building: the sources are not a git checkout, so there is nothing to clone\n");
+        return;
+    }
+    const TemporaryFolder folder;
+    const fs::path clone = folder / "kestan2";
+    timeCommand({"git", "clone", "--quiet", sources.string(), clone.string()});
+    print({"A fresh ./test.sh: every build and every test", "min",
+           timeCommand({(clone / "test.sh").string()}) / 60'000, 10});
+
+    const fs::path drawing = clone / "art/guns/m4a1.svg";
+    std::ofstream(drawing, std::ios::app) << "<!-- touched -->\n";
+    print({"./run.sh after changing one drawing, to the game's start", "s",
+           timeCommand({(clone / "run.sh").string(), "--version"}) / 1000, 20});
 }
 
 void measureAll() {
@@ -124,6 +154,7 @@ void measureAll() {
     measureFire("range", "Range on automatic", bare);
     measureRotary(bare);
     measureScenes(bare);
+    measureBuilding();
 }
 
 }  // namespace

@@ -202,7 +202,8 @@ void scenes(const fs::path& dataDir) {
     const auto openList = [&] { timed(list, [&] { player.open(Page::gunlist); }); };
 
     openList();
-    for (std::size_t round = 0; round < 200 / movesInRound; ++round) {
+    const std::size_t rounds = std::max<std::size_t>(200 / movesInRound, armoury.size());
+    for (std::size_t round = 0; round < rounds; ++round) {
         const GunRecord& record = armoury[round % armoury.size()];
         if (round < armoury.size()) {
             // The gun is hidden until its scan starts.
@@ -217,11 +218,14 @@ void scenes(const fs::path& dataDir) {
         player.open(Page::shop, record.GunId);
         player.open(record.Shooting ? Page::range : Page::gacha, record.GunId);
         openList();
+        if (round == 0) report("memoryAfterOne", residentMegabytes());
+        if (round + 1 == armoury.size()) report("memoryAfterAll", residentMegabytes());
         if (round + 1 == 20 / movesInRound) report("memoryAfter20", residentMegabytes());
     }
     report("memoryAfter200", residentMegabytes());
     report("list", percentile(list, 100));
     report("gun", percentile(gun, 100));
+    report("heaviestGun", static_cast<double>(std::ranges::max_element(gun) - gun.begin()));
     report("usualGun", percentile(gun, 50));
     report("scan", percentile(scan, 50));
 }
