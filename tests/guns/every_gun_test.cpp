@@ -119,6 +119,11 @@ TEST_P(EveryGun, TheHelpGuideNamesAControlOfTheGunAtEachPoint) {
     }
 }
 
+// The catalogue says it for the footer and the range, the definition for the gun's own screen.
+TEST_P(EveryGun, ItSpendsStockWhereverItCountsIt) {
+    EXPECT_EQ(armoury::definitionOf(gun.GunId).spendsStock, gun.stockCaption == StockCaption::count);
+}
+
 TEST_P(EveryGun, ADragThatBeginsOnAPartThatDoesNothingLeavesTheViewWhereItIs) {
     const Shooter shooter(rig, gun.GunId);
     const Node box = rig.shown("Gun").parent();
