@@ -7,7 +7,8 @@ namespace {
 const Fitted lowHandle{"frontsight", numbered("g36_frontsight", {4, 5, 6, 7})};
 
 Names partsWithWindow() {
-    Names parts{"shadow", "background_fire", "bolt", "stock", "stock_close", "stock_open", "trigger"};
+    Names parts{"shadow", "shadow_folded", "background_fire", "bolt",
+                "stock",  "stock_close",   "stock_open",      "trigger"};
     // The rounds lie behind the magazine's clear walls.
     for (std::string& image : roundPairs(30)) parts.push_back(std::move(image));
     parts.insert(parts.end(),
@@ -76,7 +77,7 @@ GunDefinition g36() {
                                .carries = {"flashlight"}},
                           }},
                 railLight(lights),
-                SequenceStock{.frameSize = {440, 150}},
+                SequenceStock{.frameSize = {440, 150}, .foldedShadow = "shadow_folded"},
                 FoldingPart{{{.part = "bipod_foot",
                               .pivot = {150, 228},
                               .restAngle = 3,

@@ -15,8 +15,8 @@ Names stackedRounds() {
 }
 
 Names partsWithStack() {
-    Names parts{"shadow",      "background_fire", "stock_pipe", "stock_open",
-                "stock_close", "stock",           "stock_on",   "trigger"};
+    Names parts{"shadow",      "shadow_folded", "background_fire", "stock_pipe", "stock_open",
+                "stock_close", "stock",         "stock_on",        "trigger"};
     // The rounds lie behind the magazine's smoked walls.
     for (std::string& image : stackedRounds()) parts.push_back(std::move(image));
     parts.insert(parts.end(),
@@ -99,7 +99,7 @@ GunDefinition ump() {
                                    .bounds = {{items("module_lower_b", {1, 2}), 240, 300}},
                                    .carries = {"flashlight"}}}},
                 railLight(items("module_lower_b", {1, 2})),
-                SequenceStock{.frameSize = {440, 120}},
+                SequenceStock{.frameSize = {440, 120}, .foldedShadow = "shadow_folded"},
                 FoldingPart{{{.part = "frontsight_arm", .pivot = {220, 160}, .turnedAngle = -90}}},
                 FoldingPart{{bipodFoot}},
                 Help{.rows = {{When::uncocked, "slide", Vec2{233, 152}, Gesture::right},

@@ -7,8 +7,8 @@ namespace {
 const Fitted lowHump{"frontsight", numbered("xm8_frontsight", {4, 5, 6, 7})};
 
 Names partsWithFill() {
-    Names parts{"shadow",      "background_fire", "bolt",    "stock",
-                "stock_close", "stock_open",      "trigger", "magazine"};
+    Names parts{"shadow",      "shadow_folded", "background_fire", "bolt",    "stock",
+                "stock_close", "stock_open",    "trigger",         "magazine"};
     // One tinted picture of the rounds over the magazine's clear walls.
     for (std::string& image : roundPairs(30)) parts.push_back(std::move(image));
     parts.insert(parts.end(),
@@ -85,7 +85,7 @@ GunDefinition xm8() {
                                .carries = {"flashlight"}},
                           }},
                 railLight(items("module_lower_b", {1, 2})),
-                SequenceStock{.frameSize = {440, 160}},
+                SequenceStock{.frameSize = {440, 160}, .foldedShadow = "shadow_folded"},
                 FoldingPart{{bipodFoot}},
                 // Held open, it is the handle, resting near the end of its travel, that closes the bolt on a
                 // fresh magazine.

@@ -18,7 +18,7 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
       underlay(screen.Gun.addGroup()),
       parts(screen.Gun, definition.parts) {
     screen.hiddenInCapture.push_back(underlay);
-    if (!definition.backdrop.shadowInPicture) screen.hiddenInCapture.push_back(parts["shadow"].node());
+    castsShadow(parts["shadow"]);
     for (const auto& mechanism : definition.mechanisms) {
         std::visit([this](const auto& each) { install(*this, each); }, mechanism);
     }
@@ -73,6 +73,10 @@ void Gun::onTouch(Part& part, TouchHandler handler, std::function<bool()> active
 
 void Gun::onTouch(const Rect& zone, TouchHandler handler) {
     onTouch(underlay.addGroup().setHitArea(zone), std::move(handler));
+}
+
+void Gun::castsShadow(const Part& part) {
+    if (!definition.backdrop.shadowInPicture) screen.hiddenInCapture.push_back(part.node());
 }
 
 bool Gun::onGunTouch(Touch touch, const TouchHandler& handler) {

@@ -113,6 +113,8 @@ public:
         Part& part, TouchHandler handler, std::function<bool()> active = [] { return true; });
     // An unseen area that takes touches, for a control that works even when nothing is drawn for it.
     void onTouch(const Rect& zone, TouchHandler handler);
+    // A shadow that the gun casts on its backdrop, left out of its pictures unless the backdrop keeps it.
+    void castsShadow(const Part& part);
 
     // --- For working.
 

@@ -190,7 +190,10 @@ public:
           still_(gun.parts["stock"]),
           folding_(gun.parts[stock.folding]),
           unfolding_(gun.parts[stock.unfolding]),
+          shadow_(gun.parts["shadow"]),
+          foldedShadow_(stock.foldedShadow.empty() ? nullptr : &gun.parts[stock.foldedShadow]),
           sound_(gun.cue("stock")) {
+        if (foldedShadow_) gun.castsShadow(*foldedShadow_);
         for (Part* sheet : {&folding_, &unfolding_}) {
             gun.onTouch(
                 *sheet, [this](const Touch& touch) { onTouch(touch); }, [this] { return !fixed(); });
@@ -214,6 +217,12 @@ public:
         const int frame = std::min(static_cast<int>(frame_), stock_.frames - 1);
         folding_.node().setFrame(unfolding ? 0 : frame);
         unfolding_.node().setFrame(unfolding ? frame : 0);
+        if (foldedShadow_) {
+            const float run = std::min(frame_ / static_cast<float>(stock_.frames), 1.f);
+            const float folded = fixed ? 0 : folded_ ? run : ran_ ? 1 - run : 0;
+            shadow_.fade(1 - folded);
+            foldedShadow_->fade(folded);
+        }
     }
 
 private:
@@ -234,6 +243,8 @@ private:
     Part& still_;
     Part& folding_;
     Part& unfolding_;
+    Part& shadow_;
+    Part* foldedShadow_;
     Cue sound_;
 
     bool folded_ = false;

@@ -93,6 +93,9 @@ struct SequenceStock {
     Vec2 frameSize;
     int frames = 16;
     Millis playsIn = 600ms;
+    // The gun's shadow with the butt folded away, if it has one: it takes the place of the part "shadow" as
+    // the stock folds, and gives it back as it unfolds.
+    std::string foldedShadow;
 };
 
 void install(Gun& gun, const SequenceStock& stock);

@@ -493,8 +493,9 @@ TEST(FoldingHandle, NarrowsAsItIsPulledAndSpringsBack) {
     EXPECT_TRUE(shooter.state().cocked());
 }
 
-// The stock swings round by the frames of one sheet and back by those of the other. A tap during a swing is
-// lost, fitting parts brings it back unfolded, and a fitted stock is fixed.
+// The stock swings round by the frames of one sheet and back by those of the other, and the shadow without
+// the butt takes the place of the whole one. A tap during a swing is lost, fitting parts brings it back unfolded, and a fitted stock is
+// fixed.
 TEST(SequenceStock, FoldsByItsFramesAndBack) {
     Rig rig;
     rig.db().addHistory("g36", "g36_muzzle01", false, rig.db().dateText());
@@ -506,20 +507,28 @@ TEST(SequenceStock, FoldsByItsFramesAndBack) {
         }
         return std::string(shooter.part("stock").visible() ? "stock" : "");
     };
+    const auto shadow = [&] {
+        EXPECT_FLOAT_EQ(shooter.part("shadow").alpha() + shooter.part("shadow_folded").alpha(), 1);
+        return shooter.part("shadow").alpha();
+    };
     EXPECT_EQ(shown(), "stock_close 0");
+    EXPECT_EQ(shadow(), 1);
 
     rig.tap(shooter.spotOn("stock_close"));
     rig.run(300ms);
     EXPECT_EQ(rig.heard(), std::vector<std::string>{"stock"});
     EXPECT_THAT(shooter.part("stock_close").frame(), testing::AllOf(testing::Gt(4), testing::Lt(11)));
+    EXPECT_THAT(shadow(), testing::AllOf(testing::Gt(0.2), testing::Lt(0.8)));
     rig.tap(shooter.spotOn("stock_close"));
     rig.run(400ms);
     EXPECT_EQ(shown(), "stock_close 15") << "folded, and the tap on the way was lost";
     EXPECT_TRUE(rig.heard().empty());
+    EXPECT_EQ(shadow(), 0);
 
     shooter.tap("stock_close");
     rig.run(300ms);
     EXPECT_EQ(shown(), "stock_open 15");
+    EXPECT_EQ(shadow(), 1);
 
     shooter.tap("stock_open");
     for (const char* id : {"menu_customize", "g36_muzzle01", "custom_update"}) {
@@ -528,6 +537,7 @@ TEST(SequenceStock, FoldsByItsFramesAndBack) {
     }
     rig.run(2800ms);
     EXPECT_EQ(shown(), "stock_close 0");
+    EXPECT_EQ(shadow(), 1);
 
     rig.restart();
     fitItem(rig.db(), "g36_stock01");
