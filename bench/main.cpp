@@ -132,8 +132,15 @@ void measureBuilding() {
     print({"A fresh ./test.sh: every build and every test", "min",
            timeCommand({(clone / "test.sh").string()}) / 60'000, 10});
 
+    // A mark on the trigger, which the baker has to draw again, and every picture that shows it.
     const fs::path drawing = clone / "art/guns/m4a1.svg";
-    std::ofstream(drawing, std::ios::app) << "<!-- touched -->\n";
+    std::string text;
+    std::getline(std::ifstream(drawing), text, '\0');
+    const std::string trigger = R"(<g id="trigger"><use href="#ar-trigger"/>)";
+    const std::size_t at = text.find(trigger);
+    if (at == std::string::npos) throw std::runtime_error("the M4A1's trigger is not drawn as it was");
+    text.insert(at + trigger.size(), R"(<path class="hair" d="M500 240h2"/>)");
+    std::ofstream(drawing) << text;
     print({"./run.sh after changing one drawing, to the game's start", "s",
            timeCommand({(clone / "run.sh").string(), "--version"}) / 1000, 20});
 }
