@@ -36,11 +36,12 @@ GunDefinition m14() {
                   "reciever_upper",
                   "reciever_lower_op",
                   "reciever_lower",
+                  // The operating rod runs outside the receiver, over the selector when it is back.
+                  "safety",
                   "slide",
                   "frontsight",
                   "frontsight_arm",
                   "muzzle",
-                  "safety",
                   "slidestop",
                   "slidestop_on",
                   "handguard",

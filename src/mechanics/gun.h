@@ -186,6 +186,8 @@ public:
     bool slideHeld = false;
     // A charging handle stands locked at the rear, or is going into its notch.
     bool handleLocked = false;
+    // The safety holds the handle where it stands: it can go no further back, so it cannot be let go.
+    bool handleHeldBySafety = false;
     bool is_trigger_hold = false;
     // The gun is kicking too hard for the trigger to be pulled.
     bool recoil_running = false;

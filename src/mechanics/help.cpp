@@ -23,7 +23,9 @@ bool holds(When when, const Gun& gun) {
     case When::halfCocked: return chambered && state._cockMode == CockMode::half;
     case When::uncocked: return chambered && !state.cocked();
     case When::unlatched: return chambered && gun.unlatched;
-    case When::onSafe: return state.locked() && state._is_slide_return && (chambered || canChamber);
+    case When::onSafe:
+        return state.locked() && (state._is_slide_return || gun.handleHeldBySafety) &&
+               (chambered || canChamber);
     case When::selectorOnSafe:
         return !state.locked() && state._selectorMode == SelectorMode::none && state._is_slide_return &&
                (chambered || canChamber);

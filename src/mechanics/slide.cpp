@@ -49,6 +49,7 @@ public:
     }
 
     void pose() override {
+        gun_.handleHeldBySafety = state_.locked() && slide_.travelOnSafe && offset_ >= *slide_.travelOnSafe;
         for (Part& part : carried_) part.ride({offset_ * gun_.rearward(), 0});
         for (Part& part : carriedByHand_) part.ride({handOffset() * gun_.rearward(), 0});
         for (Part& part : bolt_) part.ride({boltOffset() * gun_.rearward(), 0});

@@ -229,6 +229,7 @@ const Script scripts[] = {
     {"OnSafeTheHandleGoesBackOnlyPartWay", "m14", "tap lock, rack", "0 shots, 0+20, safe, auto", "slide_pull1 slide_push1"},
     {"APullShortOfTheEndChambersWithoutCocking", "m14", "pull 69 10, fire", "0 shots, 1+19, auto", ""},
     {"TheHandleStaysBackAfterTheLastRound", "m14", "rack, hold trigger 2000, fire", "20 shots, 0+0, cocked, auto, open, bolt back", ""},
+    {"TheGuideTakesOffTheSafetyThatHoldsTheHandleBack", "m14", "rack, hold trigger 2000, reload, tap safety, tap lock, guide, guide, wait 500", "20 shots, 1+19, cocked"},
     {"TheHandleLocksBackOverAnEmptyChamber", "mp5a4", "rack, lock", "0 shots, 0+29, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1"},
     {"APullDownFreesTheLockedHandle", "mp5a4", "rack, lock, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
     {"TheSlideStopFreesTheLockedHandle", "mp5a4", "rack, lock, tap slidestop", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
