@@ -233,6 +233,11 @@ bool Node::visible() const {
     return read(&NodeData::visible);
 }
 
+bool Node::hearsTouches() const {
+    const NodeData* node = data();
+    return node && node->hearsTouches();
+}
+
 bool Node::showing() const {
     const NodeData* node = data();
     while (node && node->shown() && node->parent) node = node->parent;
@@ -356,6 +361,10 @@ Node Node::onTouch(TouchListener listener) const {
 
 Node Node::blockTouches() const {
     return onTouch([](const Touch&) { return true; });
+}
+
+Node Node::listensWhile(std::function<bool()> condition) const {
+    return change([&](NodeData& node) { node.listening = std::move(condition); });
 }
 
 Node Node::onWheel(std::function<void(float)> listener) const {

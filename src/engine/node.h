@@ -127,6 +127,8 @@ public:
     Node show() const { return setVisible(true); }
     Node hide() const { return setVisible(false); }
     bool visible() const;
+    // It has a touch listener, and the listener hears now.
+    bool hearsTouches() const;
     // Whether neither the node nor anything above it is hidden or fully faded.
     bool showing() const;
 
@@ -169,6 +171,8 @@ public:
     Node onTouch(TouchListener listener) const;
     // Keeps every touch and does nothing with it.
     Node blockTouches() const;
+    // The touch listener hears only while `condition` holds; meanwhile touches go to whatever lies below.
+    Node listensWhile(std::function<bool()> condition) const;
     Node onWheel(std::function<void(float turn)> listener) const;
     // Replaces the bounds of the content by `area` of the node's own space. It works on an empty group, which
     // makes an invisible zone.

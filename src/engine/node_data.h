@@ -61,6 +61,8 @@ struct NodeData : std::enable_shared_from_this<NodeData> {
     Blend blend = Blend::normal;
 
     std::shared_ptr<TouchListener> touchListener;
+    // While it does not hold, the touch listener is as good as none.
+    std::function<bool()> listening;
     std::function<void(float)> wheelListener;
     std::optional<Rect> hitArea;
     std::optional<float> inkReach;
@@ -68,6 +70,7 @@ struct NodeData : std::enable_shared_from_this<NodeData> {
     std::vector<std::shared_ptr<void>> owned;
 
     bool shown() const { return visible && alpha > 0; }
+    bool hearsTouches() const { return touchListener && (!listening || listening()); }
     Transform transform() const { return Transform::placing(position, pivot, rotation, scale); }
     Transform screenTransform() const {
         return parent ? parent->screenTransform() * transform() : transform();

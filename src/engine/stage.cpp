@@ -17,7 +17,7 @@ bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<N
     const Vec2 local = node.transform().inverse()(point);
     if (node.clip && !node.clip->contains(local)) return false;
 
-    const bool listens = node.touchListener || node.wheelListener;
+    const bool listens = node.hearsTouches() || node.wheelListener;
     bool hit = false;
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
         hit |= collectListeners(**child, local, heardAbove || listens, listeners);
@@ -110,7 +110,7 @@ void Stage::wheel(const Wheel& wheel) {
 std::vector<Node> Stage::listenersAt(Vec2 point) const {
     std::vector<Node> nodes;
     for (NodeData* node : listenersUnder(*root_, point)) {
-        if (node->touchListener) nodes.push_back(Node(*node));
+        if (node->hearsTouches()) nodes.push_back(Node(*node));
     }
     return nodes;
 }

@@ -28,9 +28,13 @@ public:
         gun.physics.addStatic(
             grenade.floor.centre(),
             {.size = grenade.floor.size, .friction = 1, .category = floorCategory, .mask = pieceCategory});
-        gun.onTouch(ring_.part, [this](const Touch& touch) {
-            if (touch.phase == Phase::ended) pull();
-        });
+        // Once it is out, the ring lets a finger through to the body that it may have fallen on.
+        gun.onTouch(
+            ring_.part,
+            [this](const Touch& touch) {
+                if (touch.phase == Phase::ended) pull();
+            },
+            [this] { return !pulling_ && !gun_.grenade.pulled && !gun_.grenade.thrown; });
         gun.onTouch(body_.part, [this](const Touch& touch) {
             if (touch.phase == Phase::ended) throwIt();
         });

@@ -60,6 +60,9 @@ void Gun::onTouch(const Node& node, TouchHandler handler) {
 
 void Gun::onTouch(Part& part, TouchHandler handler, std::function<bool()> active) {
     part.controls.push_back({std::move(handler), std::move(active)});
+    part.node().listensWhile([&part] {
+        return std::ranges::any_of(part.controls, [](const Control& each) { return each.active(); });
+    });
     part.node().onTouch([this, &part](const Touch& touch) {
         if (touch.phase == Phase::began && !finger_) {
             const auto control =

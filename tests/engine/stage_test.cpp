@@ -33,6 +33,7 @@ TEST_F(StageTest, ATouchGoesDownUntilItIsKeptAndThenStaysThere) {
     listen(box(group), "child ", false);
     listen(box(stage.root()), "hidden ", true).hide();
     listen(box(stage.root()), "faded ", true).setAlpha(0);
+    listen(box(stage.root()), "deaf ", true).listensWhile([] { return false; });
     listen(box(stage.root().addGroup().setClip({{0, 0}, {10, 10}})), "clipped ", true);
     box(stage.root());
 

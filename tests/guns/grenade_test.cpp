@@ -24,7 +24,8 @@ TEST(Grenade, OnlyTheSmokeGrenadeStandsOnAPlainBackdrop) {
     }
 }
 
-// The ring comes off once, however quickly it is tugged again, and its pin follows it once.
+// The ring comes off once, however quickly it is tugged again, and its pin follows it once. Once out, it lets
+// a finger through to whatever it has fallen on.
 TEST(Grenade, ASecondTugOnTheRingPullsNothing) {
     Rig rig;
     Shooter shooter(rig, "m84");
@@ -39,6 +40,7 @@ TEST(Grenade, ASecondTugOnTheRingPullsNothing) {
     rig.run(600ms);
     EXPECT_EQ(heardTogether(rig), "extract extract");
     EXPECT_GT(pin.position().x, pinHome.x + 100) << "flung to the right";
+    EXPECT_FALSE(shooter.part("barrel").hearsTouches());
 }
 
 // The grenade flies onto the floor in front of the player, and the lever off to the left.

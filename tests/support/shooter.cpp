@@ -62,6 +62,8 @@ Vec2 Shooter::spotOn(std::string_view name) const {
             if (!listeners.empty() && listeners.front() == node) best = spot;
         }
     }
+    // A part that hears nothing now lets the finger through to whatever lies below.
+    if (!best && !node.hearsTouches()) return box.centre();
     if (!best) ADD_FAILURE() << "No finger can reach " << name;
     return best.value_or(Vec2{});
 }
