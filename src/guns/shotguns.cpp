@@ -52,8 +52,8 @@ Help shotgunHelp(const ShotgunControls& at) {
                      {When::boltBack, "slide", at.foreEndBack, Gesture::left},
                      {When::ready, "trigger", at.trigger},
                      {When::empty, "magazinecatch", at.port},
-                     // Halfway, it may go either way.
-                     {When::boltDrawn},
+                     // Left partway, it is pulled on to the rear from where it stands.
+                     {When::boltDrawn, "slide", at.foreEnd, Gesture::right, true},
                      {When::chamberEmpty, "slide", at.foreEnd, Gesture::right}}};
 }
 

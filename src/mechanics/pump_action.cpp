@@ -66,6 +66,7 @@ private:
             firstHeard_ = offset_ > pump_.firstSoundAt;
         }
         if (!dragging_) return;
+        gun_.slideHeld = !touch.isOver();
         if (touch.isOver()) {
             dragging_ = false;
         } else if (touch.phase == Phase::moved) {

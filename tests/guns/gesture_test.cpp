@@ -289,6 +289,7 @@ const Script scripts[] = {
     {"LoadingStopsAtTheStockLessTheChamberedShell", "m870", "pump, tap magazinecatch, wait 1500", "0 shots, 1+6, cocked", "", nullptr, 7},
     {"AHullIsNoRoundButLeavesNoRoomInTheStock", "m870", "pump, fire, tap magazinecatch, wait 1500", "1 shots, 0+6", "", nullptr, 7},
     {"ADragBegunDuringALoadingIsIgnored", "m870", "pump, fire, tap magazinecatch, pull 200 50, wait 1000", "1 shots, 0+7", ""},
+    {"TheGuideFinishesAStrokeLeftPartway", "m870", "pull 40 20, guide, guide, guide", "1 shots, 0+6"},
 
     {"EachPressAfterTheShotOnlyClicks", "rpg7", "fire, fire, fire, wait 1800", "1 shots, 0+1, cocked", "reload"},
     {"ItIsReadyAgainOnceTheNextRocketIsHome", "rpg7", "fire, fire, fire, wait 2000, fire", "2 shots, 0+1, cocked", "hammer_atack fire fire2"},
