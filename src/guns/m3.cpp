@@ -11,9 +11,9 @@ GunDefinition m3() {
         .id = "m3",
         .pivot = {700, 340},
         .offset = {0, -30},
-        .parts = {"shadow", "background_fire", "flashlight", "trigger", "hammer", "loading_round", "reciever_inside",
-                  "bolt", "barrel", "slide", "selector_semi", "selector_pump", "reciever", "module_upper_b",
-                  "magazinecatch", "stock", "safety", "safety_on", "undermodule"},
+        .parts = {"shadow", "background_fire", "flashlight", "trigger", "hammer", "loading_round",
+                  "reciever_inside", "bolt", "barrel", "slide", "selector_semi", "selector_pump", "reciever",
+                  "module_upper_b", "magazinecatch", "stock", "safety", "safety_on", "undermodule"},
         .variants = {},
         .mechanisms =
             {

@@ -494,8 +494,8 @@ TEST(FoldingHandle, NarrowsAsItIsPulledAndSpringsBack) {
 }
 
 // The stock swings round by the frames of one sheet and back by those of the other, and the shadow without
-// the butt takes the place of the whole one. A tap during a swing is lost, fitting parts brings it back unfolded, and a fitted stock is
-// fixed.
+// the butt takes the place of the whole one. A tap during a swing is lost, fitting parts brings it back
+// unfolded, and a fitted stock is fixed.
 TEST(SequenceStock, FoldsByItsFramesAndBack) {
     Rig rig;
     rig.db().addHistory("g36", "g36_muzzle01", false, rig.db().dateText());
