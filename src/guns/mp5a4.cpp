@@ -13,6 +13,7 @@ GunDefinition mp5a4() {
     handle.pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}};
     handle.cycleTime = 30ms;
     handle.lock = HandleLock{.lift = {0, -9}, .turn = 8, .pivot = {292, 150}};
+    handle.endClick = Slide::EndClick{};
     Ejector ejector = compactEjector({430, 160}, 21, {500, 600});
     ejector.shot = {.offCentre = {7, 15}, .back = {300, 400}, .up = {700, 800}};
     return {
