@@ -618,6 +618,7 @@ TEST(SteppedParts, AreHeardAtTheTapOrAtRestAsEachGunHasIt) {
     for (const Case& each :
          {Case{"aug", "stock", "stock", true}, Case{"m14", "reciever_lower_op", "clicking", true},
           Case{"f2000", "port", "stock", true}, Case{"p90", "stock", "clicking", true},
+          Case{"mp5a4", "frontsight_arm", "clicking", false}, Case{"mp7", "foregrip_btn", "stock", false}}) {
         Rig rig;
         Shooter shooter(rig, each.gun);
         rig.heard();
