@@ -53,6 +53,17 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
         shooter.drag("slide", shooter.rearward(along) + Vec2{0, -40});
         return rig.run(300ms);
     }
+    if (verb == "wiggle") {
+        // Up and down at the end of the travel, so many units off the height where the finger came down.
+        const Vec2 at = shooter.spotOn("slide");
+        const Vec2 back = shooter.rearward(100);
+        rig.pull(at, at + back);
+        for (std::size_t word = 1; word < words.size(); ++word) {
+            rig.move(at + back + Vec2{0, std::stof(words[word])});
+        }
+        rig.release();
+        return rig.run(600ms);
+    }
     if (verb == "lockandfree") {
         const Vec2 at = shooter.spotOn("slide");
         const Vec2 back = shooter.rearward(100);
@@ -231,10 +242,11 @@ const Script scripts[] = {
     {"TheHandleStaysBackAfterTheLastRound", "m14", "rack, hold trigger 2000, fire", "20 shots, 0+0, cocked, auto, open, bolt back", ""},
     {"TheGuideTakesOffTheSafetyThatHoldsTheHandleBack", "m14", "rack, hold trigger 2000, reload, tap safety, tap lock, guide, guide, wait 500", "20 shots, 1+19, cocked"},
     {"TheHandleLocksBackOverAnEmptyChamber", "mp5a4", "rack, lock", "0 shots, 0+29, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1"},
-    {"APullDownFreesTheLockedHandle", "mp5a4", "rack, lock, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
+    {"APullDownFreesTheLockedHandle", "mp5a4", "rack, lock, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull1 slide_push1"},
     {"TheSlideStopFreesTheLockedHandle", "mp5a4", "rack, lock, tap slidestop", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
-    {"LockedAndFreedInOneTouchItGoesHomeOnce", "mp5a4", "rack, lockandfree", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1 slide_pull1 slide_push1"},
-    {"FittingPartsLeavesTheHandleLocked", "mp5a4", "rack, lock, fit mp5a4_handguard01, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "mp5a4_handguard01"},
+    {"LockedAndFreedInOneTouchItGoesHomeOnce", "mp5a4", "rack, lockandfree", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1 slide_pull1 slide_pull1 slide_push1"},
+    {"FittingPartsLeavesTheHandleLocked", "mp5a4", "rack, lock, fit mp5a4_handguard01, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull1 slide_push1", "mp5a4_handguard01"},
+    {"AtTheRearTheFreeHandleClicksAsTheFingerGoesDown", "mp5a4", "wiggle 10 20 0 10", "0 shots, 1+29, cocked, auto", "slide_pull1 slide_pull2 slide_pull1 slide_push1"},
     {"ALockedHandleOnlyLetsTheHammerDown", "mp5a4", "rack, tap safety, lock, fire", "0 shots, 0+29", "hammer_atack"},
     {"ItsReleaseCocksAndFeedsFromANewMagazine", "mp5a4", "rack, tap safety, lock, fire, reload, down slide_open, fire", "1 shots, 1+28, cocked"},
 
@@ -263,6 +275,7 @@ const Script scripts[] = {
     {"TheGuardSelectorGivesSingleShots", "p90", "rack, tap safety_f, hold trigger 600", "1 shots, 1+48, cocked"},
     {"APullPastTheEjectorButShortOfTheEndDoesNotCock", "g36", "pull 65 10, fire", "0 shots, 1+29, auto", ""},
     {"EveryShotThrowsTheHandleBackUntilItStaysThere", "g36", "rack, hold trigger 2000, fire", "30 shots, 0+0, cocked, auto, open", ""},
+    {"AtTheRearTheHandleClicksDownAndUpInTurn", "g36", "wiggle 10 20 -30 -40 10", "0 shots, 1+29, cocked, auto", "slide_pull1 slide_pull2 slide_pull1 slide_pull1 slide_pull1 slide_push1"},
     {"TheStockFoldsAndUnfolds", "g36", "tap stock_close, wait 200, tap stock_close", "0 shots, 0+30, auto", "stock"},
     {"TheFlagLockHoldsTheHandleBackSilently", "g3a3", "rack, lock", "0 shots, 0+19, cocked, auto", "slide_pull1 slide_pull2 extract"},
     {"APullDownFreesTheFlagLock", "g3a3", "rack, lock, down slide", "0 shots, 1+18, cocked, auto", "slide_pull1 slide_push1"},
@@ -273,10 +286,11 @@ const Script scripts[] = {
     {"TheSlideStopLetsTheRaisedHandleGo", "f2000", "rack, tap safety_f, lock 130, tap slidestop, fire", "1 shots, 1+27, cocked"},
     {"FittingPartsLeavesTheRaisedHandleBack", "f2000", "rack, lock 130, fit f2000_module_lower_b01, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "f2000_module_lower_b01"},
     {"TheHandleLocksBackInItsNotch", "ump", "rack, lock, fire", "0 shots, 0+24, auto", "hammer_atack"},
-    {"APullDownFreesTheHandleFromItsNotch", "ump", "rack, lock, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
+    {"APullDownFreesTheHandleFromItsNotch", "ump", "rack, lock, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_pull1 slide_push1"},
+    {"AtTheRearItClicksDownThenLocks", "ump", "wiggle 10 -30 10", "0 shots, 0+25, cocked, auto", "slide_pull1 slide_pull2 slide_pull1 slide_pull1"},
     {"TheSlideStopFreesItToo", "ump", "rack, lock, tap slidestop", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
-    {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1", "ump_module_upper_b01"},
-    {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_pull1 slide_push1", "ump_module_upper_b01"},
+    {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1 slide_push1"},
     {"TheStockSwingsRoundAndBack", "xm8", "tap stock_close, wait 700, tap stock_close", "0 shots, 0+30, auto", "stock"},
 
     {"APumpStrokeCocksAndChambers", "m870", "pump", "0 shots, 1+6, cocked", "slide_pull1 slide_pull2 slide_push1"},

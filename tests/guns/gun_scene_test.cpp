@@ -607,6 +607,63 @@ TEST(SteppedParts, TheForegripFoldsForwardAndGivesWayToTheLauncher) {
     EXPECT_FALSE(launcher.part("stock").visible());
 }
 
+// Some parts are heard as they are tapped, others as they come to rest.
+TEST(SteppedParts, AreHeardAtTheTapOrAtRestAsEachGunHasIt) {
+    struct Case {
+        const char* gun;
+        const char* part;
+        const char* sound;
+        bool atTap;
+    };
+    for (const Case& each :
+         {Case{"aug", "stock", "stock", true}, Case{"m14", "reciever_lower_op", "clicking", true},
+          Case{"f2000", "port", "stock", true}, Case{"p90", "stock", "clicking", true},
+          Case{"mp5a4", "frontsight_arm", "clicking", false}, Case{"mp7", "foregrip_btn", "stock", false}}) {
+        Rig rig;
+        Shooter shooter(rig, each.gun);
+        rig.heard();
+        const std::vector<std::string> once{each.sound};
+        rig.press(shooter.spotOn(each.part));
+        rig.release();
+        EXPECT_EQ(rig.heard(), each.atTap ? once : std::vector<std::string>()) << each.gun;
+        rig.run(1s);
+        EXPECT_EQ(rig.heard(), each.atTap ? std::vector<std::string>() : once) << each.gun;
+    }
+}
+
+// The foregrip drops out of its seat before it turns, and goes back in only once it has turned back.
+TEST(SteppedParts, TheBullpupsForegripFoldsInTwoSteps) {
+    Rig rig;
+    Shooter aug(rig, "aug");
+    const Node grip = aug.part("stock");
+    rig.tap(aug.spotOn("stock"));
+    rig.run(64ms);
+    EXPECT_EQ(grip.rotation(), 0);
+    EXPECT_GT(grip.y(), 0);
+    rig.run(400ms);
+    EXPECT_EQ(grip.rotation(), 90);
+
+    rig.tap(aug.spotOn("stock"));
+    rig.run(240ms);
+    EXPECT_GT(grip.rotation(), 0);
+    rig.run(250ms);
+    EXPECT_EQ(grip.rotation(), 0);
+    EXPECT_EQ(grip.position(), Vec2());
+}
+
+// The top-magazine gun's stock starts two steps out, and a fixed one stands right in.
+TEST(SteppedParts, AStockCanStartPartWayOut) {
+    Rig rig;
+    Shooter p90(rig, "p90");
+    EXPECT_EQ(p90.part("stock").x(), 26);
+    for (const float length : {39, 52, 65, 0, 13, 26}) {
+        p90.tap("stock");
+        EXPECT_EQ(p90.part("stock").x(), length);
+    }
+    Shooter fixed(rig, "p90", {"p90_stock03"});
+    EXPECT_EQ(fixed.part("stock").x(), 0);
+}
+
 TEST(SteppedParts, TheStockGoesRoundUnlessItIsFixedAndASightFoldsOnceForTwoQuickTaps) {
     Rig rig;
     Shooter scar(rig, "scarl");
