@@ -23,6 +23,9 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
         std::visit([this](const auto& each) { install(*this, each); }, mechanism);
     }
     for (const std::string& name : definition.idle) onTouch(parts[name], [](const Touch&) {});
+    for (const std::string& name : focusOnly) {
+        if (parts.has(name) && parts[name].controls.empty()) onTouch(parts[name], [](const Touch&) {});
+    }
     buildGunParts();
 }
 

@@ -40,6 +40,11 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     if (verb == "reload") return shooter.changeMagazine();
     if (verb == "wait") return rig.run(Millis(std::stoi(words.at(1))));
     if (verb == "tap") return shooter.tap(words.at(1));
+    // A tap at a point of the screen, wherever the parts lie.
+    if (verb == "touch") {
+        rig.tap({std::stof(words.at(1)), std::stof(words.at(2))});
+        return rig.run(450ms);
+    }
     if (verb == "hold") return shooter.hold(words.at(1), Millis(std::stoi(words.at(2))));
     if (verb == "up") return shooter.drag(words.at(1), {0, -24});
     if (verb == "down") return shooter.drag(words.at(1), {0, 24});
@@ -269,6 +274,7 @@ const Script scripts[] = {
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
     {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
+    {"ATapOnTheDrawnCatchReleasesTheMagazine", "wa2000", "touch 163 275", "0 shots, 0+0", "mag_false"},
     {"ATapOnTheCatchChambersFromTheNewMagazine", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, tap slidestop_on, fire", "7 shots, 1+4, cocked"},
     {"TheGuardSelectorWalksEndToEndByItsImages", "p90", "tap safety_f, tap safety_1, tap safety_s, tap safety_1", "0 shots, 0+50, auto", "clicking"},
     {"TheGuardSelectorAtSafeBlocksTheTrigger", "p90", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+49, cocked, safe", ""},
@@ -290,6 +296,8 @@ const Script scripts[] = {
     {"AtTheRearItClicksDownThenLocks", "ump", "wiggle 10 -30 10", "0 shots, 0+25, cocked, auto", "slide_pull1 slide_pull2 slide_pull1 slide_pull1"},
     {"TheSlideStopFreesItToo", "ump", "rack, lock, tap slidestop", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
     {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_pull1 slide_push1", "ump_module_upper_b01"},
+    {"ATapOnTheEmptyWindowReleasesTheMagazine", "ump", "rack, empty, touch 355 320", "2 shots, 0+0, cocked, auto, open", "mag_false", nullptr, 2},
+    {"ATapOnTheEmptyWindowReleasesItsMagazine", "xm8", "rack, empty, touch 385 330", "2 shots, 0+0, cocked, auto, open", "mag_false", nullptr, 2},
     {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1 slide_push1"},
     {"TheStockSwingsRoundAndBack", "xm8", "tap stock_close, wait 700, tap stock_close", "0 shots, 0+30, auto", "stock"},
 
@@ -316,6 +324,7 @@ const Script scripts[] = {
     {"TheRotaryGunSpinsUpFiresWhileHeldAndSpinsDown", "m134", "hold trigger 150", "10 shots, 1+30, cocked", "barell_in_o fire fire fire fire fire fire fire fire fire fire barell_out_o"},
     {"TheRotaryGunStopsWhenTheFocusIsLost", "m134", "lose trigger 300", "21 shots, 1+30, cocked"},
     {"TheLeverLocksTheTriggerWhateverTheSelector", "famas", "rack, tap selector, fire", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
+    {"ATapOnTheTriggerBesideTheLeverLeavesTheSafetyOn", "famas", "rack, tap selector, touch 415 266, touch 415 266", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
     {"TheGuardSelectorAtSafeHoldsTheTriggerWithTheLeverOff", "famas", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+24, cocked, bolt back", ""},
     {"EachControlLeavesTheOtherAsItIs", "famas", "rack, tap selector, tap safety_f, tap selector, fire", "1 shots, 1+23, cocked, bolt back"},
     {"FittingPartsLeavesBothControlsWhereTheyStand", "famas", "rack, tap selector, tap safety_f, tap safety_1, fit famas_module_lower_b01, tap selector, fire", "0 shots, 1+24, cocked, bolt back", "", "famas_module_lower_b01"},
