@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
 #include "catalogue/items.h"
-#include "range/marksman.h"
 #include "range/rules/ballistics.h"
 #include "range/target.h"
+#include "support/marksman.h"
 
 namespace kestan2::range {
 namespace {
