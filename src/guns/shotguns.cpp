@@ -26,8 +26,7 @@ HandLoading tubeLoading() {
             .comesIn = 700ms,
             .dropsIn = 200ms,
             .opensIn = 0ms,
-            .onlyWhenEmpty = false,
-            .holdsGun = false};
+            .onlyWhenEmpty = false};
 }
 
 Muzzle shotgunMuzzle(Vec2 muzzle, Vec2 offset) {

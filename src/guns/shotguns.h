@@ -11,8 +11,7 @@ using namespace mechanics;
 // given.
 Ejector shotgunEjector(Vec2 port, std::optional<Vec2> shotPort = {});
 
-// Shells thumbed one by one into the tube through the loading port, whatever the action holds. The hand
-// leaves the gun's other controls free.
+// Shells thumbed one by one into the tube through the loading port, whatever the action holds.
 HandLoading tubeLoading();
 
 // A button pushed through behind the trigger, whose red band shows while the gun can fire.

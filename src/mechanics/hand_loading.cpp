@@ -42,7 +42,6 @@ private:
         left_ = roundsToLoad();
         if (left_ == 0) return;
         gun_.loadingByHand = true;
-        gun_.handsBusy = loading_.holdsGun;
         gun_.loadingBegun.dispatch();
         gun_.steps.after(loading_.opensIn, [this] {
             throwRound();
@@ -66,7 +65,7 @@ private:
 
     void arrive() {
         ++state_._magazine_ammo_num;
-        if (--left_ == 0) gun_.loadingByHand = gun_.handsBusy = false;
+        if (--left_ == 0) gun_.loadingByHand = false;
     }
 
     static HandLoading::Station between(const HandLoading::Station& a, const HandLoading::Station& b,

@@ -4,6 +4,7 @@
 #include "engine/text.h"
 #include "guns/armoury.h"
 #include "mechanics/gun_definition.h"
+#include "mechanics/gun_scene.h"
 #include "support/shooter.h"
 
 // What is each gun's own, as scripts of gestures.
@@ -379,6 +380,54 @@ TEST(BoltHandle, FallsBackFromPartway) {
         shooter.drag("slide_lever", {0, -24}, 3);
         EXPECT_TRUE(shooter.part("slide_lever").visible()) << gun;
         EXPECT_EQ(rig.heard().back(), "lever") << gun;
+    }
+}
+
+// While rounds go in by hand, the action's own control, the trigger and the guide wait for the last of them;
+// the gun's other controls, such as the safety, work on.
+TEST(HandLoading, HoldsOnlyTheActionAndTheTrigger) {
+    const struct {
+        const char* gun;
+        // Leaves the magazine with room, and a round chambered where the action allows it.
+        const char* before;
+        // The action's own control, and which way it would go from where the loading leaves it.
+        const char* action;
+        float rearward;
+    } cases[] = {
+        {"m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt", "slide_lever_7", -40},
+        {"m870", "pump, fire, pump, fire, pump, fire, pump", "slide", 40},
+    };
+    for (const auto& each : cases) {
+        Rig rig;
+        Shooter shooter(rig, each.gun);
+        rig.tap("menu_help_false");
+        const auto gestures = [&](const char* steps) {
+            for (const std::string& step : split(steps, ", ")) play(rig, shooter, step);
+        };
+        gestures(each.before);
+        const int shots = shooter.shots();
+        const int loaded = shooter.state()._magazine_ammo_num;
+        shooter.tap("magazinecatch");
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, loaded)
+            << each.gun << ": the first is still on its way";
+
+        const Node action = shooter.part("slide");
+        const Vec2 standing = action.position();
+        shooter.drag(each.action, shooter.rearward(each.rearward), 10);
+        EXPECT_EQ(action.position(), standing) << each.gun;
+        shooter.fire();
+        EXPECT_EQ(shooter.shots(), shots) << each.gun;
+        const auto& scene = dynamic_cast<const mechanics::GunScene&>(*rig.game().scenes.current());
+        EXPECT_FALSE(scene.guideTarget()) << each.gun;
+
+        const auto setting = [&] {
+            return std::pair(shooter.state()._safetyMode, shooter.state()._selectorMode);
+        };
+        const auto was = setting();
+        shooter.tap("safety");
+        EXPECT_NE(setting(), was) << each.gun;
+        EXPECT_LT(shooter.state()._magazine_ammo_num, shooter.state()._gun_info.DefaultMagazineNum)
+            << each.gun << ": all this while it loads";
     }
 }
 
