@@ -34,7 +34,7 @@ struct ShotgunControls {
 };
 
 // Work the fore-end for a hull or an uncocked action, then the safety, push home a fore-end that stands
-// back, fire, or load shells when there are none.
+// back, load shells when there are none, pull on a fore-end left partway, and fire.
 Help shotgunHelp(const ShotgunControls& at);
 
 }  // namespace kestan2::armoury

@@ -24,7 +24,7 @@ bool holds(When when, const Gun& gun) {
     case When::uncocked: return chambered && !state.cocked();
     case When::unlatched: return chambered && gun.unlatched;
     case When::onSafe:
-        return state.locked() && (state._is_slide_return || gun.handleHeldBySafety) &&
+        return state.locked() && (state._is_slide_return || gun.handleHeldBySafety || !home) &&
                (chambered || canChamber);
     case When::selectorOnSafe:
         return !state.locked() && state._selectorMode == SelectorMode::none && state._is_slide_return &&

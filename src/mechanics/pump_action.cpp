@@ -5,6 +5,9 @@
 namespace kestan2::mechanics {
 namespace {
 
+// How far off home a fore-end that is not home counts as drawn, at the least.
+constexpr float offHome = 1;
+
 class PumpActionWork : public Mechanism {
 public:
     PumpActionWork(Gun& gun, const PumpAction& pump)
@@ -53,7 +56,8 @@ private:
         return offset == 0 || (pump_.selfLoading && offset == pump_.selfLoading->home);
     }
     float restAngle() const { return state_.cocked() ? pump_.trigger.cocked : 0; }
-    bool ready() const { return state_.triggerLive() && atHome_ && !gun_.loadingByHand; }
+    // The fore-end home is the action closed, so the shared test of a live trigger holds it too.
+    bool ready() const { return state_.triggerLive() && !gun_.loadingByHand; }
 
     // A touch that came down during a loading is ignored to its end, so that the fore-end never jumps.
     void onForeEnd(const Touch& touch) {
@@ -168,11 +172,17 @@ private:
     void flipSwitch() {
         selfLoading_ = !selfLoading_;
         gun_.cycledByHand = !selfLoading_;
-        switchShift_ = gun_.steps.animate(offset_, home(), {pump_.selfLoading->shiftsIn, Easing::inOutQuad});
+        switchShift_ = gun_.steps.animate(
+            offset_, home(), {pump_.selfLoading->shiftsIn, Easing::inOutQuad, [this] { publish(); }});
         publish();
     }
 
-    void publish() { gun_.bolt = {.drawn = atHome_ ? 0 : std::max(0.f, offset_ - home()), .back = atRear_}; }
+    // Off home it counts as drawn however near it stands, since the switch can carry it to the home place
+    // without bringing it home.
+    void publish() {
+        state_._is_slide_return = atHome_;
+        gun_.bolt = {.drawn = atHome_ ? 0 : std::max(offHome, offset_ - home()), .back = atRear_};
+    }
 
     Gun& gun_;
     GunState& state_;

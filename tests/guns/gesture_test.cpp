@@ -283,7 +283,7 @@ const Script scripts[] = {
     {"APumpStrokeCocksAndChambers", "m870", "pump", "0 shots, 1+6, cocked", "slide_pull1 slide_pull2 slide_push1"},
     {"TheHullStaysUntilTheNextStroke", "m870", "pump, fire", "1 shots, 0+6", "hammer_atack fire"},
     {"TheNextStrokeThrowsTheHullOut", "m870", "pump, fire, pump", "1 shots, 1+5, cocked", "slide_pull1 slide_pull2 extract slide_push1"},
-    {"TheTriggerWaitsForTheForeEndToComeHome", "m870", "rack, fire", "0 shots, 0+7, cocked, bolt back", "locked"},
+    {"TheTriggerWaitsForTheForeEndToComeHome", "m870", "rack, fire", "0 shots, 0+7, cocked, open, bolt back", "locked"},
     {"AStrokeShortOfTheRearChambersWithoutCocking", "m870", "pull 84 30, home, fire", "0 shots, 1+6", "locked"},
     {"TheCrossBoltBlocksTheTrigger", "m870", "pump, tap safety, fire", "0 shots, 1+6, cocked, safe", "locked"},
     {"LoadingStopsAtTheTubesCapacity", "m870", "pump, fire, pump, fire, tap magazinecatch, wait 2500", "2 shots, 0+7", "insert_ammo insert_ammo"},
@@ -309,7 +309,7 @@ const Script scripts[] = {
     {"ATriggerOnTheOpenActionLetsTheBoltHome", "famas", "rack, empty, fire", "25 shots, 0+0, auto, open", ""},
     {"ItsSwitchLetsTheShotCycleIt", "m3", "tap selector_pump, pump, fire, fire, fire", "3 shots, 1+3, cocked", "hammer_atack fire extract"},
     {"SetToLoadItselfItRunsDryThenClicksThenRefuses", "m3", "tap selector_pump, pump, fire, fire, fire, fire, fire", "3 shots, 0+0", "locked", nullptr, 3},
-    {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked", "locked"},
+    {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked, open", "locked"},
     {"SwitchedBackItPumpsAgain", "m3", "tap selector_pump, tap selector_semi, pump, fire, fire", "1 shots, 0+6", "locked"},
 };
 // clang-format on
@@ -380,6 +380,43 @@ TEST(BoltHandle, FallsBackFromPartway) {
         shooter.drag("slide_lever", {0, -24}, 3);
         EXPECT_TRUE(shooter.part("slide_lever").visible()) << gun;
         EXPECT_EQ(rig.heard().back(), "lever") << gun;
+    }
+}
+
+// The footer's READY lamp is lit, and the guide points at the trigger, only while a pull would fire: not with
+// a fore-end that stands off home, even where the switch has carried it to the home place, nor with a
+// selector at safe.
+TEST(ReadyLamp, IsLitOnlyWhenAPullWouldFire) {
+    const struct {
+        const char* gun;
+        const char* ready;
+        const char* then;
+    } cases[] = {
+        {"m870", "pump", "pull 45 15"},
+        {"m3", "pump", "pull 20 10"},
+        {"m3", "pump", "pull 20 10, tap selector_pump"},
+        {"famas", "rack", "tap safety_f, tap safety_1"},
+    };
+    for (const auto& each : cases) {
+        Rig rig;
+        Shooter shooter(rig, each.gun);
+        rig.tap("menu_help_false");
+        const auto guide = [&] {
+            rig.run(2200ms);
+            const auto& scene = dynamic_cast<const mechanics::GunScene&>(*rig.game().scenes.current());
+            return scene.guideTarget() ? scene.guideTarget()->control : "";
+        };
+        const auto lit = [&] { return static_cast<bool>(rig.shown("info_fire_true")); };
+        for (const std::string& step : split(each.ready, ", ")) play(rig, shooter, step);
+        EXPECT_TRUE(lit()) << each.gun;
+        EXPECT_EQ(guide(), "trigger") << each.gun;
+
+        for (const std::string& step : split(each.then, ", ")) play(rig, shooter, step);
+        const std::string where = fmt::format("{} after {}", each.gun, each.then);
+        EXPECT_FALSE(lit()) << where;
+        EXPECT_NE(guide(), "trigger") << where;
+        shooter.fire();
+        EXPECT_EQ(shooter.shots(), 0) << where;
     }
 }
 
