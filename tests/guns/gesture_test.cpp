@@ -468,6 +468,20 @@ TEST(HandLoading, HoldsOnlyTheActionAndTheTrigger) {
     }
 }
 
+// A handle dragged along without being lifted turns nothing, and a fired case stays a fired case.
+TEST(BoltHandle, ADragAlongItLeavesTheFiredCaseUnfired) {
+    for (const char* gun : {"m24", "l96a1"}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        play(rig, shooter, "bolt");
+        shooter.fire();
+        ASSERT_EQ(shooter.shots(), 1) << gun;
+        shooter.drag("slide_lever", {24, 0});
+        shooter.drag("slide_lever", {-24, 0});
+        EXPECT_FALSE(shooter.state()._is_ammo_loaded) << gun;
+    }
+}
+
 // The switch on the fore-end shows how it is set, also once the parts have been fitted anew.
 TEST(PumpSwitch, IsDrawnAsItIsSetWhenThePartsAreFitted) {
     Rig rig;
@@ -505,6 +519,36 @@ TEST(PortRound, ShowsOnlyTheRoundInTheChamber) {
     EXPECT_EQ(shooter.shots(), 1);
     EXPECT_FALSE(shooter.state()._is_slide_return);
     EXPECT_FALSE(seen()) << "held open";
+}
+
+// Each round comes into the port from below, the one that a shot chambers as surely as one chambered by hand.
+TEST(PortRound, RisesIntoPlaceAtEveryFeed) {
+    Rig rig({.frame = 4ms});
+    Shooter shooter(rig, "m82");
+    const Node round = shooter.part("ext_barret");
+    const float restY = round.position().y;
+    // How far below its place it shows while the action closes on it.
+    const auto lowestAfter = [&](const std::function<void()>& feed) {
+        feed();
+        float lowest = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            if (round.visible()) lowest = std::max(lowest, round.position().y - restY);
+            rig.run(4ms);
+        }
+        return lowest;
+    };
+    const Vec2 handle = shooter.spotOn("slide_lever");
+    EXPECT_GT(lowestAfter([&] {
+                  rig.pull(handle, handle + shooter.rearward(200), 50);
+                  rig.release();
+              }),
+              3)
+        << "by hand";
+    rig.run(500ms);
+    EXPECT_GT(lowestAfter([&] { rig.press(shooter.spotOn("trigger")); }), 3) << "by a shot";
+    rig.release();
+    EXPECT_EQ(shooter.shots(), 1);
+    EXPECT_EQ(round.position().y, restY);
 }
 
 // The handle works the bolt but is left behind by it: it stays home when the rifle fires and while the bolt
