@@ -62,7 +62,7 @@ private:
 
     // A touch that came down during a loading is ignored to its end, as the loading works the bolt itself.
     void onHandle(const Touch& touch) {
-        if (touch.phase == Phase::began) ignored_ = gun_.loadingByHand;
+        if (touch.phase == Phase::began) ignored_ = state_.loadingByHand;
         if (ignored_) return;
         gun_.slideHeld = !touch.isOver();
         if (touch.phase == Phase::began) {

@@ -56,13 +56,11 @@ private:
         return offset == 0 || (pump_.selfLoading && offset == pump_.selfLoading->home);
     }
     float restAngle() const { return state_.cocked() ? pump_.trigger.cocked : 0; }
-    // The fore-end home is the action closed, so the shared test of a live trigger holds it too.
-    bool ready() const { return state_.triggerLive() && !gun_.loadingByHand; }
 
     // A touch that came down during a loading is ignored to its end, so that the fore-end never jumps.
     void onForeEnd(const Touch& touch) {
         if (touch.phase == Phase::began) {
-            dragging_ = !gun_.loadingByHand;
+            dragging_ = !state_.loadingByHand;
             if (dragging_) switchShift_.cancel();
             startOffset_ = offset_;
             moves_ = 0;
@@ -131,7 +129,8 @@ private:
     void onTrigger(const Touch& touch) {
         if (touch.phase == Phase::began) {
             gun_.is_trigger_hold = true;
-            if (ready()) {
+            // The fore-end home closes the action, so the shared test holds it too.
+            if (state_.triggerLive()) {
                 angle_ += pump_.trigger.pulled;
                 gun_.steps.after(pump_.fallsIn, [this] { fireShot(); });
             } else {

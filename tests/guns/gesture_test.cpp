@@ -420,8 +420,8 @@ TEST(ReadyLamp, IsLitOnlyWhenAPullWouldFire) {
     }
 }
 
-// While rounds go in by hand, the action's own control, the trigger and the guide wait for the last of them;
-// the gun's other controls, such as the safety, work on.
+// While rounds go in by hand, the action's own control, the trigger and the guide wait for the last of them,
+// and READY is out; the gun's other controls, such as the safety, work on.
 TEST(HandLoading, HoldsOnlyTheActionAndTheTrigger) {
     const struct {
         const char* gun;
@@ -456,6 +456,7 @@ TEST(HandLoading, HoldsOnlyTheActionAndTheTrigger) {
         EXPECT_EQ(shooter.shots(), shots) << each.gun;
         const auto& scene = dynamic_cast<const mechanics::GunScene&>(*rig.game().scenes.current());
         EXPECT_FALSE(scene.guideTarget()) << each.gun;
+        EXPECT_FALSE(rig.shown("info_fire_true")) << each.gun;
 
         const auto setting = [&] {
             return std::pair(shooter.state()._safetyMode, shooter.state()._selectorMode);
