@@ -86,7 +86,7 @@ void Gun::castsShadow(const Part& part) {
 }
 
 bool Gun::onGunTouch(Touch touch, const TouchHandler& handler) {
-    const bool free = overlay.takesTouches() && !overlay.is_customing() && !game.is_share && !handsBusy;
+    const bool free = overlay.takesTouches() && !overlay.is_customing() && !game.is_share;
     if (touch.phase == Phase::began) {
         if (!free || finger_) return overlay.takesTouches();
         finger_ = touch.id;

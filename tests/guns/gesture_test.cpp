@@ -4,6 +4,7 @@
 #include "engine/text.h"
 #include "guns/armoury.h"
 #include "mechanics/gun_definition.h"
+#include "mechanics/gun_scene.h"
 #include "support/shooter.h"
 
 // What is each gun's own, as scripts of gestures.
@@ -304,7 +305,7 @@ const Script scripts[] = {
     {"APumpStrokeCocksAndChambers", "m870", "pump", "0 shots, 1+6, cocked", "slide_pull1 slide_pull2 slide_push1"},
     {"TheHullStaysUntilTheNextStroke", "m870", "pump, fire", "1 shots, 0+6", "hammer_atack fire"},
     {"TheNextStrokeThrowsTheHullOut", "m870", "pump, fire, pump", "1 shots, 1+5, cocked", "slide_pull1 slide_pull2 extract slide_push1"},
-    {"TheTriggerWaitsForTheForeEndToComeHome", "m870", "rack, fire", "0 shots, 0+7, cocked, bolt back", "locked"},
+    {"TheTriggerWaitsForTheForeEndToComeHome", "m870", "rack, fire", "0 shots, 0+7, cocked, open, bolt back", "locked"},
     {"AStrokeShortOfTheRearChambersWithoutCocking", "m870", "pull 84 30, home, fire", "0 shots, 1+6", "locked"},
     {"TheCrossBoltBlocksTheTrigger", "m870", "pump, tap safety, fire", "0 shots, 1+6, cocked, safe", "locked"},
     {"LoadingStopsAtTheTubesCapacity", "m870", "pump, fire, pump, fire, tap magazinecatch, wait 2500", "2 shots, 0+7", "insert_ammo insert_ammo"},
@@ -331,7 +332,7 @@ const Script scripts[] = {
     {"ATriggerOnTheOpenActionLetsTheBoltHome", "famas", "rack, empty, fire", "25 shots, 0+0, auto, open", ""},
     {"ItsSwitchLetsTheShotCycleIt", "m3", "tap selector_pump, pump, fire, fire, fire", "3 shots, 1+3, cocked", "hammer_atack fire extract"},
     {"SetToLoadItselfItRunsDryThenClicksThenRefuses", "m3", "tap selector_pump, pump, fire, fire, fire, fire, fire", "3 shots, 0+0", "locked", nullptr, 3},
-    {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked", "locked"},
+    {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked, open", "locked"},
     {"SwitchedBackItPumpsAgain", "m3", "tap selector_pump, tap selector_semi, pump, fire, fire", "1 shots, 0+6", "locked"},
 };
 // clang-format on
@@ -405,6 +406,106 @@ TEST(BoltHandle, FallsBackFromPartway) {
     }
 }
 
+// The footer's READY lamp is lit, and the guide points at the trigger, only while a pull would fire: not with
+// a fore-end that stands off home, even where the switch has carried it to the home place, nor with a
+// selector at safe.
+TEST(ReadyLamp, IsLitOnlyWhenAPullWouldFire) {
+    const struct {
+        const char* gun;
+        const char* ready;
+        const char* then;
+    } cases[] = {
+        {"m870", "pump", "pull 45 15"},
+        {"m3", "pump", "pull 20 10"},
+        {"m3", "pump", "pull 20 10, tap selector_pump"},
+        {"famas", "rack", "tap safety_f, tap safety_1"},
+    };
+    for (const auto& each : cases) {
+        Rig rig;
+        Shooter shooter(rig, each.gun);
+        rig.tap("menu_help_false");
+        const auto guide = [&] {
+            rig.run(2200ms);
+            const auto& scene = dynamic_cast<const mechanics::GunScene&>(*rig.game().scenes.current());
+            return scene.guideTarget() ? scene.guideTarget()->control : "";
+        };
+        const auto lit = [&] { return static_cast<bool>(rig.shown("info_fire_true")); };
+        for (const std::string& step : split(each.ready, ", ")) play(rig, shooter, step);
+        EXPECT_TRUE(lit()) << each.gun;
+        EXPECT_EQ(guide(), "trigger") << each.gun;
+
+        for (const std::string& step : split(each.then, ", ")) play(rig, shooter, step);
+        const std::string where = fmt::format("{} after {}", each.gun, each.then);
+        EXPECT_FALSE(lit()) << where;
+        EXPECT_NE(guide(), "trigger") << where;
+        shooter.fire();
+        EXPECT_EQ(shooter.shots(), 0) << where;
+    }
+}
+
+// While rounds go in by hand, the action's own control, the trigger and the guide wait for the last of them,
+// and READY is out; the gun's other controls, such as the safety, work on.
+TEST(HandLoading, HoldsOnlyTheActionAndTheTrigger) {
+    const struct {
+        const char* gun;
+        // Leaves the magazine with room, and a round chambered where the action allows it.
+        const char* before;
+        // The action's own control, and which way it would go from where the loading leaves it.
+        const char* action;
+        float rearward;
+    } cases[] = {
+        {"m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt", "slide_lever_7", -40},
+        {"m870", "pump, fire, pump, fire, pump, fire, pump", "slide", 40},
+    };
+    for (const auto& each : cases) {
+        Rig rig;
+        Shooter shooter(rig, each.gun);
+        rig.tap("menu_help_false");
+        const auto gestures = [&](const char* steps) {
+            for (const std::string& step : split(steps, ", ")) play(rig, shooter, step);
+        };
+        gestures(each.before);
+        const int shots = shooter.shots();
+        const int loaded = shooter.state()._magazine_ammo_num;
+        shooter.tap("magazinecatch");
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, loaded)
+            << each.gun << ": the first is still on its way";
+
+        const Node action = shooter.part("slide");
+        const Vec2 standing = action.position();
+        shooter.drag(each.action, shooter.rearward(each.rearward), 10);
+        EXPECT_EQ(action.position(), standing) << each.gun;
+        shooter.fire();
+        EXPECT_EQ(shooter.shots(), shots) << each.gun;
+        const auto& scene = dynamic_cast<const mechanics::GunScene&>(*rig.game().scenes.current());
+        EXPECT_FALSE(scene.guideTarget()) << each.gun;
+        EXPECT_FALSE(rig.shown("info_fire_true")) << each.gun;
+
+        const auto setting = [&] {
+            return std::pair(shooter.state()._safetyMode, shooter.state()._selectorMode);
+        };
+        const auto was = setting();
+        shooter.tap("safety");
+        EXPECT_NE(setting(), was) << each.gun;
+        EXPECT_LT(shooter.state()._magazine_ammo_num, shooter.state()._gun_info.DefaultMagazineNum)
+            << each.gun << ": all this while it loads";
+    }
+}
+
+// A handle dragged along without being lifted turns nothing, and a fired case stays a fired case.
+TEST(BoltHandle, ADragAlongItLeavesTheFiredCaseUnfired) {
+    for (const char* gun : {"m24", "l96a1"}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        play(rig, shooter, "bolt");
+        shooter.fire();
+        ASSERT_EQ(shooter.shots(), 1) << gun;
+        shooter.drag("slide_lever", {24, 0});
+        shooter.drag("slide_lever", {-24, 0});
+        EXPECT_FALSE(shooter.state()._is_ammo_loaded) << gun;
+    }
+}
+
 // The switch on the fore-end shows how it is set, also once the parts have been fitted anew.
 TEST(PumpSwitch, IsDrawnAsItIsSetWhenThePartsAreFitted) {
     Rig rig;
@@ -442,6 +543,36 @@ TEST(PortRound, ShowsOnlyTheRoundInTheChamber) {
     EXPECT_EQ(shooter.shots(), 1);
     EXPECT_FALSE(shooter.state()._is_slide_return);
     EXPECT_FALSE(seen()) << "held open";
+}
+
+// Each round comes into the port from below, the one that a shot chambers as surely as one chambered by hand.
+TEST(PortRound, RisesIntoPlaceAtEveryFeed) {
+    Rig rig({.frame = 4ms});
+    Shooter shooter(rig, "m82");
+    const Node round = shooter.part("ext_barret");
+    const float restY = round.position().y;
+    // How far below its place it shows while the action closes on it.
+    const auto lowestAfter = [&](const std::function<void()>& feed) {
+        feed();
+        float lowest = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            if (round.visible()) lowest = std::max(lowest, round.position().y - restY);
+            rig.run(4ms);
+        }
+        return lowest;
+    };
+    const Vec2 handle = shooter.spotOn("slide_lever");
+    EXPECT_GT(lowestAfter([&] {
+                  rig.pull(handle, handle + shooter.rearward(200), 50);
+                  rig.release();
+              }),
+              3)
+        << "by hand";
+    rig.run(500ms);
+    EXPECT_GT(lowestAfter([&] { rig.press(shooter.spotOn("trigger")); }), 3) << "by a shot";
+    rig.release();
+    EXPECT_EQ(shooter.shots(), 1);
+    EXPECT_EQ(round.position().y, restY);
 }
 
 // The handle works the bolt but is left behind by it: it stays home when the rifle fires and while the bolt

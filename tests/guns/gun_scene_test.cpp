@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "catalogue/guns.h"
 #include "catalogue/items.h"
 #include "support/shooter.h"
 
@@ -224,6 +225,19 @@ TEST(Stock, TheGunNeverHoldsMoreThanIsOwned) {
     EXPECT_EQ(shooter.state().StockAmmo, 0);
     EXPECT_EQ(shooter.state()._magazine_ammo_num, 0);
     EXPECT_TRUE(rig.shown("magazine"));
+}
+
+// The magazine that goes in on top leaves room in the stock for the chambered round.
+TEST(Stock, ATopMagazineTakesNoRoundThatIsChambered) {
+    Rig rig;
+    rig.db().setAmmo(guns::getGun("p90")->ItemId, 10);
+    Shooter shooter(rig, "p90");
+    shooter.rack();
+    shooter.changeMagazine();
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 9);
+    for (int pull = 0; pull < 20 && shooter.state()._is_ammo_loaded; ++pull) shooter.fire();
+    EXPECT_EQ(shooter.shots(), 10);
+    EXPECT_EQ(shooter.state().StockAmmo, 0);
 }
 
 TEST(Stock, IsSavedAndSentOnLeavingAndAnUnlimitedOneStaysSo) {
