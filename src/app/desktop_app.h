@@ -26,8 +26,9 @@ private:
     DesktopApp(const Config& config, Audio& audio, Window* window);
 
     Directories directories_;
-    // Held as long as the app runs.
-    DirectoryLock lock_;
+    // Held as long as the app runs, the store's until its store has closed.
+    CopyLock lock_;
+    std::unique_ptr<CopyLock> storeLock_;
     Device device_;
     std::unique_ptr<Window> ownWindow_;
     Window& window_;

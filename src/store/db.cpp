@@ -71,7 +71,7 @@ StoreError::Cause causeOfDirectoryError(std::error_code error) {
 
 Db::Db(const std::filesystem::path& documents, const Calendar& calendar, const DbOptions& options)
     : calendar_(calendar), vault_(documents / "kestan2.key"), connection_(std::make_unique<Connection>()) {
-    const std::filesystem::path file = documents / "kestan2.db";
+    const std::filesystem::path file = fileIn(documents);
     try {
         std::filesystem::create_directories(documents);
         connection_->open(file, [&] {

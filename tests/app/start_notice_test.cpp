@@ -167,6 +167,21 @@ TEST(StartProblems, TellEachCauseApart) {
         HasSubstr("already running"));
 }
 
+TEST(StartProblems, TellAnotherCopyOfTheGameFromAnotherProgramThatHoldsTheFolder) {
+    const auto locked = [](const LockHolder& holder) { return problemOf(DirectoryError("/a", holder)); };
+    const StartProblem copy = locked({.isGame = true});
+    const StartProblem program = locked({.program = "flock", .process = 42});
+    const StartProblem unknown = locked({});
+    EXPECT_THAT(copy.headline.en, HasSubstr("already running"));
+    EXPECT_THAT(copy.headline.ja, HasSubstr("すでに起動"));
+    for (const Language language : {Language::en, Language::ja}) {
+        EXPECT_THAT(program.headline.in(language), Not(HasSubstr("KESTAN2")));
+        EXPECT_THAT(program.cause.in(language), AllOf(HasSubstr("flock"), HasSubstr("42")));
+        EXPECT_NE(unknown.headline.in(language), copy.headline.in(language));
+        EXPECT_THAT(unknown.cause.in(language), HasSubstr("KESTAN2")) << "It may be either";
+    }
+}
+
 TEST(StartProblems, ADataDirectoryThatIsAFileIsNamedAndLeftAlone) {
     const TemporaryFolder folder;
     std::ofstream(folder / "data") << "Not a folder.";
