@@ -170,11 +170,12 @@ void unlockBonusGuns(Db& db) {
 
 }  // namespace
 
-bool restore(Db& db, const HttpResponse& answer) {
+RestoreOutcome restore(Db& db, const HttpResponse& answer) {
+    if (answer.tooLarge) return RestoreOutcome::tooLarge;
     const Json copy = wire::decode(answer);
-    if (!wire::number(copy, "point")) return false;
+    if (!wire::number(copy, "point")) return RestoreOutcome::noAnswer;
 
-    return db.transaction([&] {
+    const bool stored = db.transaction([&] {
         restorePurchases(db, wire::list(copy, "buy"));
         restoreStocks(db, wire::list(copy, "ammo"));
         restoreParts(db, wire::list(copy, "custom"));
@@ -189,6 +190,7 @@ bool restore(Db& db, const HttpResponse& answer) {
         }
         db.setConfigRepaire(RepairFlag::restored);
     });
+    return stored ? RestoreOutcome::restored : RestoreOutcome::notStored;
 }
 
 }  // namespace kestan2

@@ -17,7 +17,9 @@ struct Restore : Test {
     FakeCalendar calendar;
     Db db{folder.path(), calendar};
 
-    bool from(std::string body, int status = 200) { return restore(db, {false, status, std::move(body)}); }
+    bool from(std::string body, int status = 200) {
+        return restore(db, {false, status, std::move(body)}) == RestoreOutcome::restored;
+    }
 };
 
 TEST_F(Restore, RefusesWhatIsNoCopyAndWritesNothing) {
@@ -28,6 +30,7 @@ TEST_F(Restore, RefusesWhatIsNoCopyAndWritesNothing) {
              R"({"point": 5)", std::string(500'000, '[') + std::string(500'000, ']')}) {
         EXPECT_FALSE(from(body)) << body.substr(0, 40);
     }
+    EXPECT_EQ(restore(db, {.isError = true, .tooLarge = true}), RestoreOutcome::tooLarge);
     EXPECT_EQ(db.getPlayPoint().point, 70);
     EXPECT_EQ(db.getConfig().repair_flag, RepairFlag::unsettled);
 }
