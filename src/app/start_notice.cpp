@@ -141,13 +141,14 @@ void StartNotice::handle(const Input& input) {
     if (const auto* touch = std::get_if<Touch>(&input)) return stage_.touch(*touch);
     if (const auto* press = std::get_if<KeyPress>(&input)) {
         if (press->key != Key::enter && press->key != Key::back) return;
-        // A key closes it as it is let go, and only after it has been pressed in the shown window, so that
-        // one held down as the window came up, such as the Return that started the game, does not close it
+        // A key closes it as it is let go, and only when it has been tapped in the shown window, so that one
+        // held down as the window came up, such as the Return that started the game, does not close it
         // unread.
         if (press->down) {
             if (clock_.now() >= fadeIn) keyHeld_ = press->key;
         } else if (keyHeld_ == press->key) {
-            closed_ = true;
+            closed_ = !press->held;
+            keyHeld_.reset();
         }
         return;
     }

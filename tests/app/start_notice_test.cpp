@@ -47,7 +47,7 @@ struct Notice {
     }
 
     void touch(Phase phase, Vec2 at) { notice.handle(Touch{.phase = phase, .at = at}); }
-    void key(Key key, bool down) { notice.handle(KeyPress{key, down}); }
+    void key(Key key, bool down, bool held = false) { notice.handle(KeyPress{key, down, held}); }
     Vec2 button() { return notice.stage().root().find("btn_close").bounds().centre(); }
 
     Window window;
@@ -98,6 +98,9 @@ TEST(StartNotice, StaysForAFingerThatLeavesTheButtonOrAKeyHeldSinceBeforeItShowe
     notice.key(Key::enter, true);
     notice.run(1s);
     notice.key(Key::enter, false);
+    // One held since before comes in as it repeats.
+    notice.key(Key::enter, true);
+    notice.key(Key::enter, false, true);
     notice.touch(Phase::began, notice.button());
     notice.touch(Phase::moved, notice.button() + Vec2{0, 80});
     EXPECT_FLOAT_EQ(notice.notice.stage().root().find("btn_close").alpha(), 1);
