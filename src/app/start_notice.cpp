@@ -158,6 +158,8 @@ void StartNotice::handle(const Input& input) {
 }
 
 void showStartNotice(Window& window, const std::filesystem::path& resources, const StartProblem& problem) {
+    // The game may have been asked for a window larger than the screen, but this must be read whole.
+    window.fitOnScreen();
     StartNotice notice(window.graphics(), resources, problem, languageFromCode(localeLanguage()));
     for (Millis last = window.now(); !notice.closed();) {
         window.present([&] { notice.draw(); });
