@@ -33,7 +33,7 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
     : directories_(findDirectories(config.dataDir)),
       lock_(directories_.documents),
       // Another copy may reach the same store through a link from its own folder.
-      storeLock_(CopyLock::ifExists(Db::fileIn(directories_.documents))),
+      storeLock_(CopyLock::ifReadable(Db::fileIn(directories_.documents))),
       device_(deviceFor(config, directories_)),
       ownWindow_(window ? nullptr : std::make_unique<Window>(gameWindow(config, directories_.resources))),
       window_(window ? *window : *ownWindow_),
@@ -45,7 +45,7 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
             std::random_device()()},
            config.settings) {
     // A first start has made the store only now.
-    if (!storeLock_) storeLock_ = std::make_unique<CopyLock>(Db::fileIn(directories_.documents));
+    if (!storeLock_) storeLock_ = CopyLock::ifReadable(Db::fileIn(directories_.documents));
     // Only a start that has opened its store leaves anything new on the disk.
     if (config.deviceId.empty()) keepDeviceId(directories_.documents, device_);
     try {

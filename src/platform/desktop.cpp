@@ -147,7 +147,9 @@ DirectoryError::DirectoryError(fs::path directory, const LockHolder& holder)
     holder_ = holder;
 }
 
-CopyLock::CopyLock(const fs::path& path) : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+CopyLock::CopyLock(const fs::path& path) : CopyLock(path, ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+CopyLock::CopyLock(const fs::path& path, int descriptor) : descriptor_(descriptor) {
     if (descriptor_ < 0) throw DirectoryError(path, lastError());
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     const std::error_code error = lastError();
@@ -165,9 +167,9 @@ CopyLock::~CopyLock() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::unique_ptr<CopyLock> CopyLock::ifExists(const fs::path& file) {
-    std::error_code error;
-    return fs::exists(file, error) ? std::make_unique<CopyLock>(file) : nullptr;
+std::unique_ptr<CopyLock> CopyLock::ifReadable(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    return descriptor < 0 ? nullptr : std::unique_ptr<CopyLock>(new CopyLock(file, descriptor));
 }
 
 fs::path findResources() {

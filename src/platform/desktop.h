@@ -68,10 +68,12 @@ public:
     CopyLock(const CopyLock&) = delete;
     CopyLock& operator=(const CopyLock&) = delete;
 
-    // Null when there is no such file.
-    static std::unique_ptr<CopyLock> ifExists(const std::filesystem::path& file);
+    // Null when there is no such file, or it cannot be read, which its reader is left to tell.
+    static std::unique_ptr<CopyLock> ifReadable(const std::filesystem::path& file);
 
 private:
+    CopyLock(const std::filesystem::path& path, int descriptor);
+
     int descriptor_ = -1;
 };
 
