@@ -85,8 +85,9 @@ StartProblem lockedBy(const LockHolder& holder, const std::filesystem::path& fil
 
 StartProblem problemOf(const DirectoryError& error) {
     const std::error_code code = error.error();
-    if (code == std::errc::resource_unavailable_try_again)
+    if (code == std::errc::resource_unavailable_try_again) {
         return lockedBy(error.holder().value_or(LockHolder{.isGame = true}), error.directory());
+    }
     return {
         .headline = {"The folder for saved games cannot be used.", "セーブデータのフォルダーを使えません。"},
         .file = error.directory(),

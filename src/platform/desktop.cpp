@@ -102,7 +102,7 @@ std::string firstLine(const fs::path& file) {
 
 // The process that holds the flock on the file of `descriptor`. The kernel lists each lock with the process
 // that took it and the device and inode of its file, in a line such as "3: FLOCK ADVISORY WRITE 1738
-// fe:00:10955266 0 EOF"; one that waits for a lock has "->" after the number.
+// fe:00:10955266 0 EOF"; a process that only waits for a lock has "->" after the number, and is passed over.
 std::optional<int> lockingProcess(int descriptor) {
     struct stat file {};
     if (::fstat(descriptor, &file) != 0) return std::nullopt;

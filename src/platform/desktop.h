@@ -38,7 +38,7 @@ public:
     const std::filesystem::path& directory() const { return directory_; }
     // `std::errc::resource_unavailable_try_again` when another process holds it locked.
     std::error_code error() const { return error_; }
-    // Who holds it locked, when the lock says. Nothing tells of another copy of the game.
+    // Who holds it locked, as the lock found. An error made without one stands for another copy of the game.
     const std::optional<LockHolder>& holder() const { return holder_; }
 
 private:
