@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <ranges>
 #include <set>
 
 #include "catalogue/bonus.h"
@@ -35,12 +34,12 @@ constexpr std::size_t longest = 2000;
 // The entries that make sense, each once, in their order and no more of them than a player could have.
 // `identity` names what an entry stands for, or nothing when it makes no sense. Repeats and nonsense are
 // dropped before the count, so that no number of them pushes a real entry out.
-template <typename Entries, typename Identity>
-std::vector<const Json*> distinct(Entries&& entries, Identity identity) {
+template <typename Entry, typename Identity>
+std::vector<const Json*> distinct(Entry first, Entry end, Identity identity) {
     std::set<std::string> seen;
     std::vector<const Json*> kept;
-    for (const Json& entry : entries) {
-        if (kept.size() == longest) break;
+    for (; first != end && kept.size() < longest; ++first) {
+        const Json& entry = *first;
         const std::optional<std::string> name = identity(entry);
         if (name && seen.insert(*name).second) kept.push_back(&entry);
     }
@@ -69,7 +68,7 @@ void restorePurchases(Db& db, std::span<const Json> entries) {
         if (!item) return std::nullopt;
         return joined({item->ItemId, item->BoxNum == 1 ? "" : wire::text(entry, "buy_date")});
     };
-    for (const Json* entry : distinct(entries, identity)) {
+    for (const Json* entry : distinct(entries.begin(), entries.end(), identity)) {
         const ItemRecord* item = purchased(*entry);
         if (item->BoxNum != 1 || !db.isOwned(item->ItemId)) {
             db.addHistory(wire::text(*entry, "gun_id"), item->ItemId, item->AmmoFlag,
@@ -116,7 +115,7 @@ void restoreParts(Db& db, std::span<const Json> entries) {
             {wire::text(entry, "gun_id"), wire::text(entry, "category"), wire::text(entry, "item_id")});
     };
     std::set<std::pair<std::string, std::string>> places;
-    for (const Json* entry : distinct(entries | std::views::reverse, identity)) {
+    for (const Json* entry : distinct(entries.rbegin(), entries.rend(), identity)) {
         const std::string gunId = wire::text(*entry, "gun_id"), category = wire::text(*entry, "category");
         if (!places.contains({gunId, category}) && db.isOwned(partFitted(*entry)->ItemId)) {
             places.emplace(gunId, category);
@@ -141,7 +140,7 @@ void restoreDays(Db& db, std::span<const Json> entries) {
         if (!day) return std::nullopt;
         return joined({std::to_string(day->y), std::to_string(day->m), std::to_string(day->d)});
     };
-    for (const Json* entry : distinct(entries, identity)) {
+    for (const Json* entry : distinct(entries.begin(), entries.end(), identity)) {
         const Day day = *dayOf(*entry);
         if (!db.hasPlayDate({day.y, day.m, day.d})) db.setPlayDate(day.y, day.m, day.d);
     }
@@ -153,7 +152,7 @@ void restoreUnlocks(Db& db, std::span<const Json> entries) {
         if (!isId(gunId)) return std::nullopt;
         return gunId;
     };
-    for (const Json* entry : distinct(entries, identity)) {
+    for (const Json* entry : distinct(entries.begin(), entries.end(), identity)) {
         const std::string gunId = wire::text(*entry, "gun_id");
         logLine(gunId);
         db.setUnlockGun(gunId);
