@@ -32,6 +32,8 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window& window)
 DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
     : directories_(findDirectories(config.dataDir)),
       lock_(directories_.documents),
+      // Another copy may reach the same store through a link from its own folder.
+      storeLock_(CopyLock::ifReadable(Db::fileIn(directories_.documents))),
       device_(deviceFor(config, directories_)),
       ownWindow_(window ? nullptr : std::make_unique<Window>(gameWindow(config, directories_.resources))),
       window_(window ? *window : *ownWindow_),
@@ -42,6 +44,8 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
       app_({window_.graphics(), audio, *network_, *phone_, *nativeModule_, *calendar_, directories_, device_,
             std::random_device()()},
            config.settings) {
+    // A first start has made the store only now.
+    if (!storeLock_) storeLock_ = CopyLock::ifReadable(Db::fileIn(directories_.documents));
     // Only a start that has opened its store leaves anything new on the disk.
     if (config.deviceId.empty()) keepDeviceId(directories_.documents, device_);
     keepNameKey(directories_.documents, device_);

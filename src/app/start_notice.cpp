@@ -1,5 +1,7 @@
 #include "app/start_notice.h"
 
+#include <fmt/core.h>
+
 #include <string_view>
 
 namespace kestan2 {
@@ -54,16 +56,37 @@ Localised folderCause(std::error_code code) {
     return both(code.message() + ".");
 }
 
+// A copy of the game is told by its name; of another program the system may tell the name, or nothing.
+StartProblem lockedBy(const LockHolder& holder, const std::filesystem::path& file) {
+    if (holder.isGame) {
+        return {.headline = {"KESTAN2 is already running with this folder.",
+                             "このフォルダーを使う KESTAN2 が、すでに起動しています。"},
+                .file = file,
+                .cause = {"Close the other KESTAN2 first, then start again.",
+                          "もう一方の KESTAN2 を終了してから、起動し直してください。"}};
+    }
+    if (holder.program.empty()) {
+        return {
+            .headline = {"The saved games are locked.", "セーブデータがロックされています。"},
+            .file = file,
+            .cause = {"Another program, or another KESTAN2, is using them. Close it, then start again.",
+                      "別のプログラムか別の KESTAN2 が使っています。終了してから、起動し直してください。"}};
+    }
+    return {.headline = {"Another program is using the saved games.",
+                         "別のプログラムがセーブデータを使っています。"},
+            .file = file,
+            .cause = {fmt::format("It is {} (process {}). Close it, then start again.", holder.program,
+                                  holder.process),
+                      fmt::format("{}（プロセス {}）です。終了してから、起動し直してください。",
+                                  holder.program, holder.process)}};
+}
+
 }  // namespace
 
 StartProblem problemOf(const DirectoryError& error) {
     const std::error_code code = error.error();
     if (code == std::errc::resource_unavailable_try_again) {
-        return {.headline = {"KESTAN2 is already running with this folder.",
-                             "このフォルダーを使う KESTAN2 が、すでに起動しています。"},
-                .file = error.directory(),
-                .cause = {"Close the other KESTAN2 first, then start again.",
-                          "もう一方の KESTAN2 を終了してから、起動し直してください。"}};
+        return lockedBy(error.holder().value_or(LockHolder{.isGame = true}), error.directory());
     }
     return {
         .headline = {"The folder for saved games cannot be used.", "セーブデータのフォルダーを使えません。"},
@@ -119,13 +142,14 @@ void StartNotice::handle(const Input& input) {
     if (const auto* touch = std::get_if<Touch>(&input)) return stage_.touch(*touch);
     if (const auto* press = std::get_if<KeyPress>(&input)) {
         if (press->key != Key::enter && press->key != Key::back) return;
-        // A key closes it as it is let go, and only after it has been pressed in the shown window, so that
-        // one held down as the window came up, such as the Return that started the game, does not close it
+        // A key closes it as it is let go, and only when it has been tapped in the shown window, so that one
+        // held down as the window came up, such as the Return that started the game, does not close it
         // unread.
         if (press->down) {
             if (clock_.now() >= fadeIn) keyHeld_ = press->key;
         } else if (keyHeld_ == press->key) {
-            closed_ = true;
+            closed_ = !press->held;
+            keyHeld_.reset();
         }
         return;
     }
@@ -135,6 +159,8 @@ void StartNotice::handle(const Input& input) {
 }
 
 void showStartNotice(Window& window, const std::filesystem::path& resources, const StartProblem& problem) {
+    // The game may have been asked for a window larger than the screen, but this must be read whole.
+    window.fitOnScreen();
     StartNotice notice(window.graphics(), resources, problem, languageFromCode(localeLanguage()));
     for (Millis last = window.now(); !notice.closed();) {
         window.present([&] { notice.draw(); });

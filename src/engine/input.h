@@ -34,6 +34,9 @@ enum class Key { back, space, enter, backspace };
 struct KeyPress {
     Key key = Key::back;
     bool down = true;
+    // As it is let go: it was held long enough to repeat, so it was no tap. A key that was held down before
+    // the window had the keyboard comes in as it repeats, and so is always held.
+    bool held = false;
 };
 
 // Characters from the keyboard, in UTF-8.

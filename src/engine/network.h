@@ -28,6 +28,8 @@ struct HttpResponse {
     bool isError = true;
     int status = 0;
     std::string body;
+    // The body was longer than any answer that the game takes, and so is no whole answer.
+    bool tooLarge = false;
 
     bool succeeded() const { return !isError && status >= 200 && status < 300; }
 };

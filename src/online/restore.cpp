@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
 #include "catalogue/bonus.h"
@@ -28,25 +29,51 @@ int count(const Json& object, const char* key) {
 
 // No player has more purchases, parts fitted, days or guns than this, and each entry costs a search of the
 // store.
-std::span<const Json> shortList(const Json& copy, const char* key) {
-    constexpr std::size_t longest = 2000;
-    const std::span<const Json> entries = wire::list(copy, key);
-    return entries.first(std::min(entries.size(), longest));
+constexpr std::size_t longest = 2000;
+
+// The entries that make sense, each once, in their order and no more of them than a player could have.
+// `identity` names what an entry stands for, or nothing when it makes no sense. Repeats and nonsense are
+// dropped before the count, so that no number of them pushes a real entry out.
+template <typename Entry, typename Identity>
+std::vector<const Json*> distinct(Entry first, Entry end, Identity identity) {
+    std::set<std::string> seen;
+    std::vector<const Json*> kept;
+    for (; first != end && kept.size() < longest; ++first) {
+        const Json& entry = *first;
+        const std::optional<std::string> name = identity(entry);
+        if (name && seen.insert(*name).second) kept.push_back(&entry);
+    }
+    return kept;
+}
+
+std::string joined(std::initializer_list<std::string> fields) {
+    std::string name;
+    for (const std::string& field : fields) name += field + '\n';
+    return name;
+}
+
+const ItemRecord* purchased(const Json& entry) {
+    const std::string gunId = wire::text(entry, "gun_id");
+    const ItemRecord* item = items::getItem(wire::text(entry, "item_id"));
+    if (!item || !(item->AmmoFlag ? gunId.empty() || isId(gunId) : gunId == item->MatchGunID)) return nullptr;
+    return item;
 }
 
 // What is bought once is had once. Boxes of ammunition are bought again and again, but each purchase at its
 // own moment. Only of the first kind is the store asked: no box can be bought before the first start is
 // settled.
 void restorePurchases(Db& db, std::span<const Json> entries) {
-    std::set<std::pair<std::string, std::string>> boxes;
-    for (const Json& entry : entries) {
-        const std::string gunId = wire::text(entry, "gun_id");
-        const ItemRecord* item = items::getItem(wire::text(entry, "item_id"));
-        if (!item || !(item->AmmoFlag ? gunId.empty() || isId(gunId) : gunId == item->MatchGunID)) continue;
-        const std::string date = wire::text(entry, "buy_date");
-        const bool isNew =
-            item->BoxNum == 1 ? !db.isOwned(item->ItemId) : boxes.emplace(item->ItemId, date).second;
-        if (isNew) db.addHistory(gunId, item->ItemId, item->AmmoFlag, date);
+    const auto identity = [](const Json& entry) -> std::optional<std::string> {
+        const ItemRecord* item = purchased(entry);
+        if (!item) return std::nullopt;
+        return joined({item->ItemId, item->BoxNum == 1 ? "" : wire::text(entry, "buy_date")});
+    };
+    for (const Json* entry : distinct(entries.begin(), entries.end(), identity)) {
+        const ItemRecord* item = purchased(*entry);
+        if (item->BoxNum != 1 || !db.isOwned(item->ItemId)) {
+            db.addHistory(wire::text(*entry, "gun_id"), item->ItemId, item->AmmoFlag,
+                          wire::text(*entry, "buy_date"));
+        }
     }
 }
 
@@ -62,37 +89,74 @@ void restoreStocks(Db& db, std::span<const Json> entries) {
     }
 }
 
-// Whether it is one of the gun's parts, or a piece of one, in its own place. Anything else has no picture,
-// and would leave the gun without a slide or a trigger to touch.
-bool fits(const GunRecord& gun, const std::string& category, const std::string& itemId) {
-    return std::ranges::any_of(items::getItemList(), [&](const ItemRecord& part) {
-        if (part.MatchGunID != gun.GunId || part.isSet() || !itemId.starts_with(part.ItemId)) return false;
+// The part that it is, or of which it is a piece, in its own place. Anything else has no picture, and would
+// leave the gun without a slide or a trigger to touch.
+const ItemRecord* partFitted(const Json& entry) {
+    const GunRecord* gun = guns::getGun(wire::text(entry, "gun_id"));
+    if (!gun) return nullptr;
+    const std::string category = wire::text(entry, "category");
+    const std::string itemId = wire::text(entry, "item_id");
+    const auto fitted = std::ranges::find_if(items::getItemList(), [&](const ItemRecord& part) {
+        if (part.MatchGunID != gun->GunId || part.isSet() || !itemId.starts_with(part.ItemId)) return false;
         const std::string suffix = itemId.substr(part.ItemId.size());
         return category == part.PartsCategory + suffix &&
                (suffix.empty() ||
-                std::ranges::count(items::pieceSuffixes(gun, part.PartsCategory), suffix) > 0);
+                std::ranges::count(items::pieceSuffixes(*gun, part.PartsCategory), suffix) > 0);
     });
+    return fitted == items::getItemList().end() ? nullptr : &*fitted;
 }
 
-void restorePart(Db& db, const Json& entry) {
-    const GunRecord* gun = guns::getGun(wire::text(entry, "gun_id"));
-    const std::string category = wire::text(entry, "category");
-    const std::string itemId = wire::text(entry, "item_id");
-    if (gun && fits(*gun, category, itemId)) db.addCustom(gun->GunId, category, itemId);
-}
-
-void restoreDay(Db& db, const Json& entry) {
-    const int y = count(entry, "y"), m = count(entry, "m"), d = count(entry, "d");
-    if (y > 0 && m >= 1 && m <= 12 && d >= 1 && d <= 31 && !db.hasPlayDate({y, m, d})) {
-        db.setPlayDate(y, m, d);
+// Each entry replaces the part fitted before it in its place, so the last of each place holds, and only if
+// the player owns it, as the purchases restored before it may show.
+void restoreParts(Db& db, std::span<const Json> entries) {
+    const auto identity = [](const Json& entry) -> std::optional<std::string> {
+        if (!partFitted(entry)) return std::nullopt;
+        return joined(
+            {wire::text(entry, "gun_id"), wire::text(entry, "category"), wire::text(entry, "item_id")});
+    };
+    std::set<std::pair<std::string, std::string>> places;
+    for (const Json* entry : distinct(entries.rbegin(), entries.rend(), identity)) {
+        const std::string gunId = wire::text(*entry, "gun_id"), category = wire::text(*entry, "category");
+        if (!places.contains({gunId, category}) && db.isOwned(partFitted(*entry)->ItemId)) {
+            places.emplace(gunId, category);
+            db.addCustom(gunId, category, wire::text(*entry, "item_id"));
+        }
     }
 }
 
-void restoreUnlock(Db& db, const Json& entry) {
-    const std::string gunId = wire::text(entry, "gun_id");
-    if (!isId(gunId)) return;
-    logLine(gunId);
-    db.setUnlockGun(gunId);
+struct Day {
+    int y, m, d;
+};
+
+std::optional<Day> dayOf(const Json& entry) {
+    const Day day{count(entry, "y"), count(entry, "m"), count(entry, "d")};
+    if (day.y > 0 && day.m >= 1 && day.m <= 12 && day.d >= 1 && day.d <= 31) return day;
+    return std::nullopt;
+}
+
+void restoreDays(Db& db, std::span<const Json> entries) {
+    const auto identity = [](const Json& entry) -> std::optional<std::string> {
+        const auto day = dayOf(entry);
+        if (!day) return std::nullopt;
+        return joined({std::to_string(day->y), std::to_string(day->m), std::to_string(day->d)});
+    };
+    for (const Json* entry : distinct(entries.begin(), entries.end(), identity)) {
+        const Day day = *dayOf(*entry);
+        if (!db.hasPlayDate({day.y, day.m, day.d})) db.setPlayDate(day.y, day.m, day.d);
+    }
+}
+
+void restoreUnlocks(Db& db, std::span<const Json> entries) {
+    const auto identity = [](const Json& entry) -> std::optional<std::string> {
+        std::string gunId = wire::text(entry, "gun_id");
+        if (!isId(gunId)) return std::nullopt;
+        return gunId;
+    };
+    for (const Json* entry : distinct(entries.begin(), entries.end(), identity)) {
+        const std::string gunId = wire::text(*entry, "gun_id");
+        logLine(gunId);
+        db.setUnlockGun(gunId);
+    }
 }
 
 // The server is told of the days, but never of the guns that they brought.
@@ -105,18 +169,19 @@ void unlockBonusGuns(Db& db) {
 
 }  // namespace
 
-bool restore(Db& db, const HttpResponse& answer) {
+RestoreOutcome restore(Db& db, const HttpResponse& answer) {
+    if (answer.tooLarge) return RestoreOutcome::tooLarge;
     const Json copy = wire::decode(answer);
-    if (!wire::number(copy, "point")) return false;
+    if (!wire::number(copy, "point")) return RestoreOutcome::noAnswer;
 
-    return db.transaction([&] {
-        restorePurchases(db, shortList(copy, "buy"));
+    const bool stored = db.transaction([&] {
+        restorePurchases(db, wire::list(copy, "buy"));
         restoreStocks(db, wire::list(copy, "ammo"));
-        for (const Json& entry : shortList(copy, "custom")) restorePart(db, entry);
+        restoreParts(db, wire::list(copy, "custom"));
         db.setPoint(count(copy, "point"));
         db.setPlayPoint(count(copy, "play_point"));
-        for (const Json& entry : shortList(copy, "daily_bonus")) restoreDay(db, entry);
-        for (const Json& entry : shortList(copy, "unlock_gun")) restoreUnlock(db, entry);
+        restoreDays(db, wire::list(copy, "daily_bonus"));
+        restoreUnlocks(db, wire::list(copy, "unlock_gun"));
         unlockBonusGuns(db);
         if (const auto issue = copy.find("issue"); issue != copy.end() && issue->is_object()) {
             db.setAllIssue(count(*issue, "win"), count(*issue, "lose"), count(*issue, "dis"),
@@ -124,6 +189,7 @@ bool restore(Db& db, const HttpResponse& answer) {
         }
         db.setConfigRepaire(RepairFlag::restored);
     });
+    return stored ? RestoreOutcome::restored : RestoreOutcome::notStored;
 }
 
 }  // namespace kestan2

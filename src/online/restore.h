@@ -5,8 +5,18 @@
 
 namespace kestan2 {
 
+enum class RestoreOutcome {
+    restored,
+    // No answer came, or one that is no copy.
+    noAnswer,
+    // The copy is larger than any answer that the game takes.
+    tooLarge,
+    // The store could not keep it.
+    notStored,
+};
+
 // Adds the server's copy of a player's state to the store, and settles the first start. Entries that make no
-// sense are skipped. False, with nothing written, when the answer is no such copy or the store fails.
-bool restore(Db& db, const HttpResponse& answer);
+// sense are skipped. Unless it is restored, nothing is written.
+RestoreOutcome restore(Db& db, const HttpResponse& answer);
 
 }  // namespace kestan2

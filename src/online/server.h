@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/network.h"
+#include "online/restore.h"
 #include "store/db.h"
 
 namespace kestan2 {
@@ -49,7 +50,7 @@ public:
     // nothing of a network error.
     void getVersion(std::function<void(const Version&)> onAnswer);
     // Fills the store from the server's copy.
-    void getRepair(std::function<void(bool restored)> onDone);
+    void getRepair(std::function<void(RestoreOutcome)> onDone);
     // Fetches and stores the player's own invite ID.
     void invite(std::function<void(const InviteAnswer&)> onDone);
     void invited(std::string_view code, std::function<void(std::optional<InviteError>)> onDone);

@@ -40,12 +40,12 @@ void Server::getVersion(std::function<void(const Version&)> onAnswer) {
     });
 }
 
-void Server::getRepair(std::function<void(bool restored)> onDone) {
+void Server::getRepair(std::function<void(RestoreOutcome)> onDone) {
     get("/api/repair/", {}, [this, onDone = std::move(onDone)](const HttpResponse& response) {
         logResponse(response);
-        const bool restored = restore(db_, response);
-        if (!restored) reportNonsense(response);
-        onDone(restored);
+        const RestoreOutcome outcome = restore(db_, response);
+        if (outcome == RestoreOutcome::noAnswer) reportNonsense(response);
+        onDone(outcome);
     });
 }
 

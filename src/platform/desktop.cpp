@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/log.h"
@@ -103,31 +106,83 @@ void keepHex(const fs::path& file, const std::string& hex) {
     if (!platform::replaceFile(file, hex + "\n")) logLine("cannot keep " + file.string());
 }
 
+std::string firstLine(const fs::path& file) {
+    std::string line;
+    std::ifstream in(file);
+    std::getline(in, line);
+    return line;
+}
+
+// The process that holds the flock on the file of `descriptor`. The kernel lists each lock with the process
+// that took it and the device and inode of its file, in a line such as "3: FLOCK ADVISORY WRITE 1738
+// fe:00:10955266 0 EOF"; a process that only waits for a lock has "->" after the number, and is passed over.
+std::optional<int> lockingProcess(int descriptor) {
+    struct stat file {};
+    if (::fstat(descriptor, &file) != 0) return std::nullopt;
+    const std::string inode =
+        fmt::format("{:02x}:{:02x}:{}", major(file.st_dev), minor(file.st_dev), file.st_ino);
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, where;
+        int process = 0;
+        fields >> number >> kind >> mode >> access >> process >> where;
+        if (fields && kind == "FLOCK" && where == inode && process > 0) return process;
+    }
+    return std::nullopt;
+}
+
+// Copies of the game are the processes of the same name as this one.
+LockHolder holderOf(int descriptor) {
+    const std::optional<int> process = lockingProcess(descriptor);
+    if (!process) return {};
+    if (*process == ::getpid()) return {.isGame = true};
+    const std::string name = firstLine(fmt::format("/proc/{}/comm", *process));
+    if (name.empty()) return {};
+    if (name == firstLine("/proc/self/comm")) return {.isGame = true};
+    return {.program = name, .process = *process};
+}
+
 }  // namespace
 
 DirectoryError::DirectoryError(fs::path directory, std::error_code error, const std::string& reason)
-    : std::runtime_error(fmt::format("cannot use the directory {}: {}", directory.string(),
-                                     reason.empty() ? error.message() : reason)),
+    : std::runtime_error(
+          fmt::format("cannot use {}: {}", directory.string(), reason.empty() ? error.message() : reason)),
       directory_(std::move(directory)),
       error_(error) {}
 
-DirectoryLock::DirectoryLock(const fs::path& directory)
-    : descriptor_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ < 0) throw DirectoryError(directory, lastError());
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-    const std::error_code error = lastError();
-    ::close(descriptor_);
-    if (error == std::errc::resource_unavailable_try_again) {
-        throw DirectoryError(directory, error, "another copy of KESTAN2 is using it");
-    }
-    // A file system that has no such locks cannot keep a second copy out, but need not keep the first from
-    // playing.
-    logLine(fmt::format("cannot lock the directory {}: {}", directory.string(), error.message()));
-    descriptor_ = -1;
+DirectoryError::DirectoryError(fs::path directory, const LockHolder& holder)
+    : DirectoryError(std::move(directory), std::make_error_code(std::errc::resource_unavailable_try_again),
+                     holder.isGame ? "another copy of KESTAN2 is using it"
+                     : holder.program.empty()
+                         ? "another program has it locked"
+                         : fmt::format("{} (process {}) has it locked", holder.program, holder.process)) {
+    holder_ = holder;
 }
 
-DirectoryLock::~DirectoryLock() {
+CopyLock::CopyLock(const fs::path& path) : CopyLock(path, ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+CopyLock::CopyLock(const fs::path& path, int descriptor) : descriptor_(descriptor) {
+    if (descriptor_ < 0) throw DirectoryError(path, lastError());
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const std::error_code error = lastError();
+    const LockHolder holder =
+        error == std::errc::resource_unavailable_try_again ? holderOf(descriptor_) : LockHolder{};
+    ::close(descriptor_);
+    descriptor_ = -1;
+    if (error == std::errc::resource_unavailable_try_again) throw DirectoryError(path, holder);
+    // A file system that has no such locks cannot keep a second copy out, but need not keep the first from
+    // playing.
+    logLine(fmt::format("cannot lock {}: {}", path.string(), error.message()));
+}
+
+CopyLock::~CopyLock() {
     if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::unique_ptr<CopyLock> CopyLock::ifReadable(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    return descriptor < 0 ? nullptr : std::unique_ptr<CopyLock>(new CopyLock(file, descriptor));
 }
 
 fs::path findResources() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -18,18 +19,32 @@ std::unique_ptr<Phone> openPhone();
 
 std::unique_ptr<Calendar> openCalendar();
 
-// A directory that the game cannot use. The message is one line and names it.
+// Who holds a lock that the game asked for.
+struct LockHolder {
+    // Another copy of the game.
+    bool isGame = false;
+    // The program that holds it, when the system tells and it is not the game: its name and process id.
+    std::string program;
+    int process = 0;
+};
+
+// A directory or file that the game cannot use. The message is one line and names it.
 class DirectoryError : public std::runtime_error {
 public:
     DirectoryError(std::filesystem::path directory, std::error_code error, const std::string& reason = {});
+    // Another process holds it locked.
+    DirectoryError(std::filesystem::path directory, const LockHolder& holder);
 
     const std::filesystem::path& directory() const { return directory_; }
-    // `std::errc::resource_unavailable_try_again` when another copy of the game holds it.
+    // `std::errc::resource_unavailable_try_again` when another process holds it locked.
     std::error_code error() const { return error_; }
+    // Who holds it locked, as the lock found. An error made without one stands for another copy of the game.
+    const std::optional<LockHolder>& holder() const { return holder_; }
 
 private:
     std::filesystem::path directory_;
     std::error_code error_;
+    std::optional<LockHolder> holder_;
 };
 
 // Makes the documents directory if need be. Throws DirectoryError when that fails or the directory cannot be
@@ -41,18 +56,24 @@ void makeTemporaryDirectory(const Directories& directories);
 // The baked pictures and sounds. Throws std::runtime_error when they are nowhere to be found.
 std::filesystem::path findResources();
 
-// Keeps every other copy of the game out of a documents directory for as long as it lives, since two would
-// each write back their own older state over the other's. It locks the directory itself, so that it writes
-// nothing there, and the kernel lets go when the process ends, however it ends.
-class DirectoryLock {
+// Keeps every other copy of the game out of a documents directory, or out of the store in it, for as long as
+// it lives, since two would each write back their own older state over the other's. It locks the directory
+// or the file itself, so that it writes nothing there. The lock is on what the path leads to, so it holds
+// however many links lead there, and the kernel lets go when the process ends, however it ends.
+class CopyLock {
 public:
-    // Throws DirectoryError when another process holds the directory.
-    explicit DirectoryLock(const std::filesystem::path& directory);
-    ~DirectoryLock();
-    DirectoryLock(const DirectoryLock&) = delete;
-    DirectoryLock& operator=(const DirectoryLock&) = delete;
+    // Throws DirectoryError when another process holds it, or when there is nothing there to lock.
+    explicit CopyLock(const std::filesystem::path& path);
+    ~CopyLock();
+    CopyLock(const CopyLock&) = delete;
+    CopyLock& operator=(const CopyLock&) = delete;
+
+    // Null when there is no such file, or it cannot be read, which its reader is left to tell.
+    static std::unique_ptr<CopyLock> ifReadable(const std::filesystem::path& file);
 
 private:
+    CopyLock(const std::filesystem::path& path, int descriptor);
+
     int descriptor_ = -1;
 };
 

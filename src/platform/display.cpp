@@ -46,6 +46,12 @@ Vec2 fittedWindowSize(Vec2 given, Vec2 usable) {
     return {std::round(given.x * scale), std::round(given.y * scale)};
 }
 
+Vec2 shrunkWindowSize(Vec2 given, Vec2 usable) {
+    if (given.x <= usable.x && given.y <= usable.y) return given;
+    const float scale = std::min(usable.x / given.x, usable.y / given.y) * comfortableShare;
+    return {std::round(given.x * scale), std::round(given.y * scale)};
+}
+
 namespace {
 
 SDL_Window* createWindow(const WindowOptions& options) {
@@ -120,6 +126,20 @@ Vec2 Display::windowSize() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     return {width, height};
+}
+
+void Display::fitOnScreen() {
+    const int screen = SDL_GetWindowDisplayIndex(window_.get());
+    SDL_Rect usable{};
+    if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0 || screen < 0 ||
+        SDL_GetDisplayUsableBounds(screen, &usable) != 0)
+        return;
+    const Vec2 size = windowSize(), fitted = shrunkWindowSize(size, {usable.w, usable.h});
+    if (fitted == size) return;
+    SDL_SetWindowSize(window_.get(), static_cast<int>(fitted.x), static_cast<int>(fitted.y));
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(screen),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(screen));
+    forgetShown();
 }
 
 bool Display::minimised() const {

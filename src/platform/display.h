@@ -15,6 +15,9 @@ class Display;
 
 // The size of a window that fits the screen, from the size asked for and the part of the screen it may use.
 Vec2 fittedWindowSize(Vec2 given, Vec2 usable);
+// The size of a window that is larger than the part of the screen it may use, made to sit on it at the same
+// proportions. Any other size stays.
+Vec2 shrunkWindowSize(Vec2 given, Vec2 usable);
 
 // A bitmap in the renderer's keeping. It may outlive its display, which then takes the pixels along.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -68,6 +71,8 @@ public:
     Bitmap capture(int width, int height, const std::function<void()>& paint);
     // The window has lost its picture, or may have.
     void forgetShown() { shown_.reset(); }
+    // Makes a window that is larger than its screen smaller, to sit in the middle of it.
+    void fitOnScreen();
 
 private:
     friend class Texture;

@@ -56,9 +56,12 @@ HeaderList headersOf(const HttpRequest& request) {
 }
 
 std::size_t collect(char* bytes, std::size_t, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > largestBody) return 0;
-    body.append(bytes, count);
+    auto& response = *static_cast<HttpResponse*>(target);
+    if (response.body.size() + count > largestBody) {
+        response.tooLarge = true;
+        return 0;
+    }
+    response.body.append(bytes, count);
     return count;
 }
 
@@ -105,7 +108,7 @@ bool HttpClient::start(Transfer& transfer, const HttpRequest& request) {
     // Without this, giving up on a request waits for its name look-up to end.
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_WRITEFUNCTION, &collect);
-    set(CURLOPT_WRITEDATA, &transfer.response.body);
+    set(CURLOPT_WRITEDATA, &transfer.response);
     set(CURLOPT_PRIVATE, &transfer);
     if (isLoopback(partOf(url, CURLUPART_HOST))) set(CURLOPT_PROXY, "");
     if (request.method == HttpRequest::Method::post) {

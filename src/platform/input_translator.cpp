@@ -120,8 +120,11 @@ void InputTranslator::finger(const SDL_TouchFingerEvent& event, Millis time) {
 
 void InputTranslator::key(const SDL_KeyboardEvent& event, Millis time) {
     const auto pressed = keyFor(event.keysym.sym);
-    if (!pressed || (event.repeat && pressed != Key::backspace)) return;
-    emit(time, KeyPress{*pressed, event.type == SDL_KEYDOWN});
+    if (!pressed) return;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && event.repeat) repeated_.insert(*pressed);
+    if (event.repeat && pressed != Key::backspace) return;
+    emit(time, KeyPress{*pressed, down, !down && repeated_.erase(*pressed) > 0});
 }
 
 void InputTranslator::loseFocus(Millis time) {

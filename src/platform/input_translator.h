@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 
 #include <map>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,9 @@ private:
     // From SDL's device and finger to the touch's id.
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     int lastFingerId_ = 0;
+
+    // The keys that have repeated since they went down.
+    std::set<Key> repeated_;
 };
 
 }  // namespace kestan2::platform

@@ -60,6 +60,12 @@ Millis Window::now() const {
     return state_->now();
 }
 
+void Window::fitOnScreen() {
+    if (!state_->screen) return;
+    state_->screen->fitOnScreen();
+    state_->input.setWindowSize(state_->screen->windowSize());
+}
+
 bool Window::minimised() const {
     return state_->screen && state_->screen->minimised();
 }

@@ -41,6 +41,8 @@ public:
     // The time since the window was opened.
     Millis now() const;
     bool minimised() const;
+    // Makes a window that is larger than its screen smaller, to sit in the middle of it.
+    void fitOnScreen();
 
     // Shows what `paint` draws through `graphics()`, over black. False when that took no drawing, as
     // the window shows it already or is minimised. A minimised window does not even call `paint`.

@@ -15,13 +15,27 @@ constexpr int pointsPerFriend = 2000;
 // Both windows carry it in turn.
 constexpr const char* windowId = "inviteGroup";
 
+// What went wrong, on the second line under the failure.
+Localised failureOf(RestoreOutcome outcome) {
+    switch (outcome) {
+    case RestoreOutcome::tooLarge:
+        return {"The copy on the server is too large to restore.",
+                "サーバーのデータが大きすぎて、復旧できません。"};
+    case RestoreOutcome::notStored:
+        return {"It could not be saved. Nothing has been changed.",
+                "保存できませんでした。データは変更されていません。"};
+    default: return checkNetwork;
+    }
+}
+
 void restoreFromServer(Game& game, const Node& question) {
     showWaiting(question);
-    game.server.getRepair(game.scope().guard([&game, question](bool restored) {
+    game.server.getRepair(game.scope().guard([&game, question](RestoreOutcome outcome) {
         question.remove();
-        showToast(game, restored ? outcomeToast(game, {"Repair sucess ", "復旧に成功しました"}, {}, 3000ms)
-                                 : outcomeToast(game, {"Repair failed. ", "復旧に失敗しました"}, checkNetwork,
-                                                5000ms));
+        showToast(game, outcome == RestoreOutcome::restored
+                            ? outcomeToast(game, {"Repair sucess ", "復旧に成功しました"}, {}, 3000ms)
+                            : outcomeToast(game, {"Repair failed. ", "復旧に失敗しました"},
+                                           failureOf(outcome), 5000ms));
     }));
 }
 

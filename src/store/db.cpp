@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "catalogue/items.h"
+#include "engine/text.h"
 #include "store/connection.h"
 
 namespace kestan2 {
@@ -46,8 +47,14 @@ void createTables(Connection& connection) {
     for (const Table& table : tables) {
         connection.write(fmt::format("CREATE TABLE IF NOT EXISTS {} (id INTEGER PRIMARY KEY, {})", table.name,
                                      table.columns));
-        // A table that lacks a column fails here, rather than in the middle of play.
-        connection.exists(fmt::format("SELECT id, {} FROM {}", table.columns, table.name));
+        // A table that lacks a column is a damaged store, found here rather than in the middle of play.
+        for (const std::string& column : split(fmt::format("id, {}", table.columns), ", ")) {
+            if (!connection.exists("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+                                   {table.name, column})) {
+                throw StoreError(fmt::format("the table {} has no column {}", table.name, column),
+                                 StoreError::Cause::damaged);
+            }
+        }
     }
 }
 
@@ -64,7 +71,7 @@ StoreError::Cause causeOfDirectoryError(std::error_code error) {
 
 Db::Db(const std::filesystem::path& documents, const Calendar& calendar, const DbOptions& options)
     : calendar_(calendar), vault_(documents / "kestan2.key"), connection_(std::make_unique<Connection>()) {
-    const std::filesystem::path file = documents / "kestan2.db";
+    const std::filesystem::path file = fileIn(documents);
     try {
         std::filesystem::create_directories(documents);
         connection_->open(file, [&] {

@@ -67,6 +67,10 @@ public:
     Db(const std::filesystem::path& documents, const Calendar& calendar, const DbOptions& options = {});
     ~Db();
 
+    static std::filesystem::path fileIn(const std::filesystem::path& documents) {
+        return documents / "kestan2.db";
+    }
+
     // Keeps all that `work` writes and gives true, or, if any statement fails, none of it. A nested
     // transaction is part of the outermost one: it fails with it, and makes it fail.
     [[nodiscard]] bool transaction(const std::function<void()>& work);

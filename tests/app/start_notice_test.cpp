@@ -47,7 +47,7 @@ struct Notice {
     }
 
     void touch(Phase phase, Vec2 at) { notice.handle(Touch{.phase = phase, .at = at}); }
-    void key(Key key, bool down) { notice.handle(KeyPress{key, down}); }
+    void key(Key key, bool down, bool held = false) { notice.handle(KeyPress{key, down, held}); }
     Vec2 button() { return notice.stage().root().find("btn_close").bounds().centre(); }
 
     Window window;
@@ -98,6 +98,9 @@ TEST(StartNotice, StaysForAFingerThatLeavesTheButtonOrAKeyHeldSinceBeforeItShowe
     notice.key(Key::enter, true);
     notice.run(1s);
     notice.key(Key::enter, false);
+    // One held since before comes in as it repeats.
+    notice.key(Key::enter, true);
+    notice.key(Key::enter, false, true);
     notice.touch(Phase::began, notice.button());
     notice.touch(Phase::moved, notice.button() + Vec2{0, 80});
     EXPECT_FLOAT_EQ(notice.notice.stage().root().find("btn_close").alpha(), 1);
@@ -165,6 +168,21 @@ TEST(StartProblems, TellEachCauseApart) {
         problemOf(DirectoryError("/a", std::make_error_code(std::errc::resource_unavailable_try_again)))
             .headline.en,
         HasSubstr("already running"));
+}
+
+TEST(StartProblems, TellAnotherCopyOfTheGameFromAnotherProgramThatHoldsTheFolder) {
+    const auto locked = [](const LockHolder& holder) { return problemOf(DirectoryError("/a", holder)); };
+    const StartProblem copy = locked({.isGame = true});
+    const StartProblem program = locked({.program = "flock", .process = 42});
+    const StartProblem unknown = locked({});
+    EXPECT_THAT(copy.headline.en, HasSubstr("already running"));
+    EXPECT_THAT(copy.headline.ja, HasSubstr("すでに起動"));
+    for (const Language language : {Language::en, Language::ja}) {
+        EXPECT_THAT(program.headline.in(language), Not(HasSubstr("KESTAN2")));
+        EXPECT_THAT(program.cause.in(language), AllOf(HasSubstr("flock"), HasSubstr("42")));
+        EXPECT_NE(unknown.headline.in(language), copy.headline.in(language));
+        EXPECT_THAT(unknown.cause.in(language), HasSubstr("KESTAN2")) << "It may be either";
+    }
 }
 
 TEST(StartProblems, ADataDirectoryThatIsAFileIsNamedAndLeftAlone) {

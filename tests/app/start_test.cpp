@@ -147,6 +147,29 @@ TEST(SecondCopy, IsRefusedWhileTheFirstPlaysAndLeavesItsPurchaseAlone) {
     EXPECT_EQ(db.getStockAmmo("45acp"), 900);
 }
 
+TEST(SecondCopy, IsRefusedOnAFolderWhoseStoreIsALinkToTheFirstOnes) {
+    for (const bool hardLink : {false, true}) {
+        SCOPED_TRACE(hardLink ? "hard link" : "symbolic link");
+        const TemporaryFolder folder;
+        FakeAudio audio;
+        // The first copy makes its store as it starts, or finds one.
+        if (hardLink) playOnce(folder / "a");
+        DesktopApp first(on(folder / "a"), audio);
+        Db& db = first.app().game().db;
+        db.addAmmo("45acp", 600);
+        fs::create_directory(folder / "b");
+        hardLink ? fs::create_hard_link(folder / "a/kestan2.db", folder / "b/kestan2.db")
+                 : fs::create_symlink(folder / "a/kestan2.db", folder / "b/kestan2.db");
+        const auto bought = contentsOf(folder.path());
+
+        EXPECT_THAT([&] { DesktopApp second(on(folder / "b"), audio); },
+                    ThrowsMessage<DirectoryError>(
+                        AllOf(HasSubstr((folder / "b/kestan2.db").string()), HasSubstr("another copy"))));
+        EXPECT_EQ(contentsOf(folder.path()), bought);
+        EXPECT_EQ(db.getStockAmmo("45acp"), 1200);
+    }
+}
+
 TEST(SecondCopy, SaysSoInAWindowAndFailsUntilTheFirstHasEnded) {
     const TemporaryFolder folder;
     Copy first(folder / "data");

@@ -17,7 +17,9 @@ struct Restore : Test {
     FakeCalendar calendar;
     Db db{folder.path(), calendar};
 
-    bool from(std::string body, int status = 200) { return restore(db, {false, status, std::move(body)}); }
+    bool from(std::string body, int status = 200) {
+        return restore(db, {false, status, std::move(body)}) == RestoreOutcome::restored;
+    }
 };
 
 TEST_F(Restore, RefusesWhatIsNoCopyAndWritesNothing) {
@@ -28,6 +30,7 @@ TEST_F(Restore, RefusesWhatIsNoCopyAndWritesNothing) {
              R"({"point": 5)", std::string(500'000, '[') + std::string(500'000, ']')}) {
         EXPECT_FALSE(from(body)) << body.substr(0, 40);
     }
+    EXPECT_EQ(restore(db, {.isError = true, .tooLarge = true}), RestoreOutcome::tooLarge);
     EXPECT_EQ(db.getPlayPoint().point, 70);
     EXPECT_EQ(db.getConfig().repair_flag, RepairFlag::unsettled);
 }
@@ -38,7 +41,8 @@ TEST_F(Restore, SkipsEntriesThatWouldDoHarm) {
     ASSERT_TRUE(from(R"({"point": 5, "ammo": 3, "issue": {"win": "2"},
         "buy": [7, {"gun_id": "", "item_id": "45acp", "buy_date": "2013/01/02 03:04:05"},
                 {"gun_id": "m1911", "item_id": "no_such_item"}, {"gun_id": "../x", "item_id": "m1911_grip06"},
-                {"gun_id": "g17", "item_id": "m1911_grip06"}],
+                {"gun_id": "g17", "item_id": "m1911_grip06"}, {"gun_id": "m1911", "item_id": "m1911_grip06"},
+                {"gun_id": "g17", "item_id": "g17_trigger01"}],
         "custom": [{"gun_id": "m1911", "category": "grip", "item_id": "m1911_grip06"},
                    {"gun_id": "m1911", "category": "slide", "item_id": "../../secret"},
                    {"gun_id": "m1911", "category": "slide", "item_id": "m1911_slide99"},
@@ -48,7 +52,9 @@ TEST_F(Restore, SkipsEntriesThatWouldDoHarm) {
                         {"y": 2013, "m": 13, "d": 1}],
         "unlock_gun": [{"gun_id": "a/b"}, {"gun_id": "ppk"}]})"));
 
-    EXPECT_THAT(db.getItem(), ElementsAre(Field(&BuyHistoryRow::ammo, true)));
+    EXPECT_THAT(db.getItem(), UnorderedElementsAre(Field(&BuyHistoryRow::item_id, "45acp"),
+                                                   Field(&BuyHistoryRow::item_id, "m1911_grip06"),
+                                                   Field(&BuyHistoryRow::item_id, "g17_trigger01")));
     EXPECT_THAT(db.fittedItemIds("m1911"), ElementsAre("m1911_grip06"));
     EXPECT_THAT(db.fittedItemIds("g17"), ElementsAre("g17_trigger01_on"));
     EXPECT_EQ(db.getPlayDateCount(), 2);
@@ -90,6 +96,34 @@ TEST_F(Restore, KeepsEachPurchaseOnceAndNoLongerAListOfThemThanOfTheRest) {
     }
     ASSERT_TRUE(from(R"({"point": 5, "buy": [)" + buy + "7]}"));
     EXPECT_EQ(db.getItemId("45acp").size(), 2u + 2000);
+}
+
+TEST_F(Restore, CountsEachEntryOnceAndFitsOnlyWhatIsOwned) {
+    std::string buy;
+    // The same box of ammunition, or the same fitting, over and over, then one real entry.
+    for (int repeat = 0; repeat < 2500; ++repeat) {
+        buy += R"({"gun_id": "", "item_id": "45acp", "buy_date": "2013/01/02 03:04:05"},)";
+    }
+    std::string custom, days;
+    for (int repeat = 0; repeat < 2500; ++repeat) {
+        custom += R"({"gun_id": "m1911", "category": "grip", "item_id": "m1911_grip06"},)";
+        days += R"({"y": 2013, "m": 1, "d": 2},)";
+    }
+    ASSERT_TRUE(from(R"({"point": 5, "buy": [)" + buy +
+                     R"({"gun_id": "m1911", "item_id": "m1911_grip06", "buy_date": "2013/01/02 03:04:06"}],
+        "custom": [{"gun_id": "g17", "category": "trigger_on", "item_id": "g17_trigger01_on"},)" +
+                     custom +
+                     R"({"gun_id": "m1911", "category": "slide", "item_id": "m1911_slide01"},
+                   {"gun_id": "m1911", "category": "grip", "item_id": "m1911_grip01"},
+                   {"gun_id": "m1911", "category": "grip", "item_id": "m1911_grip06"}],
+        "daily_bonus": [)" +
+                     days + R"({"y": 2013, "m": 1, "d": 3}]})"));
+    EXPECT_EQ(db.getItemId("45acp").size(), 1u);
+    EXPECT_EQ(db.getItemId("m1911_grip06").size(), 1u);
+    // A part that the copy fits but that was never bought stays off the gun, and the last of a place holds.
+    EXPECT_THAT(db.fittedItemIds("m1911"), ElementsAre("m1911_grip06"));
+    EXPECT_THAT(db.fittedItemIds("g17"), IsEmpty());
+    EXPECT_EQ(db.getPlayDateCount(), 2);
 }
 
 TEST_F(Restore, UnlocksABonusGunOnceItsDayIsReached) {

@@ -1,6 +1,13 @@
 #include "platform/desktop.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <map>
@@ -79,12 +86,40 @@ TEST_F(DesktopTest, TheNameKeyIsRandomAndOnceKeptPrivate) {
 }
 
 TEST_F(DesktopTest, ADirectoryIsHeldByOneLockAtATimeAndNothingIsWrittenInIt) {
-    std::optional<DirectoryLock> first(scratch.path());
-    EXPECT_THAT([&] { DirectoryLock second(scratch.path()); },
+    std::optional<CopyLock> first(scratch.path());
+    EXPECT_THAT([&] { CopyLock second(scratch.path()); },
                 testing::ThrowsMessage<DirectoryError>(testing::HasSubstr("another copy of KESTAN2")));
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0);
     first.reset();
-    EXPECT_NO_THROW(DirectoryLock again(scratch.path()));
+    EXPECT_NO_THROW(CopyLock again(scratch.path()));
+}
+
+TEST_F(DesktopTest, ALockHeldByAnotherProgramIsToldFromOneHeldByAnotherCopy) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        // It takes the lock, and hands it on to a program of another name.
+        const int folder = open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0 || flock(folder, LOCK_EX) != 0 || write(ready[1], "y", 1) != 1) _exit(1);
+        execl("/bin/sleep", "sleep", "60", nullptr);
+        _exit(1);
+    }
+    char answer = 0;
+    close(ready[1]);
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    close(ready[0]);
+    try {
+        CopyLock second(scratch.path());
+        ADD_FAILURE() << "It was let in";
+    } catch (const DirectoryError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("sleep (process {})", other)));
+        ASSERT_TRUE(error.holder());
+        EXPECT_FALSE(error.holder()->isGame);
+        EXPECT_EQ(error.holder()->program, "sleep");
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
 }
 
 TEST_F(DesktopTest, ReadsLanguageAndCountryFromTheLocale) {

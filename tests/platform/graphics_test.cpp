@@ -313,5 +313,16 @@ TEST(WindowSize, FillsMostOfALargerScreenAtTheContentsProportions) {
     }
 }
 
+TEST(WindowSize, ShrinksAWindowLargerThanTheScreenToSitOnItAtItsProportions) {
+    struct Case {
+        Vec2 given, usable, shrunk;
+    };
+    for (const auto& [given, usable, shrunk] :
+         {Case{{1600, 1000}, {1024, 768}, {870, 544}}, Case{{800, 2000}, {1920, 1040}, {354, 884}},
+          Case{{1024, 768}, {1024, 768}, {1024, 768}}, Case{{800, 480}, {1920, 1040}, {800, 480}}}) {
+        EXPECT_EQ(platform::shrunkWindowSize(given, usable), shrunk) << given.x << "x" << given.y;
+    }
+}
+
 }  // namespace
 }  // namespace kestan2

@@ -104,6 +104,24 @@ TEST(InputTest, LosingFocusForgetsWhatWasPressed) {
         ElementsAre("0 began 1,1", "1 began 400,240", "focusLost"));
 }
 
+TEST(InputTest, AKeyLetGoAfterItRepeatedWasHeld) {
+    platform::InputTranslator translator;
+    const auto release = [](SDL_Keycode code) {
+        return SDL_Event{.key = {.type = SDL_KEYUP, .keysym = {.sym = code}}};
+    };
+    for (const SDL_Event& event :
+         {key(SDLK_RETURN, false), release(SDLK_RETURN), key(SDLK_RETURN, false), key(SDLK_RETURN, true),
+          release(SDLK_RETURN), key(SDLK_RETURN, false), release(SDLK_RETURN)}) {
+        translator.add(event, Millis{0});
+    }
+    std::vector<bool> held;
+    for (const TimedInput& timed : translator.take()) {
+        if (const auto* press = std::get_if<KeyPress>(&timed.input); press && !press->down)
+            held.push_back(press->held);
+    }
+    EXPECT_THAT(held, ElementsAre(false, true, false));
+}
+
 TEST(InputTest, OnlyBackspaceRepeats) {
     EXPECT_THAT(translate({key(SDLK_ESCAPE, false), key(SDLK_ESCAPE, true), key(SDLK_BACKSPACE, true)}),
                 ElementsAre("back", "key"));

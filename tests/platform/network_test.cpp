@@ -86,7 +86,9 @@ TEST_F(HttpTest, FailsFromALaterPoll) {
     for (const std::string& url :
          {std::string(), std::string("file:///etc/passwd"), base.substr(7), base + "/huge", base + "/circle",
           "http://127.0.0.1:" + std::to_string(port)}) {
-        EXPECT_TRUE(answerTo({.url = url}).isError) << url;
+        const HttpResponse answer = answerTo({.url = url});
+        EXPECT_TRUE(answer.isError) << url;
+        EXPECT_EQ(answer.tooLarge, url == base + "/huge") << url;
     }
     EXPECT_TRUE(answerTo({.url = base, .headers = {{"A", "b\r\nC: d"}}}).isError);
 }

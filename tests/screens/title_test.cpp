@@ -1,6 +1,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "catalogue/infos.h"
+#include "menu/invite.h"
 #include "support/rig.h"
 
 namespace kestan2 {
@@ -120,6 +121,30 @@ TEST(FirstStart, IsAskedAgainAfterAFailedRestore) {
     EXPECT_FALSE(rig.shown("bg"));
     rig.open(Page::top);
     EXPECT_TRUE(rig.sees("Welcome to KESTAN2"));
+}
+
+TEST(FirstStart, AFailedRestoreBlamesTheNetworkOnlyWhenItIsToBlame) {
+    const struct {
+        HttpResponse answer;
+        const char* refused;
+        Localised says;
+    } cases[] = {
+        {{.isError = true}, "", checkNetwork},
+        {{.isError = true, .tooLarge = true}, "", {"too large", "大きすぎて"}},
+        {{false, 200, R"({"point": 5})"}, "UPDATE ON point", {"could not be saved", "保存できませんでした"}},
+    };
+    for (const auto& [answer, refused, says] : cases) {
+        for (const Language language : {Language::en, Language::ja}) {
+            SCOPED_TRACE(says.en);
+            Launch rig({.player = Player::newcomer, .language = language});
+            rig.reachTitle();
+            rig.network.answers["/api/repair/"] = answer;
+            if (*refused) rig.refuseWrites(refused);
+            rig.tapAll({"btn_cancel", "btn_yes"});
+            EXPECT_TRUE(rig.sees(says.in(language)));
+            EXPECT_EQ(rig.sees(checkNetwork.in(language)), says.en == checkNetwork.en);
+        }
+    }
 }
 
 TEST(StartUp, TheVersionAnswerDecidesWhetherTheStepsRun) {

@@ -126,9 +126,14 @@ TEST_F(StoreLoad, RefusesADamagedPage) {
     expectRefusedAndUntouched();
 }
 
-TEST_F(StoreLoad, RefusesATableThatLacksAColumn) {
+TEST_F(StoreLoad, RefusesATableThatLacksAColumnAsDamaged) {
     sql("CREATE TABLE udid (id INTEGER PRIMARY KEY, time)");
     expectRefusedAndUntouched();
+    try {
+        start();
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.cause(), StoreError::Cause::damaged) << error.what();
+    }
 }
 
 TEST_F(StoreLoad, RefusesATruncatedStoreAndLeavesNothingBesideIt) {
