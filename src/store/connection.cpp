@@ -1,8 +1,10 @@
 #include "store/connection.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -64,6 +66,21 @@ std::array<fs::path, 4> filesOf(const fs::path& file) {
     return {file, fs::path(file) += "-wal", fs::path(file) += "-shm", fs::path(file) += "-journal"};
 }
 
+// The store holds the identity that opens the player's backup, so it is for its owner's eyes only. SQLite
+// gives the files that it makes beside the store the store's own mode.
+void keepPrivate(const fs::path& file) {
+    if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        descriptor >= 0) {
+        ::close(descriptor);
+    }
+    std::error_code ignored;
+    for (const fs::path& each : filesOf(file)) {
+        if (fs::exists(each, ignored)) {
+            fs::permissions(each, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        }
+    }
+}
+
 void bindAll(SQLite::Statement& statement, Connection::Values values) {
     int index = 0;
     for (const Connection::Value& value : values) {
@@ -112,6 +129,7 @@ void Connection::open(const std::filesystem::path& file, const std::function<voi
     std::ranges::transform(files, existed.begin(),
                            [&](const fs::path& each) { return fs::exists(each, ignored); });
     try {
+        keepPrivate(file);
         openChecked(file, prepare);
     } catch (...) {
         // What SQLite made for the attempt goes with it, so that a store that cannot be opened stays as it

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <map>
 
 #include "store/store_fixture.h"
@@ -110,6 +112,35 @@ TEST_F(StoreLoad, AnOlderStoreGainsTheRecordOfPaidRewardsAndKeepsWhatItHad) {
     EXPECT_TRUE(db->getInstallReward("ferngrove"));
     EXPECT_FALSE(db->getInstallReward("tilecharm"));
     EXPECT_THAT(sql("SELECT dl_name, time FROM install_reward"), ElementsAre("'ferngrove'|1365152587"));
+}
+
+// The store holds the identity that opens the player's backup.
+TEST_F(StoreLoad, OnlyItsOwnerMayReadTheStoreOrTheFilesBesideIt) {
+    namespace fs = std::filesystem;
+    const auto expectPrivate = [this] {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const fs::path each = fs::path(file) += suffix;
+            ASSERT_TRUE(fs::exists(each)) << each;
+            EXPECT_EQ(fs::status(each).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << each;
+        }
+    };
+    const mode_t mask = umask(022);
+    start();
+    db->setAmmo("45acp", 3);
+    expectPrivate();
+
+    // One that an earlier version left open to all is closed as it opens, log and all.
+    db.reset();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
+    other.exec("CREATE TABLE other (id INTEGER PRIMARY KEY)");
+    ASSERT_TRUE(fs::exists(fs::path(file) += "-wal"));
+    start();
+    expectPrivate();
+    umask(mask);
 }
 
 TEST_F(StoreLoad, RefusesAFileThatIsNoStore) {
