@@ -20,12 +20,14 @@ void addBanner(Game& game, const Node& list, const RewardApp& app, float y) {
     });
 }
 
-// Lists the products that are neither installed nor rewarded, and gives the height of their rows.
+// Lists the products that are neither installed nor rewarded, and gives the height of their rows. An entry
+// is taken for the product that it names, and one that names no product of the game's is passed over.
 float addOffers(Game& game, const Node& list, const std::vector<RewardStatus>& statuses) {
     float y = 0;
-    for (std::size_t i = 0; i < statuses.size(); ++i) {
-        if (statuses[i].approved || statuses[i].gain) continue;
-        addBanner(game, list, game.rewards.getRewardList()[i], y);
+    for (const RewardStatus& status : statuses) {
+        const RewardApp* app = game.rewards.findApp(status.dlName);
+        if (!app || status.approved || status.gain) continue;
+        addBanner(game, list, *app, y);
         y += rowHeight;
     }
     if (y == 0) {

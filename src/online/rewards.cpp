@@ -44,8 +44,9 @@ Rewards::Rewards(Network& network, const Addresses& addresses, std::string devic
       apps_{product("ferngrove", "ファーングローブ", "Ferngrove", addresses.store.ferngrovePackage),
             product("tilecharm", "タイルチャーム", "Tilecharm", addresses.store.tilecharmPackage)} {}
 
-bool Rewards::promotes(std::string_view productId) const {
-    return std::ranges::find(apps_, productId, &RewardApp::ID) != apps_.end();
+const RewardApp* Rewards::findApp(std::string_view productId) const {
+    const auto app = std::ranges::find(apps_, productId, &RewardApp::ID);
+    return app == apps_.end() ? nullptr : &*app;
 }
 
 void Rewards::add(const std::string& productId) {

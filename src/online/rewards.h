@@ -56,7 +56,9 @@ public:
 
     const std::vector<RewardApp>& getRewardList() const { return apps_; }
     // Whether `productId` is, letter for letter, the id of a product in the list.
-    bool promotes(std::string_view productId) const;
+    bool promotes(std::string_view productId) const { return findApp(productId) != nullptr; }
+    // The product of that id in the list, or null.
+    const RewardApp* findApp(std::string_view productId) const;
 
     // The player has been sent to a product's store page.
     void add(const std::string& productId);

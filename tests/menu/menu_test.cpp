@@ -179,5 +179,23 @@ TEST_F(Menu, RewardsOfferOnlyWhatIsNotInstalled) {
     EXPECT_FALSE(sees("No application now.") || shown("tilecharm"));
 }
 
+// Each entry stands for the product that it names, letter for letter, wherever it is in the answer.
+TEST_F(Menu, RewardsOfferOnlyTheProductsThatTheGamePromotes) {
+    network.answer("chkapprove", R"({"dls": [{"dlName": "tilecharm", "approved": 0, "gain": 0},
+                                             {"dlName": "ferngrove", "approved": 1, "gain": 1}]})");
+    tap("menu_kp");
+    tap("btn_reward");
+    EXPECT_TRUE(shown("tilecharm"));
+    EXPECT_FALSE(shown("ferngrove"));
+    closePanel();
+
+    network.answer("chkapprove", R"({"dls": [{"dlName": "Ferngrove", "approved": 0, "gain": 0},
+                                             {"dlName": "tilecharm ", "approved": 0, "gain": 0}]})");
+    tap("menu_kp");
+    tap("btn_reward");
+    EXPECT_FALSE(shown("ferngrove") || shown("tilecharm"));
+    EXPECT_TRUE(sees("No application now."));
+}
+
 }  // namespace
 }  // namespace kestan2
