@@ -2,6 +2,7 @@
 
 #include "range/result_board.h"
 #include "ui/game.h"
+#include "ui/pp_event.h"
 
 namespace kestan2::range {
 
@@ -37,14 +38,22 @@ void OfflineRound::timeUp() {
     round_.endRound();
     Game& game = visit_.game;
     const Tally tally = round_.tally();
-    ResultBoard board{.tally = tally, .unlocked = earnedGun(tally)};
-    if (board.unlocked) {
-        board.onFilled = visit_.owe([&game, gunId = board.unlocked->GunId] {
-            game.db.setUnlockGun(gunId);
-            game.server.setUnlockGunRequest(gunId);
-        });
+    ResultBoard board{.tally = tally};
+    const GunRecord* earned = earnedGun(tally);
+    const Award award = roundAward(tally.score());
+    // The unlock and the play points are stored together as the round ends, so that a sudden end keeps both
+    // or neither. The board announces them later.
+    board.isStored = (!earned && award.points == 0) || storePlayPoints(game, award.points, [&] {
+                         if (earned) game.db.setUnlockGun(earned->GunId);
+                     });
+    if (board.isStored) {
+        board.unlocked = earned;
+        if (earned) {
+            board.onFilled =
+                visit_.owe([&game, gunId = earned->GunId] { game.server.setUnlockGunRequest(gunId); });
+        }
+        board.onRevealed = visit_.owe([&game, award] { announcePlayPoints(game, award.text); });
     }
-    board.onRevealed = visit_.owe(roundAward(tally.score()));
     if (game.device.isiPhone() && visit_.gun.GameCenter) {
         board.onLeaderboard = [this, tally] { postScore(tally.score()); };
     }

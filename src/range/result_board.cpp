@@ -19,7 +19,7 @@ std::vector<std::array<std::string, 2>> sectionsOf(const Game& game, const Resul
         {"*** ACCURACY RATE ***",
          fmt::format("{}/{} ({}%)", tally.hits(), tally.shotCount, numberText(tally.accuracyPercent()))}};
     if (board.unlocked) sections.push_back(unlockLines(game, *board.unlocked));
-    sections.push_back({"*** GET PLAY POINT ***", numberText(playPoints(tally.score()))});
+    if (board.isStored) sections.push_back({"*** GET PLAY POINT ***", numberText(playPoints(tally.score()))});
     return sections;
 }
 
@@ -47,6 +47,10 @@ void showResultBoard(const Visit& visit, const ResultBoard& board) {
     at.y += 6;
     reveal(addCloseButton(game, window, {.at = at - apart, .fade = leavingFade(visit)}));
     window.scope().after(revealAt, board.onRevealed);
+    if (!board.isStored) {
+        showNotStored(game, visit.layers.group_toast,
+                      {"The result of the round could not be saved.", "射撃結果を保存できませんでした"});
+    }
     if (!board.onLeaderboard) return;
     const auto postAndClose = [post = board.onLeaderboard, &visit, window] {
         post();

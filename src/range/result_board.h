@@ -7,6 +7,9 @@ namespace kestan2::range {
 struct ResultBoard {
     Tally tally;
     const GunRecord* unlocked = nullptr;
+    // False when the store has refused the unlock and the play points: the board then shows neither, and
+    // says so.
+    bool isStored = true;
     // When the board has faded in, and when its last row has begun to.
     Action onFilled, onRevealed;
     // Without it the board has no leaderboard button.

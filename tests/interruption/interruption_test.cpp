@@ -94,6 +94,15 @@ void hearTheOpponentsScore(Rig& rig) {
     rig.run(15s);
 }
 
+// A round that earns the gun's locked one, a few seconds before its time is up. The stock is unlimited, as
+// for a match.
+void practiseARound(Rig& rig) {
+    rig.db().addHistory("", items::unlimitedId(guns::getGun("m1911")->ItemId), true, "");
+    range::Marksman player(rig, "m1911");
+    player.startPractice();
+    player.playRound(5);
+}
+
 const Change changes[] = {
     {"BuyingASet", Player::regular, [](Rig& rig) { askToBuy(rig, "g17_pack01", "btn_buy"); }},
     {"BuyingRounds", Player::regular, [](Rig& rig) { askToBuy(rig, "919parabellum", "btn_buy_pp"); }},
@@ -102,6 +111,7 @@ const Change changes[] = {
     {"ApplyingParts", Player::regular, chooseOtherParts, [](Rig& rig) { rig.tap("custom_update"); }},
     {"Restoring", Player::newcomer, askToRestore},
     {"WinningAMatch", Player::regular, finishAMatch, hearTheOpponentsScore},
+    {"PractisingARound", Player::regular, practiseARound, [](Rig& rig) { rig.run(15s); }},
 };
 
 // Quitting is part of it, because that moves the log into the main file.

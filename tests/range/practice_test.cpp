@@ -51,11 +51,13 @@ TEST(Practice, AGoodRoundUnlocksAGunAndPaysWhatTheBoardSays) {
         snapshot(rig, "start_" + locked.GunId);
         player.startPractice();
         rig.heard();
-        player.playRound();
+        // The last seconds pass without a shot, so that every hit's bonus is paid before the round's points.
+        player.playRound(5);
+        const int bonus = playPoints(rig);
+        ASSERT_TRUE(rig.runUntil([&] { return rig.shown("timeUpNum.l").text() == "0"; }));
         const auto shots = std::ranges::count(rig.heard(), "fire");
         const int hits =
             std::stoi(rig.shown("scoreNum.np").text()) + std::stoi(rig.shown("scoreNum.sp").text());
-        const int bonus = playPoints(rig);
         snapshot(rig, "timeup_" + locked.GunId);
 
         awaitBoard(rig);
@@ -168,6 +170,32 @@ TEST(Practice, WhatWasEarnedIsPaidOnceEvenIfThePlayerLeavesFirst) {
         returnToGun(rig, "btn_close");
     });
     EXPECT_EQ(pointsAfter([](Rig& rig) { rig.restart(); }), patient);
+}
+
+// The unlock and the play points are kept together, or neither is, and the board shows only what was kept.
+TEST(Practice, ARoundWhoseGainsCannotBeStoredShowsNeitherAndSaysSo) {
+    for (const auto& [language, words] :
+         {std::pair{Language::en, "The result of the round could not be saved."},
+          {Language::ja, "射撃結果を保存できませんでした"}}) {
+        Rig rig({.language = language});
+        Marksman player(rig, "m1911");
+        player.startPractice();
+        rig.refuseWrites("INSERT ON unlocks");
+        player.playRound();
+        const int bonus = playPoints(rig);
+        rig.run(8s);
+        snapshot(rig, "practice_not_stored_" + languageCode(language));
+        EXPECT_TRUE(rig.sees(words));
+        EXPECT_FALSE(rig.sees(language == Language::ja ? "アンロック" : "UNLOCK"));
+        EXPECT_FALSE(rig.sees("GET PLAY POINT"));
+        EXPECT_TRUE(rig.sees("YOUR SCORE")) << "The score is the round's own, kept or not.";
+        rig.tap("btn_close");
+        rig.run(500ms);
+        returnToGun(rig, "btn_close");
+        EXPECT_FALSE(rig.db().selectUnlockGun("deserteagle"));
+        EXPECT_THAT(rig.network.urls("unlock"), testing::IsEmpty());
+        EXPECT_EQ(playPoints(rig), bonus);
+    }
 }
 
 TEST(Practice, OnePullFiresOneRoundABurstOrAtMostAMagazine) {

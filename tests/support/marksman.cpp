@@ -68,8 +68,8 @@ void Marksman::shootAt(int target) {
     if (rig_.shown("reload")) reload();
 }
 
-void Marksman::playRound() {
-    while (rig_.shown("timeUpNum.l").text() != "0") {
+void Marksman::playRound(int secondsLeft) {
+    while (std::stoi(rig_.shown("timeUpNum.l").text()) > secondsLeft) {
         const std::vector<int> targets = standing();
         const auto target = std::ranges::find_if(targets, [this](int index) {
             return gun_.Range >= distanceClass(targetPlaces.at(index).distance).rangeNeed;

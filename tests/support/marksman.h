@@ -29,8 +29,9 @@ public:
     std::vector<int> standing();
     // Aims for the chest, allowing for the drop, fires, and reloads if that was the last round.
     void shootAt(int target);
-    // Shoots at whatever stands within the gun's reach, until the time is up.
-    void playRound();
+    // Shoots at whatever stands within the gun's reach, until no more than `secondsLeft`
+    // seconds are left.
+    void playRound(int secondsLeft = 0);
 
 private:
     Node world() { return rig_.shown("group_move_area"); }
