@@ -70,15 +70,18 @@ private:
             {leg.time, leg.easing, [this, index] { runLeg(index + 1); }});
     }
 
+    // Only now can the action feed from it.
     void seat() {
         if (!gun_.magazineFilled) fill();
+        state_._magazine_ammo_num = gun_.roundsComing;
         gun_.magazine_seated = true;
         catchPressed_ = false;
     }
 
-    // It takes what the stock holds beyond a chambered round, up to its capacity.
+    // It takes what the stock holds beyond a chambered round, up to its capacity. Nothing feeds while it is
+    // out of the gun, so the count still holds when it is seated.
     void fill() {
-        state_._magazine_ammo_num = state_.refill(state_._gun_info.DefaultMagazineNum, gun_.roundChambered());
+        gun_.roundsComing = state_.refill(state_._gun_info.DefaultMagazineNum, gun_.roundChambered());
         gun_.magazineFilled = true;
     }
 

@@ -437,12 +437,17 @@ TEST(SeenRounds, TheWindowShowsEveryCountAndAFallingMagazineKeepsItsOwn) {
     EXPECT_EQ(shooter.state()._magazine_ammo_num, 0);
     EXPECT_EQ(seenRounds(shooter), roundsFor(12));
     rig.run(700ms);
-    EXPECT_EQ(shooter.state()._magazine_ammo_num, 30);
     EXPECT_EQ(seenRounds(shooter), roundsFor(30));
     EXPECT_GT(shooter.part("magazine").y(), 100);
 
-    // A pull while it rises feeds from it already.
+    // The gun has none of them until it is seated: a pull while it rises feeds nothing.
     shooter.drag("slide", {200, 0}, 8);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 0);
+    EXPECT_FALSE(shooter.state()._is_ammo_loaded);
+    EXPECT_EQ(seenRounds(shooter), roundsFor(30));
+    rig.run(1s);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 30);
+    shooter.rack();
     EXPECT_EQ(shooter.state()._magazine_ammo_num, 29);
     EXPECT_EQ(seenRounds(shooter), roundsFor(29));
 
