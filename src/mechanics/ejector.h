@@ -11,6 +11,10 @@ namespace kestan2::mechanics {
 struct Draw {
     int least = 0;
     int most = 0;
+    // Then it is never 0: as likely on the one side of it as on the other, from `least` to `most` away.
+    bool eitherSide = false;
+
+    int from(Random& random) const;
 };
 
 // Throws fired cases and live rounds out of the port. They fall behind the gun and ring on the floor.

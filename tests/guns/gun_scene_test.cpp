@@ -50,6 +50,28 @@ TEST(Shot, FlashesKicksVibratesAndThrowsACaseThatRings) {
     EXPECT_EQ(gun.position(), rest);
 }
 
+// Cases that drop out of the floor of the gun glance off a pin on their way down, and none stays on it.
+TEST(Shot, EveryCaseReachesTheFloor) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        Rig rig({.seed = seed});
+        Shooter shooter(rig, "p90");
+        const Node cases = rig.shown("ExtractCase");
+        for (int magazine = 0; magazine < 3; ++magazine) {
+            shooter.rack();
+            shooter.hold("trigger", 2s);
+            // Rounds thrown out live by the hand go the same way.
+            for (int pull = 0; pull < 5; ++pull) shooter.rack();
+            shooter.changeMagazine();
+        }
+        EXPECT_GT(shooter.shots(), 100);
+        rig.run(5s);
+        EXPECT_EQ(std::ranges::count_if(cases.children(),
+                                        [](const Node& each) { return each.id().starts_with("barrett"); }),
+                  0)
+            << seed;
+    }
+}
+
 TEST(Shot, ThroughASuppressorHasNoFlash) {
     Rig rig;
     rig.db().setConfigVibrate(false);
