@@ -30,6 +30,11 @@ public:
           smoke_(gun.game.stage, gun.screen.ExtractCase, gun.game.random,
                  {.direction = ejector.smoke.direction, .loops = true}) {
         smoke_.attach(Globals::Properties3, ejector.smoke.emission);
+        if (ejector.inFront) {
+            const GunScreen& screen = gun.screen;
+            screen.GunBox.insert(screen.ExtractCase);
+            screen.GunBox.insert(screen.Help);
+        }
         gun.physics.addSensor(
             {underfloor, floorCategory, caseCategory, [this](const Collision& c) { onFloorCollision(c); }});
         if (ejector.deflector) {

@@ -72,6 +72,27 @@ TEST(Shot, EveryCaseReachesTheFloor) {
     }
 }
 
+// The precision rifles that face right throw their cases out towards the eye, over the gun; the rest throw
+// them out of sight behind it. The guide stays on top of both.
+TEST(Shot, CasesFlyInFrontOfTheRiflesThatThrowThemTowardsTheEye) {
+    for (const auto& [gun, inFront] : {std::pair{"m82", true},
+                                       {"m24", true},
+                                       {"l96a1", true},
+                                       {"m14", true},
+                                       {"svd", false},
+                                       {"wa2000", false},
+                                       {"ak47", false},
+                                       {"m4a1", false}}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        std::vector<std::string> layers;
+        for (const Node& layer : rig.shown("GunBox").children()) layers.push_back(layer.id());
+        const std::vector<std::string> front{"Background", "Gun", "ExtractCase", "Help"};
+        const std::vector<std::string> behind{"Background", "ExtractCase", "Gun", "Help"};
+        EXPECT_EQ(layers, inFront ? front : behind) << gun;
+    }
+}
+
 TEST(Shot, ThroughASuppressorHasNoFlash) {
     Rig rig;
     rig.db().setConfigVibrate(false);
