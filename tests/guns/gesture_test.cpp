@@ -421,6 +421,30 @@ TEST(PortRound, ShowsOnlyTheRoundInTheChamber) {
     EXPECT_FALSE(seen()) << "held open";
 }
 
+// The port in the side of the bullpup's body shows its bolt wherever it stands: closed, and drawn back,
+// where it waits cocked, even once the parts have been fitted anew.
+TEST(PortBolt, ShowsInThePortHomeAndBackAndThroughARebuild) {
+    Rig rig;
+    rig.db().addHistory("tar21", "tar21_module_lower_a01", false, rig.db().dateText());
+    Shooter shooter(rig, "tar21");
+    constexpr float portFront = 548, portRear = 620;
+    const auto seenInPort = [&] {
+        const Rect bolt = shooter.part("bolt").bounds();
+        return std::min(bolt.right(), portRear) - std::max(bolt.left(), portFront);
+    };
+    EXPECT_GE(seenInPort(), 60) << "closed";
+    shooter.rack();
+    EXPECT_GE(seenInPort(), 20) << "back";
+    EXPECT_LE(seenInPort(), 50) << "back, with the chamber open before it";
+    play(rig, shooter, "fit tar21_module_lower_a01");
+    EXPECT_GE(seenInPort(), 20) << "back after the rebuild";
+    EXPECT_LE(seenInPort(), 50) << "back after the rebuild";
+    shooter.tap("safety");
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 1);
+    EXPECT_LE(seenInPort(), 50) << "thrown back by the shot";
+}
+
 // The handle works the bolt but is left behind by it: it stays home when the rifle fires and while the bolt
 // is held open, and a pull from there frees the bolt only when it is let go.
 TEST(HandleLeftBehind, StaysHomeWhileTheBoltIsHeldOpen) {
