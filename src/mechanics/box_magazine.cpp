@@ -20,12 +20,13 @@ public:
                 if (touch.isOver()) catchPressed_ = false;
             });
         }
-        gun.rebuilt.listen(gun.steps, [this] {
-            if (gun_.magazine_seated) gun_.magazineLooksLoaded = state_._magazine_ammo_num > 0;
-        });
     }
 
+    // A seated magazine looks loaded while it holds a round, however the rounds left it.
     void pose() override {
+        if (gun_.magazine_seated && !magazine_.keepsItsLook) {
+            gun_.magazineLooksLoaded = state_._magazine_ammo_num > 0;
+        }
         const Vec2 middle = magazine_.rocksAbout.value_or((loaded_ ? *loaded_ : empty_).ink().centre());
         for (Part& part : carried_) part.turn(turn_, middle).shift(offset_);
         empty_.turn(turn_, middle).shift(offset_);

@@ -256,8 +256,8 @@ const Script scripts[] = {
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
-    {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
-    {"ATapOnTheCatchChambersFromTheNewMagazine", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, tap slidestop_on, fire", "7 shots, 1+4, cocked"},
+    {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
+    {"ATapOnTheCatchChambersFromTheNewMagazine", "wa2000", "rack, empty, tap magazine, wait 2000, tap slidestop_on, fire", "7 shots, 1+4, cocked"},
     {"TheGuardSelectorWalksEndToEndByItsImages", "p90", "tap safety_f, tap safety_1, tap safety_s, tap safety_1", "0 shots, 0+50, auto", "clicking"},
     {"TheGuardSelectorAtSafeBlocksTheTrigger", "p90", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+49, cocked, safe", ""},
     {"TheGuardSelectorGivesSingleShots", "p90", "rack, tap safety_f, hold trigger 600", "1 shots, 1+48, cocked"},
@@ -672,9 +672,11 @@ TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(seen(), 0);
 
-    const Node magazine = shooter.part("magazine_ammo");
+    // Empty, it has the look of an empty one, and it drops with that look.
+    EXPECT_FALSE(shooter.part("magazine_ammo").visible());
+    const Node magazine = shooter.part("magazine");
     const Vec2 built = magazine.bounds().centre();
-    rig.tap(shooter.spotOn("magazine_ammo"));
+    rig.tap(shooter.spotOn("magazine"));
     rig.run(500ms);
     EXPECT_NE(magazine.bounds().centre(), built);
     shooter.changeMagazine();

@@ -94,5 +94,42 @@ TEST_P(MagazineChange, TheGunFiresOnlyFromASeatedMagazine) {
 INSTANTIATE_TEST_SUITE_P(Guns, MagazineChange, testing::ValuesIn(everyChange()),
                          [](const auto& change) { return change.param.gun; });
 
+// The guns whose seated magazine has a look of its own for when it holds rounds.
+std::vector<std::string> loadedLooks() {
+    std::vector<std::string> guns;
+    for (const GunRecord& gun : guns::getGunList()) {
+        const mechanics::GunDefinition& definition = armoury::definitionOf(gun.GunId);
+        const bool drawn = std::ranges::count(definition.parts, "magazine_ammo") > 0;
+        for (const auto& mechanism : definition.mechanisms) {
+            const auto* box = std::get_if<mechanics::BoxMagazine>(&mechanism);
+            if (drawn && box && !box->keepsItsLook) guns.push_back(gun.GunId);
+        }
+    }
+    return guns;
+}
+
+struct MagazineLook : testing::TestWithParam<std::string> {};
+
+// It looks loaded while it holds a round, whatever fed the last one out: no brass shows in the window of an
+// empty one.
+TEST_P(MagazineLook, FollowsTheRoundsInIt) {
+    Rig rig;
+    rig.db().setAmmo(guns::getGun(GetParam())->ItemId, 1);
+    Shooter shooter(rig, GetParam());
+    const auto looksLoaded = [&] {
+        EXPECT_NE(shooter.part("magazine").visible(), shooter.part("magazine_ammo").visible());
+        return shooter.part("magazine_ammo").visible();
+    };
+    EXPECT_TRUE(looksLoaded());
+
+    rig.tap("menu_help_false");
+    for (int step = 0; step < 8 && shooter.state()._magazine_ammo_num > 0; ++step) shooter.followGuide();
+    ASSERT_EQ(shooter.state()._magazine_ammo_num, 0);
+    EXPECT_FALSE(looksLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, MagazineLook, testing::ValuesIn(loadedLooks()),
+                         [](const auto& gun) { return gun.param; });
+
 }  // namespace
 }  // namespace kestan2
