@@ -382,6 +382,31 @@ TEST(BoltHandle, FallsBackFromPartway) {
     }
 }
 
+// The loading port shows a shell while the tube holds one, and none once the fore-end has taken the last.
+TEST(LoadingPort, ShowsAShellOnlyWhileTheTubeHoldsOne) {
+    for (const char* gun : {"m870", "m3"}) {
+        Rig rig;
+        rig.db().setAmmo("ss12", 2);
+        Shooter shooter(rig, gun);
+        const auto seen = [&] { return shooter.part("magazine_ammo").visible(); };
+        EXPECT_TRUE(seen()) << gun;
+        play(rig, shooter, "pump");
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, 1) << gun;
+        EXPECT_TRUE(seen()) << gun;
+        play(rig, shooter, "pump");
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, 0) << gun;
+        EXPECT_FALSE(seen()) << gun << ": the tube is empty";
+
+        // Of the two shells, one was thrown out live: the hand loads the other back once the chamber is
+        // clear.
+        shooter.fire();
+        play(rig, shooter, "pump");
+        play(rig, shooter, "load");
+        EXPECT_GT(shooter.state()._magazine_ammo_num, 0) << gun;
+        EXPECT_TRUE(seen()) << gun << ": loaded again";
+    }
+}
+
 // The switch on the fore-end shows how it is set, also once the parts have been fitted anew.
 TEST(PumpSwitch, IsDrawnAsItIsSetWhenThePartsAreFitted) {
     Rig rig;
