@@ -44,6 +44,7 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
            config.settings) {
     // Only a start that has opened its store leaves anything new on the disk.
     if (config.deviceId.empty()) keepDeviceId(directories_.documents, device_);
+    keepNameKey(directories_.documents, device_);
     try {
         makeTemporaryDirectory(directories_);
     } catch (const DirectoryError& error) {

@@ -21,7 +21,7 @@ public:
     virtual Vec2 size() const = 0;
     // Where the top-left corner lay in the drawing that the picture was cut from; (0, 0) for a whole one.
     virtual Vec2 origin() const = 0;
-    // Whether anything more solid than a glow is drawn inside `area`.
+    // Whether anything more solid than a faint haze is drawn inside `area`: a smoked window counts.
     virtual bool hasInk(const Rect& area) const = 0;
 };
 

@@ -77,7 +77,10 @@ struct NodeData : std::enable_shared_from_this<NodeData> {
     }
     // Where the content lies in the node's own space.
     Rect contentArea() const;
-    bool isHit(Vec2 local) const;
+    // How far the point lies from what the node draws: 0 on it, more within its reach, nothing beyond.
+    std::optional<float> hitDistance(Vec2 local) const;
+    // The hit counts on what the image draws, not on its box.
+    bool hitsOnInk() const;
 };
 
 // Draws `node` and its children; `outer` takes its parent's space to the screen.

@@ -15,6 +15,9 @@ namespace kestan2 {
 struct Device {
     std::string platformName = "Linux";
     std::string id;
+    // The secret of this device's public name in online matches, made at random once. Without it the name
+    // could be worked out from a known identifier.
+    std::string nameKey;
     // ISO 639 and ISO 3166 codes of the locale; the country may be empty.
     std::string language = "en";
     std::string country;

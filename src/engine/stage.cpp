@@ -10,9 +10,16 @@
 namespace kestan2 {
 namespace {
 
+struct Candidate {
+    NodeData* node;
+    // From what it draws; 0 for a node that is hit on its box.
+    float distance;
+    bool onInk;
+};
+
 // Adds the listening nodes under `point`, which is in the space of `node`'s parent, topmost first. Tells
 // whether the point is on the node or on one of its children.
-bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<NodeData*>& listeners) {
+bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<Candidate>& listeners) {
     if (!node.shown()) return false;
     const Vec2 local = node.transform().inverse()(point);
     if (node.clip && !node.clip->contains(local)) return false;
@@ -22,14 +29,30 @@ bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<N
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
         hit |= collectListeners(**child, local, heardAbove || listens, listeners);
     }
-    hit = hit || ((listens || heardAbove) && node.isHit(local));
-    if (hit && listens) listeners.push_back(&node);
-    return hit;
+    std::optional<float> distance;
+    if (hit) {
+        distance = 0;
+    } else if (listens || heardAbove) {
+        distance = node.hitDistance(local);
+    }
+    if (distance && listens) listeners.push_back({&node, *distance, !hit && node.hitsOnInk()});
+    return distance.has_value();
 }
 
+// A finger on what a node draws goes to that node before any that it only comes near, and among those to the
+// nearest; nodes hit on their boxes keep their places.
 std::vector<NodeData*> listenersUnder(NodeData& root, Vec2 point) {
+    std::vector<Candidate> candidates;
+    collectListeners(root, point, false, candidates);
+    for (auto run = candidates.begin(); run != candidates.end();) {
+        const auto end =
+            std::find_if(run, candidates.end(), [](const Candidate& each) { return !each.onInk; });
+        std::stable_sort(run, end,
+                         [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+        run = end == candidates.end() ? end : std::next(end);
+    }
     std::vector<NodeData*> listeners;
-    collectListeners(root, point, false, listeners);
+    for (const Candidate& each : candidates) listeners.push_back(each.node);
     return listeners;
 }
 

@@ -100,7 +100,12 @@ GunDefinition aug() {
                                   {.slot = "module_upper_c",
                                    .home = {508, 125},
                                    .bounds = {{{}, 373, 505, railed}, {{}, 0, 800}}}}},
-                FoldingPart{{{.part = "stock", .pivot = {298, 234}, .turnedAngle = 90}}},
+                FoldingPart{.limbs = {{.part = "stock", .pivot = {298, 234}, .turnedAngle = 90}},
+                            .drops = FoldingPart::Drop{.by = {0, 5}},
+                            .turnsIn = 300ms,
+                            .easing = Easing::outQuad,
+                            .sound = "stock",
+                            .heard = FoldingPart::Heard::atTap},
                 launcher,
                 // Held open, it is the handle that closes the bolt on a fresh magazine.
                 Help{.rows = {{When::uncocked, "slide", handle, Gesture::right},

@@ -77,7 +77,7 @@ GunDefinition deserteagle() {
                 pistolLight({245, 230}),
                 Help{{{When::halfCocked, "hammer", Vec2{730, 145}},
                       {When::uncocked, "hammer", Vec2{725, 130}},
-                      {When::onSafe, "safety", Vec2{627, 140}, Gesture::up},
+                      {When::onSafe, "safety", Vec2{630, 155}, Gesture::up},
                       {When::chamberEmpty, "slide", Vec2{525, 155}, Gesture::right},
                       {When::heldOpen, "slidestop", Vec2{580, 192}, Gesture::down},
                       {When::empty, "magazinecatch", Vec2{546, 271}},

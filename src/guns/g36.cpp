@@ -89,7 +89,7 @@ GunDefinition g36() {
                               {When::onSafe, "safety", Vec2{509, 202}},
                               {When::chamberEmpty, "slide", handle, Gesture::right},
                               {When::heldOpen, "slide", handle + Vec2{70, 0}, Gesture::right},
-                              {When::empty, "magazinecatch", Vec2{465, 259}},
+                              {When::empty, "magazinecatch", Vec2{476, 259}},
                               {When::ready, "trigger", Vec2{503, 240}}},
                      .poll = 500ms},
             },

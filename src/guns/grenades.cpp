@@ -8,6 +8,8 @@ GunDefinition handGrenade(std::string id, Grenade grenade, Help help) {
         .parts = grenadeParts,
         .variants = {},
         .mechanisms = {std::move(grenade), std::move(help)},
+        // The rest of what the hand holds keeps the finger without working anything.
+        .idle = {"trigger", "safety", "slide", "slidestop", "magazinecatch"},
         .spendsStock = false,
     };
 }

@@ -98,6 +98,8 @@ GunDefinition l96a1() {
                               {When::onSafe, "safety", Vec2{208, 198}},
                               {When::ready, "trigger", Vec2{246, 250}}}},
             },
+        // The magazine drops at a touch on itself; its catch keeps the finger.
+        .idle = {"magazinecatch"},
     };
 }
 

@@ -37,6 +37,8 @@ GunDefinition m134() {
                                                .ridesOnGun = true}}}}},
                 Help{{{When::ready, "trigger", Vec2{685, 235}}}},
             },
+        // Only the trigger works; the other controls that it draws keep the finger.
+        .idle = {"magazinecatch", "safety", "slide"},
         .spendsStock = false,
     };
 }

@@ -116,7 +116,8 @@ GunDefinition m14() {
                                 .riser = TelescopicStock::Riser{.carries = {"stock_cheek", "stock_touch2"},
                                                                 .touchedBy = {"stock_touch2"},
                                                                 .startsAt = 3}},
-                FoldingPart{{{.part = "reciever_lower_op", .pivot = {41, 210}, .turnedAngle = 90}}},
+                FoldingPart{.limbs = {{.part = "reciever_lower_op", .pivot = {41, 210}, .turnedAngle = 90}},
+                            .heard = FoldingPart::Heard::atTap},
                 foldingSight("frontsight_arm", {220, 160}, -90),
                 FoldingPart{
                     {{.part = "bipod_foot", .pivot = {546, 219}, .turnedAngle = 85},

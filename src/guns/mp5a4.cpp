@@ -5,7 +5,7 @@ namespace kestan2::armoury {
 // Submachine gun with a slim receiver and a curved magazine. Its cocking handle rides in a tube over the
 // barrel, stays put in a shot, and locks back in a notch at the end of its travel: pushed up there, it holds
 // the bolt open; pulled down, or freed by the catch over the trigger group, it flies home. The rear sight is
-// a drum that turns to its next aperture.
+// a drum on the receiver; the hooded front sight folds forward, flat on its base.
 GunDefinition mp5a4() {
     using enum BoxMagazine::Mark;
     Slide handle = chargingHandle(72);
@@ -13,18 +13,19 @@ GunDefinition mp5a4() {
     handle.pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}};
     handle.cycleTime = 30ms;
     handle.lock = HandleLock{.lift = {0, -9}, .turn = 8, .pivot = {292, 150}};
+    handle.endClick = Slide::EndClick{};
     Ejector ejector = compactEjector({430, 160}, 21, {500, 600});
     ejector.shot = {.offCentre = {7, 15}, .back = {300, 400}, .up = {700, 800}};
     return {
         .id = "mp5a4",
         .pivot = {600, 400},
         .gravity = 88.2f,
-        .parts = {"shadow",         "background_fire", "trigger",        "magazine",       "magazine_ammo",
-                  "barrel",         "muzzle",          "stock",          "reciever_upper", "rearsight",
-                  "handguard",      "handguard_light", "lsilencer",      "frontsight",     "reciever_lower",
-                  "safety",         "magazinecatch",   "slidestop",      "slidestop_on",   "slide",
-                  "slide_open",     "module_upper_c",  "module_lower_a", "module_upper_b", "flashlight",
-                  "module_lower_b", "bipod_foot",      "bipod"},
+        .parts = {"shadow",          "background_fire", "trigger",        "magazine",       "magazine_ammo",
+                  "barrel",          "muzzle",          "stock",          "reciever_upper", "handguard",
+                  "handguard_light", "lsilencer",       "frontsight",     "frontsight_arm", "reciever_lower",
+                  "safety",          "magazinecatch",   "slidestop",      "slidestop_on",   "slide",
+                  "slide_open",      "module_upper_c",  "module_lower_a", "module_upper_b", "flashlight",
+                  "module_lower_b",  "bipod_foot",      "bipod"},
         .mechanisms =
             {
                 handle,
@@ -65,9 +66,9 @@ GunDefinition mp5a4() {
                                    .carries = {"flashlight"}}}},
                 railLight(numbered("mp5a4_module_lower_b", {1, 2})),
                 TelescopicStock{.step = 25, .ownIsFixed = true},
-                FoldingPart{.limbs = {{.part = "rearsight", .pivot = {546, 122}, .turnedAngle = 90}},
-                            .turnsIn = 200ms,
-                            .easing = Easing::inQuad},
+                // Fitting parts stands it up again.
+                FoldingPart{.limbs = {{.part = "frontsight_arm", .pivot = {244, 128}, .turnedAngle = -90}},
+                            .restsOnRebuild = true},
                 FoldingPart{{{.part = "bipod_foot",
                               .pivot = {262, 200},
                               .restAngle = 3,

@@ -88,6 +88,8 @@ GunDefinition mp7() {
                            .magazine = {485, 350},
                            .trigger = {435, 236}}),
             },
+        // Its button folds it; the grip itself keeps the finger.
+        .idle = {"foregrip"},
     };
 }
 

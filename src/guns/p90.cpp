@@ -107,7 +107,7 @@ GunDefinition p90() {
                                    .bounds = {{numbered("p90_module_lower_b", {1, 2}), 180, 214}},
                                    .carries = {"flashlight"}}}},
                 railLight(numbered("p90_module_lower_b", {1, 2})),
-                TelescopicStock{.fixedItems = {"p90_stock03"}},
+                TelescopicStock{.startsAt = 3, .fixedItems = {"p90_stock03"}, .sound = "clicking"},
                 flipSight("frontsight_arm", {246, 137}, -90),
                 rifleHelp({.lever = {353, 276},
                            .handle = {256, 229},

@@ -56,6 +56,7 @@ Slide foldedHandle(Vec2 lever) {
             .pullSounds = {{10, "slide_pull1"}, {50, "slide_pull2"}},
             .returnsIn = 160ms,
             .folds = Slide::Fold{.part = "slide_lever", .about = lever + Vec2{27, 0}},
+            .endClick = Slide::EndClick{},
             .shotThrowsTo = 72,
             .cycleTime = 60ms,
             .cycleSound = Slide::CycleSound::never,

@@ -28,7 +28,7 @@ Slide chargingHandle(float travel);
 
 // A charging handle folded flat at the top of the receiver, here. It swings out and narrows as it is pulled,
 // rides with the bolt, is thrown back by every shot, and rests near the end of its travel while the bolt is
-// held open.
+// held open. At the end of its travel it clicks as the finger moves down or up, but does not lock.
 Slide foldedHandle(Vec2 lever);
 
 // It starts at full automatic, and taps walk it through single to safe and back.

@@ -26,8 +26,7 @@ HandLoading tubeLoading() {
             .comesIn = 700ms,
             .dropsIn = 200ms,
             .opensIn = 0ms,
-            .onlyWhenEmpty = false,
-            .holdsGun = false};
+            .onlyWhenEmpty = false};
 }
 
 Muzzle shotgunMuzzle(Vec2 muzzle, Vec2 offset) {
@@ -50,10 +49,11 @@ Help shotgunHelp(const ShotgunControls& at) {
     return {.rows = {{When::toCycle, "slide", at.foreEnd, Gesture::right},
                      {When::onSafe, "safety", at.safety},
                      {When::boltBack, "slide", at.foreEndBack, Gesture::left},
-                     {When::ready, "trigger", at.trigger},
                      {When::empty, "magazinecatch", at.port},
-                     // Left partway, it is pulled on to the rear from where it stands.
+                     // Left partway, it is pulled on to the rear from where it stands; the trigger waits
+                     // for it to come home.
                      {When::boltDrawn, "slide", at.foreEnd, Gesture::right, true},
+                     {When::ready, "trigger", at.trigger},
                      {When::chamberEmpty, "slide", at.foreEnd, Gesture::right}}};
 }
 

@@ -11,8 +11,7 @@ using namespace mechanics;
 // given.
 Ejector shotgunEjector(Vec2 port, std::optional<Vec2> shotPort = {});
 
-// Shells thumbed one by one into the tube through the loading port, whatever the action holds. The hand
-// leaves the gun's other controls free.
+// Shells thumbed one by one into the tube through the loading port, whatever the action holds.
 HandLoading tubeLoading();
 
 // The last shell in the tube, seen in the loading port while there is one.
@@ -38,7 +37,7 @@ struct ShotgunControls {
 };
 
 // Work the fore-end for a hull or an uncocked action, then the safety, push home a fore-end that stands
-// back, fire, or load shells when there are none.
+// back, load shells when there are none, pull on a fore-end left partway, and fire.
 Help shotgunHelp(const ShotgunControls& at);
 
 }  // namespace kestan2::armoury

@@ -50,6 +50,7 @@ GunDefinition ump() {
     handle.cycleTime = 30ms;
     handle.ignoresLateTouches = true;
     handle.lock = HandleLock{.lift = {0, -10}, .turn = 12, .pivot = {290, 150}};
+    handle.endClick = Slide::EndClick{};
     Ejector ejector = compactEjector({405, 185}, 23, {500, 600});
     ejector.shot = {.offCentre = {7, 15}, .back = {300, 400}, .up = {700, 800}};
     const Names rounds = stackedRounds();

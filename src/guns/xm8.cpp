@@ -93,7 +93,7 @@ GunDefinition xm8() {
                               {When::onSafe, "safety", Vec2{484, 202}},
                               {When::chamberEmpty, "slide", Vec2{321, 165}, Gesture::right},
                               {When::heldOpen, "slide", Vec2{380, 165}, Gesture::right},
-                              {When::empty, "magazinecatch", Vec2{436, 270}},
+                              {When::empty, "magazinecatch", Vec2{431, 260}},
                               {When::ready, "trigger", Vec2{470, 250}}},
                      .poll = 500ms},
             },

@@ -60,7 +60,10 @@ private:
             .ride({along * gun_.rearward(), 0});
     }
 
+    // A touch that came down during a loading is ignored to its end, as the loading works the bolt itself.
     void onHandle(const Touch& touch) {
+        if (touch.phase == Phase::began) ignored_ = state_.loadingByHand;
+        if (ignored_) return;
         gun_.slideHeld = !touch.isOver();
         if (touch.phase == Phase::began) {
             startY_ = touch.at.y;
@@ -184,6 +187,7 @@ private:
     bool pushHeard_ = false;
     float startY_ = 0;
     float lastX_ = 0;
+    bool ignored_ = false;
 };
 
 }  // namespace

@@ -23,6 +23,9 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
         std::visit([this](const auto& each) { install(*this, each); }, mechanism);
     }
     for (const std::string& name : definition.idle) onTouch(parts[name], [](const Touch&) {});
+    for (const std::string& name : focusOnly) {
+        if (parts.has(name) && parts[name].controls.empty()) onTouch(parts[name], [](const Touch&) {});
+    }
     buildGunParts();
 }
 
@@ -83,7 +86,7 @@ void Gun::castsShadow(const Part& part) {
 }
 
 bool Gun::onGunTouch(Touch touch, const TouchHandler& handler) {
-    const bool free = overlay.takesTouches() && !overlay.is_customing() && !game.is_share && !handsBusy;
+    const bool free = overlay.takesTouches() && !overlay.is_customing() && !game.is_share;
     if (touch.phase == Phase::began) {
         if (!free || finger_) return overlay.takesTouches();
         finger_ = touch.id;

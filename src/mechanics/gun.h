@@ -175,10 +175,6 @@ public:
         // The middle of its handle as it stands turned, at home, in the drawing's coordinates.
         Vec2 handle;
     } bolt;
-    // Rounds are being loaded one by one.
-    bool loadingByHand = false;
-    // The gun takes no new touch meanwhile.
-    bool handsBusy = false;
     bool magazine_seated = true;
     // It counts as seated a moment before it is right home.
     bool magazineHome = true;

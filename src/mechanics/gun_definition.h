@@ -45,6 +45,11 @@ using MechanismDefinition =
                  HandLoading, TopMagazine, SequenceStock, PumpAction, RocketLauncher, Grenade, RotaryBarrel,
                  Belt>;
 
+// Parts that take a finger and do nothing on every gun that draws them, unless one of its mechanisms works
+// them: hammers, the rail's base and its cover, the under-rail module, bipods and the launcher's rounds.
+inline const Names focusOnly{"hammer",       "undermodule", "module_upper_a", "bipod",        "bipod_spring",
+                             "slidestop_on", "stock_on",    "gl_ammo",        "gl_ammo_none", "gl_barret"};
+
 // A muzzle part needs a threaded barrel.
 inline const Variant longBarrel{"barrel", "_long", {{"muzzle"}}};
 
@@ -64,7 +69,8 @@ struct GunDefinition {
     std::vector<Variant> variants{longBarrel};
     std::vector<Dressing> dressings;
     std::vector<MechanismDefinition> mechanisms;
-    // Parts that take a finger and do nothing, so that a drag that begins on them does not pan the view.
+    // Parts that take a finger and do nothing, so that a drag that begins on them does not pan the view; those
+    // of `focusOnly` need not be named.
     Names idle;
     // A gun fed from outside the game's stock (a belt, a launcher's own rockets) fires without spending it,
     // and does not shake the phone.

@@ -31,7 +31,7 @@ private:
     }
 
     bool mayBegin() const {
-        if (gun_.loadingByHand) return false;
+        if (state_.loadingByHand) return false;
         if (!loading_.onlyWhenEmpty) return true;
         const bool chamberEmpty = !state_._is_ammo_loaded && !state_._is_ammo_loading;
         return state_._is_slide_return && chamberEmpty && state_._magazine_ammo_num == 0;
@@ -41,8 +41,7 @@ private:
         if (!mayBegin()) return;
         left_ = roundsToLoad();
         if (left_ == 0) return;
-        gun_.loadingByHand = true;
-        gun_.handsBusy = loading_.holdsGun;
+        state_.loadingByHand = true;
         gun_.loadingBegun.dispatch();
         gun_.steps.after(loading_.opensIn, [this] {
             throwRound();
@@ -66,7 +65,7 @@ private:
 
     void arrive() {
         ++state_._magazine_ammo_num;
-        if (--left_ == 0) gun_.loadingByHand = gun_.handsBusy = false;
+        if (--left_ == 0) state_.loadingByHand = false;
     }
 
     static HandLoading::Station between(const HandLoading::Station& a, const HandLoading::Station& b,

@@ -6,7 +6,8 @@ namespace kestan2::mechanics {
 
 // Rounds pushed into a fixed magazine one at a time. A tap on the control starts it: an action that must
 // stand open for it opens itself first, and then the rounds go in one after another until the magazine is
-// full or the stock has no more, those in the gun counted.
+// full or the stock has no more, those in the gun counted. Meanwhile the action's own control, the trigger,
+// the control and the guide wait for the last round; the gun's other controls stay free.
 struct HandLoading {
     // Where the round seen going in starts, from its place as drawn, which is just above where it goes in.
     struct Station {
@@ -28,9 +29,6 @@ struct HandLoading {
     // Only an empty gun with its action closed is loaded, and it is filled in one go. Otherwise it is topped
     // up.
     bool onlyWhenEmpty = true;
-    // The loading hand holds the gun, which takes no other touch meanwhile. Otherwise only the controls
-    // that feed or fire wait for the last round.
-    bool holdsGun = true;
     std::string sound = "insert_ammo";
 };
 

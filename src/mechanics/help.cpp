@@ -24,7 +24,7 @@ bool holds(When when, const Gun& gun) {
     case When::uncocked: return chambered && !state.cocked();
     case When::unlatched: return chambered && gun.unlatched;
     case When::onSafe:
-        return state.locked() && (state._is_slide_return || gun.handleHeldBySafety) &&
+        return state.locked() && (state._is_slide_return || gun.handleHeldBySafety || !home) &&
                (chambered || canChamber);
     case When::selectorOnSafe:
         return !state.locked() && state._selectorMode == SelectorMode::none && state._is_slide_return &&
@@ -56,7 +56,7 @@ void pollHelpLine(Gun& gun, const Help& help) {
     if (gun.slideHeld) return;
     const auto row =
         std::ranges::find_if(help.rows, [&](const Help::Row& each) { return holds(each.when, gun); });
-    const bool rests = !gun.overlay.helpMode() || gun.loadingByHand || row == help.rows.end();
+    const bool rests = !gun.overlay.helpMode() || gun.state.loadingByHand || row == help.rows.end();
     if (rests) return gun.overlay.guideTo(std::nullopt);
     if (!row->at && !row->onHandle) return;
     const Vec2 bolt{row->ridesWithBolt ? gun.bolt.drawn * gun.rearward() : 0, 0};

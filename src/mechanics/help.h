@@ -10,7 +10,8 @@ enum class When {
     halfCocked,
     uncocked,
     unlatched,
-    // The safety is on, the slide is forward or held back by the safety, and there is a round in the gun.
+    // The safety is on, the slide is forward or held back by the safety (or a bolt worked by hand stands
+    // drawn, which the safety leaves free), and there is a round in the gun.
     onSafe,
     // The same with the fire selector at safe, where it stands apart from a safety that is off.
     selectorOnSafe,

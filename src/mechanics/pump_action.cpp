@@ -5,6 +5,9 @@
 namespace kestan2::mechanics {
 namespace {
 
+// How far off home a fore-end that is not home counts as drawn, at the least.
+constexpr float offHome = 1;
+
 class PumpActionWork : public Mechanism {
 public:
     PumpActionWork(Gun& gun, const PumpAction& pump)
@@ -53,12 +56,11 @@ private:
         return offset == 0 || (pump_.selfLoading && offset == pump_.selfLoading->home);
     }
     float restAngle() const { return state_.cocked() ? pump_.trigger.cocked : 0; }
-    bool ready() const { return state_.triggerLive() && atHome_ && !gun_.loadingByHand; }
 
     // A touch that came down during a loading is ignored to its end, so that the fore-end never jumps.
     void onForeEnd(const Touch& touch) {
         if (touch.phase == Phase::began) {
-            dragging_ = !gun_.loadingByHand;
+            dragging_ = !state_.loadingByHand;
             if (dragging_) switchShift_.cancel();
             startOffset_ = offset_;
             moves_ = 0;
@@ -127,7 +129,8 @@ private:
     void onTrigger(const Touch& touch) {
         if (touch.phase == Phase::began) {
             gun_.is_trigger_hold = true;
-            if (ready()) {
+            // The fore-end home closes the action, so the shared test holds it too.
+            if (state_.triggerLive()) {
                 angle_ += pump_.trigger.pulled;
                 gun_.steps.after(pump_.fallsIn, [this] { fireShot(); });
             } else {
@@ -168,11 +171,17 @@ private:
     void flipSwitch() {
         selfLoading_ = !selfLoading_;
         gun_.cycledByHand = !selfLoading_;
-        switchShift_ = gun_.steps.animate(offset_, home(), {pump_.selfLoading->shiftsIn, Easing::inOutQuad});
+        switchShift_ = gun_.steps.animate(
+            offset_, home(), {pump_.selfLoading->shiftsIn, Easing::inOutQuad, [this] { publish(); }});
         publish();
     }
 
-    void publish() { gun_.bolt = {.drawn = atHome_ ? 0 : std::max(0.f, offset_ - home()), .back = atRear_}; }
+    // Off home it counts as drawn however near it stands, since the switch can carry it to the home place
+    // without bringing it home.
+    void publish() {
+        state_._is_slide_return = atHome_;
+        gun_.bolt = {.drawn = atHome_ ? 0 : std::max(offHome, offset_ - home()), .back = atRear_};
+    }
 
     Gun& gun_;
     GunState& state_;

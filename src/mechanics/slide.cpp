@@ -33,7 +33,8 @@ public:
           push_(gun.cue("slide_push1")),
           shortPush_(gun.cue(slide.shortStrokeBelow ? "slide_push2" : "")),
           lockCue_(gun.cue(slide.lock ? slide.lock->lockSound : "")),
-          releaseCue_(gun.cue(slide.lock ? slide.lock->releaseSound : "")) {
+          releaseCue_(gun.cue(slide.lock ? slide.lock->releaseSound : "")),
+          endClickCue_(gun.cue(slide.endClick ? slide.endClick->sound : "")) {
         for (const auto& sound : slide.pullSounds) pullCues_.push_back(gun.cue(sound.stem));
 
         const auto onSlide = [this](const Touch& touch) { onSlideTouch(touch); };
@@ -76,6 +77,9 @@ private:
         // The handle has come out of its notch under this finger, and goes home when it lifts.
         bool released = false;
         bool releaseHeard = false;
+        // The clicks at the end of the travel, as the finger went down and up there.
+        bool downHeard = false;
+        bool upHeard = false;
         // It came down while the slide was on its way, on a slide that then ignores it.
         bool ignored = false;
     };
@@ -112,13 +116,30 @@ private:
             if (distance > 0) pull(distance);
             stroke_.lastDistance = distance;
             strainAfter(stillFinger);
-            const bool pushedUp = touch.start.y - touch.at.y > (slide_.lock ? slide_.lock->rise : 0);
-            if (slide_.lock && offset_ >= slide_.travel && pushedUp) pushIntoNotch(*slide_.lock);
+            if (offset_ >= slide_.travel) atEndOfTravel(touch);
         } else if (touch.isOver() && notch_ == Notch::out) {
             const bool tapped = touch.phase == Phase::ended && slide_.tapFreesIt && heldOpen();
             const bool handMoved = slide_.handGoesHomeAlone && hand_ > 0;
             if (offset_ != restingOffset() || handMoved || tapped || stroke_.released)
                 closeslide(slide_.returnsIn);
+        }
+    }
+
+    void atEndOfTravel(const Touch& touch) {
+        const float rise = touch.start.y - touch.at.y;
+        const bool clicks = slide_.endClick.has_value();
+        if (slide_.lock && rise > slide_.lock->rise && !(clicks && stroke_.upHeard)) {
+            stroke_.upHeard = true;
+            stroke_.downHeard = false;
+            return pushIntoNotch(*slide_.lock);
+        }
+        if (!clicks) return;
+        if (rise < 0 && !std::exchange(stroke_.downHeard, true)) {
+            stroke_.upHeard = false;
+            endClickCue_();
+        } else if (!slide_.lock && rise > slide_.endClick->rise && !std::exchange(stroke_.upHeard, true)) {
+            stroke_.downHeard = false;
+            endClickCue_();
         }
     }
 
@@ -332,7 +353,7 @@ private:
     Part& handle_;
     Part* heldHandle_;
     Part* inNotchImage_;
-    Cue push_, shortPush_, lockCue_, releaseCue_;
+    Cue push_, shortPush_, lockCue_, releaseCue_, endClickCue_;
     std::vector<Cue> pullCues_;
 
     float offset_ = 0;

@@ -62,6 +62,13 @@ struct Slide {
         float least = 0.2f;
         Millis backIn = 80ms;
     };
+    // At the end of its travel the handle clicks as the finger moves down, or far enough up, each once until
+    // the other has been heard. On a handle with a lock, going up pushes it into the notch instead, and the
+    // click down lets it be pushed in again.
+    struct EndClick {
+        float rise = 20;
+        std::string sound = "slide_pull1";
+    };
 
     // The images that move with it.
     Names carries{"slide"};
@@ -93,6 +100,7 @@ struct Slide {
     std::optional<float> shortStrokeBelow;
     Millis returnsIn = 30ms;
     std::optional<Fold> folds;
+    std::optional<EndClick> endClick;
 
     // Where a shot throws it; 0 for a handle that stays put.
     float shotThrowsTo = 0;

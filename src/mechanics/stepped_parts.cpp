@@ -27,7 +27,7 @@ public:
           still_(gun.parts["stock"]),
           sliding_(gun.parts.has("stock_on") ? &gun.parts["stock_on"] : nullptr),
           carried_(gun.parts.all(stock.carries)),
-          sound_(gun.cue("stock")) {
+          sound_(gun.cue(stock.sound)) {
         length_.step = stock.step;
         length_.jumpTo(stock.startsAt - 1);
         const auto onTouch = [this](const Touch& touch) {
@@ -102,10 +102,10 @@ public:
         : gun_(gun),
           folding_(folding),
           button_(folding.button ? &gun.parts[folding.button->part] : nullptr),
-          rested_(gun.cue(folding.sound)) {
+          sound_(gun.cue(folding.sound)) {
         for (const FoldingPart::Limb& limb : folding.limbs) limbs_.emplace_back(gun.parts[limb.part]);
         gun.onTouch(button_ ? *button_ : limbs_.front().get(), [this](const Touch& touch) {
-            if (touch.phase == Phase::began && !busy()) button_ ? press() : turn();
+            if (touch.phase == Phase::began && !busy()) onTap();
         });
         if (folding.opensWithAction) {
             gun.slideMoved.listen(gun.steps, [this](const SlideMove&) { open(); });
@@ -113,13 +113,15 @@ public:
         }
         if (!folding.restsOnRebuild) return;
         gun.rebuilt.listen(gun.steps, [this] {
-            for (const Step& step : {turn_, press_}) step.cancel();
+            for (const Step& step : {turn_, press_, drop_}) step.cancel();
             turned_ = 0;
             pressed_ = 0;
+            dropped_ = 0;
         });
     }
 
     void pose() override {
+        const Vec2 dropped = folding_.drops ? folding_.drops->by * dropped_ : Vec2{};
         for (std::size_t index = 0; index < limbs_.size(); ++index) {
             const FoldingPart::Limb& limb = folding_.limbs[index];
             limbs_[index]
@@ -127,7 +129,8 @@ public:
                 .stretch(
                     {std::lerp(1.f, limb.turnedLength, turned_), std::lerp(1.f, limb.turnedHeight, turned_)},
                     limb.pivot)
-                .turn(angleOf(limb), limb.pivot);
+                .turn(angleOf(limb), limb.pivot)
+                .shift(dropped);
         }
         if (!button_) return;
         const FoldingPart::Limb& first = folding_.limbs.front();
@@ -141,7 +144,14 @@ private:
     }
 
     // A button that is springing back may be pressed again.
-    bool busy() const { return turn_.running() || (press_.running() && !releasing_); }
+    bool busy() const { return turn_.running() || drop_.running() || (press_.running() && !releasing_); }
+
+    void onTap() {
+        if (folding_.heard == FoldingPart::Heard::atTap) sound_();
+        if (button_) return press();
+        if (!folding_.drops || turned_ != 0) return turn();
+        drop_ = gun_.steps.animate(dropped_, 1, {folding_.drops->in, folding_.easing, [this] { turn(); }});
+    }
 
     void press() {
         press_.cancel();
@@ -151,11 +161,17 @@ private:
     }
 
     void turn() {
-        turn_ = gun_.steps.animate(turned_, 1 - turned_, {folding_.turnsIn, folding_.easing, [this] {
-                                                              packed_ = false;
-                                                              rested_();
-                                                              if (button_) release();
-                                                          }});
+        turn_ =
+            gun_.steps.animate(turned_, 1 - turned_, {folding_.turnsIn, folding_.easing, [this] { rest(); }});
+    }
+
+    void rest() {
+        packed_ = false;
+        if (folding_.heard == FoldingPart::Heard::atRest) sound_();
+        if (button_) release();
+        if (turned_ == 0 && dropped_ > 0) {
+            drop_ = gun_.steps.animate(dropped_, 0, {folding_.drops->in, folding_.easing});
+        }
     }
 
     void open() {
@@ -171,15 +187,17 @@ private:
     const FoldingPart& folding_;
     PartList limbs_;
     Part* button_;
-    Cue rested_;
+    Cue sound_;
 
     // From 0 at rest to 1.
     float turned_ = 0;
     float pressed_ = 0;
+    float dropped_ = 0;
     bool releasing_ = false;
     bool packed_ = true;
     Step turn_;
     Step press_;
+    Step drop_;
 };
 
 class SequenceStockWork : public Mechanism {

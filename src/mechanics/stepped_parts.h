@@ -36,6 +36,8 @@ struct TelescopicStock {
     Names touchedBy;
     Millis stepsIn = 200ms;
     Millis closesIn = 400ms;
+    // Heard as each step starts.
+    std::string sound = "stock";
     // Fitting parts pushes it right in.
     bool closesOnRebuild = false;
     std::optional<Riser> riser;
@@ -67,12 +69,22 @@ struct FoldingPart {
         Millis releasedIn = 100ms;
     };
 
+    // Before it turns away, it drops out of its seat so far, along the screen; it goes back in after it has
+    // turned back. Both take the fold's easing.
+    struct Drop {
+        Vec2 by;
+        Millis in = 100ms;
+    };
+    // When it is heard: as it is tapped, or as it comes to rest.
+    enum class Heard { atRest, atTap };
+
     std::vector<Limb> limbs;
     std::optional<Button> button;
+    std::optional<Drop> drops;
     Millis turnsIn = 400ms;
     Easing easing = Easing::inOutQuad;
-    // Heard as it comes to rest.
     std::string sound = "clicking";
+    Heard heard = Heard::atRest;
     // Fitting parts brings it back to rest.
     bool restsOnRebuild = false;
     // A cover that the action throws open as it first moves, by hand or by a shot. Only a tap shuts it.

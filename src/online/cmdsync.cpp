@@ -34,10 +34,11 @@ void report(MatchCallback callback, const match::Message& message) {
 
 }  // namespace
 
-Cmdsync::Cmdsync(Network& network, Clock& clock, const Addresses& addresses, const std::string& deviceId)
+Cmdsync::Cmdsync(Network& network, Clock& clock, const Addresses& addresses, std::string_view deviceId,
+                 std::string_view nameKey)
     : network_(network),
       gameApiBase_(addresses.gameApiBase),
-      myName_(match::playerName(deviceId)),
+      myName_(match::playerName(deviceId, nameKey)),
       lifetime_(clock),
       selection_(clock),
       lobby_{.host = addresses.lobbyHost, .port = addresses.lobbyPort},

@@ -43,7 +43,8 @@ using MatchCallback = std::function<void(MatchCommand, MatchStatus, const MatchE
 // their link is not open. One datagram a frame is read from each link; a malformed one is dropped.
 class Cmdsync {
 public:
-    Cmdsync(Network& network, Clock& clock, const Addresses& addresses, const std::string& deviceId);
+    Cmdsync(Network& network, Clock& clock, const Addresses& addresses, std::string_view deviceId,
+            std::string_view nameKey);
     Cmdsync(const Cmdsync&) = delete;
     Cmdsync& operator=(const Cmdsync&) = delete;
 

@@ -183,9 +183,9 @@ bool isHostName(std::string_view text) {
 
 }  // namespace
 
-std::string playerName(std::string_view deviceId) {
+std::string playerName(std::string_view deviceId, std::string_view nameKey) {
     // Keeps the names of this game apart from any other hash of the identifier.
-    constexpr std::string_view key = "kestan2: a player's name in online matches";
+    const std::string key = fmt::format("kestan2: a player's name in online matches: {}", nameKey);
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned length = 0;
     HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),

@@ -30,8 +30,9 @@ struct LobbyAddress {
 
 // What the servers and the other players know a device by: "DID-" and a public id, which is made from the
 // device identifier but tells nothing of it. The identifier itself opens the player's backup at the game web
-// API.
-std::string playerName(std::string_view deviceId);
+// API, so the id is keyed by the device's own secret `nameKey`: without it, no one can find the name of a
+// chosen identifier.
+std::string playerName(std::string_view deviceId, std::string_view nameKey);
 
 // Always at least one field. White space at the start of the text and around a separator is dropped.
 std::vector<std::string> split(std::string_view text, char separator);

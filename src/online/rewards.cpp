@@ -44,6 +44,10 @@ Rewards::Rewards(Network& network, const Addresses& addresses, std::string devic
       apps_{product("ferngrove", "ファーングローブ", "Ferngrove", addresses.store.ferngrovePackage),
             product("tilecharm", "タイルチャーム", "Tilecharm", addresses.store.tilecharmPackage)} {}
 
+bool Rewards::promotes(std::string_view productId) const {
+    return std::ranges::find(apps_, productId, &RewardApp::ID) != apps_.end();
+}
+
 void Rewards::add(const std::string& productId) {
     get(Type::add, fmt::format("add/?dl={}&a={}", wire::plain(productId), appId));
 }

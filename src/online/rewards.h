@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/network.h"
@@ -54,6 +55,8 @@ public:
     Rewards(Network& network, const Addresses& addresses, std::string deviceId);
 
     const std::vector<RewardApp>& getRewardList() const { return apps_; }
+    // Whether `productId` is, letter for letter, the id of a product in the list.
+    bool promotes(std::string_view productId) const;
 
     // The player has been sent to a product's store page.
     void add(const std::string& productId);

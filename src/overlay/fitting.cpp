@@ -52,20 +52,20 @@ void Fitting::setModulePlace(const std::string& slot, Vec2 place) {
     db_.updateCustomPosition(gun_.GunId, slot, place.x, place.y);
 }
 
-void Fitting::saveMemory(int slot) {
-    // The store logs a failure, and the slot then shows what it still holds.
-    std::ignore = db_.transaction([&] {
+bool Fitting::saveMemory(int slot) {
+    // After a failure the slot shows what it still holds.
+    return db_.transaction([&] {
         db_.resetCustomeMemory(gun_.GunId, slot);
         for (const auto& [key, part] : list_) db_.saveCustomeMemory(gun_.GunId, slot, key, part.item_id);
     });
 }
 
-void Fitting::loadMemory(int slot) {
+bool Fitting::loadMemory(int slot) {
     PartRows rows;
     for (const auto& [key, part] : db_.getCustomeMemory(gun_.GunId, slot)) {
         rows.emplace_back(key, part.item_id);
     }
-    refit(rows);
+    return refit(rows);
 }
 
 void Fitting::loadEquippedParts() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/items.h"
+#include "catalogue/language.h"
 #include "engine/clock.h"
 #include "engine/geometry.h"
 #include "ui/gun_state.h"
@@ -32,6 +33,10 @@ private:
     std::map<std::string, std::string> itemIds_;
 };
 
+// What to tell the player of parts that the store could not keep.
+inline const Localised notFittedText{"The parts could not be saved. The gun is as it was.",
+                                     "パーツを保存できませんでした。銃は元のままです"};
+
 // The parts on the gun, kept equal to what the store holds. A change that the store refuses changes nothing.
 class Fitting {
 public:
@@ -41,12 +46,12 @@ public:
     const CustomList& default_customList() const { return list_; }
     bool takeRebuildRequest() { return std::exchange(is_create_gun, false); }
 
-    bool applyEquippedParts(const PartChoice& choice);
+    [[nodiscard]] bool applyEquippedParts(const PartChoice& choice);
     void setModulePlace(const std::string& slot, Vec2 place);
 
-    // A memory slot keeps no places of modules.
-    void saveMemory(int slot);
-    void loadMemory(int slot);
+    // A memory slot keeps no places of modules. Both are false when the store has refused the change.
+    [[nodiscard]] bool saveMemory(int slot);
+    [[nodiscard]] bool loadMemory(int slot);
 
 private:
     void loadEquippedParts();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
 
 namespace kestan2 {
@@ -13,7 +14,11 @@ constexpr int slotCount = 5;
 }  // namespace
 
 MemorySlots::MemorySlots(Game& game, const GunScreen& screen, Fitting& fitting)
-    : game_(game), gun_(screen.state._gun_info), fitting_(fitting), dialog_(screen.Memory.hide()) {
+    : game_(game),
+      gun_(screen.state._gun_info),
+      fitting_(fitting),
+      view_(screen.view),
+      dialog_(screen.Memory.hide()) {
     addBar(screen.Memory_slot);
     addDialog();
     refreshMemorySlots();
@@ -41,8 +46,14 @@ void MemorySlots::addDialog() {
     dialog_.addRect(screenArea, colors::black.faded(0.5)).setId("memory_toast_bg");
     dialog_.addImage("shared/images/toast.png").setId("memory_toast").moveTo(screenCentre);
     text_ = dialog_.addText("", 15).setId("memory_toast_text").moveTo({400, 222});
-    addChoice("load", 290, [this] { fitting_.loadMemory(memory_selected); });
-    addChoice("save", 400, [this] { fitting_.saveMemory(memory_selected); });
+    addChoice("load", 290, [this] {
+        if (!fitting_.loadMemory(memory_selected)) showNotStored(game_, view_, notFittedText);
+    });
+    addChoice("save", 400, [this] {
+        if (!fitting_.saveMemory(memory_selected)) {
+            showNotStored(game_, view_, {"The memory could not be saved.", "メモリを保存できませんでした"});
+        }
+    });
     addChoice("cancel", 510, [] {});
 }
 

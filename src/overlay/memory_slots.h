@@ -31,6 +31,8 @@ private:
     const GunRecord& gun_;
     Fitting& fitting_;
     std::vector<Slot> slots_;
+    // Where a failure is told.
+    Node view_;
     Node dialog_, text_;
     Step fadeOut_;
     int memory_selected = 0;

@@ -5,6 +5,7 @@
 #include "overlay/daily_award.h"
 #include "overlay/part_detail.h"
 #include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
 
 namespace kestan2 {
@@ -121,6 +122,8 @@ void PartsWindow::apply() {
     update_.setAlpha(0.5);
     if (fitting_.applyEquippedParts(choice_)) {
         payDailyAward(game_, screen_.state._gun_info, AwardOccasion::gunCustom);
+    } else {
+        showNotStored(game_, screen_.view, notFittedText);
     }
     close();
 }

@@ -13,8 +13,9 @@ namespace kestan2::platform {
 namespace {
 
 constexpr int jpegQuality = 88;
-constexpr int inkCell = 4;
-constexpr int leastInkAlpha = 128;
+// Pixel by pixel, so that a finger on the edge of one part is told from one on the part beside it.
+constexpr int inkCell = 1;
+constexpr int leastInkAlpha = 32;
 
 int dividedUp(int length, int divisor) {
     return (length + divisor - 1) / divisor;

@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In hexadecimal digits, as the identifier and the name key are kept.
 constexpr std::size_t deviceIdLength = 32;
 
 class SystemCalendar final : public Calendar {
@@ -81,13 +82,25 @@ Locale readLocale() {
     return {language, bar == std::string::npos ? "" : locale.substr(bar + 1)};
 }
 
-std::string keptDeviceId(const fs::path& file) {
+std::string keptHex(const fs::path& file) {
     std::string id;
     std::ifstream(file) >> id;
     if (id.size() == deviceIdLength &&
         std::ranges::all_of(id, [](unsigned char digit) { return std::isxdigit(digit); }))
         return id;
     return "";
+}
+
+// What is kept in `file`, or else a new random one.
+std::string keptOrNewHex(const fs::path& file) {
+    std::string hex = keptHex(file);
+    for (std::random_device random; hex.size() < deviceIdLength;) hex += fmt::format("{:08x}", random());
+    return hex;
+}
+
+void keepHex(const fs::path& file, const std::string& hex) {
+    if (keptHex(file) == hex) return;
+    if (!platform::replaceFile(file, hex + "\n")) logLine("cannot keep " + file.string());
 }
 
 }  // namespace
@@ -146,10 +159,8 @@ void makeTemporaryDirectory(const Directories& directories) {
 
 Device describeDevice(const fs::path& documents) {
     const Locale locale = readLocale();
-    Device device{.id = keptDeviceId(documents / "device_id")};
-    for (std::random_device random; device.id.size() < deviceIdLength;) {
-        device.id += fmt::format("{:08x}", random());
-    }
+    Device device{.id = keptOrNewHex(documents / "device_id"),
+                  .nameKey = keptOrNewHex(documents / "name_key")};
     if (!locale.language.empty()) {
         device.language = locale.language;
         device.country = locale.country;
@@ -158,11 +169,11 @@ Device describeDevice(const fs::path& documents) {
 }
 
 void keepDeviceId(const fs::path& documents, const Device& device) {
-    const fs::path file = documents / "device_id";
-    if (keptDeviceId(file) == device.id) return;
-    if (!platform::replaceFile(file, device.id + "\n")) {
-        logLine("cannot keep the device identifier in " + file.string());
-    }
+    keepHex(documents / "device_id", device.id);
+}
+
+void keepNameKey(const fs::path& documents, const Device& device) {
+    keepHex(documents / "name_key", device.nameKey);
 }
 
 std::string localeLanguage() {

@@ -59,6 +59,8 @@ private:
 // The identifier is the one kept in `documents`, or a new one that `keepDeviceId` is to keep there.
 Device describeDevice(const std::filesystem::path& documents);
 void keepDeviceId(const std::filesystem::path& documents, const Device& device);
+// The name key is kept whatever identifier the player chooses, so that the public name stays the same.
+void keepNameKey(const std::filesystem::path& documents, const Device& device);
 
 // The language of the user's locale, such as "ja", or "" when it names none.
 std::string localeLanguage();

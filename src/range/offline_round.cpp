@@ -34,6 +34,7 @@ void OfflineRound::execTimeUpTimer() {
 
 void OfflineRound::timeUp() {
     reTargetFunc_.cancel();
+    round_.endRound();
     Game& game = visit_.game;
     const Tally tally = round_.tally();
     ResultBoard board{.tally = tally, .unlocked = earnedGun(tally)};

@@ -40,7 +40,7 @@ void Round::onTargetHit(const TargetHit& hit, std::optional<Side> scorer) {
     Tally& tally = scorer == Side::myself ? tally_ : opponentTally_;
     tally.count(*kind, hit.part);
     hud.showHits(*scorer, tally);
-    if (scorer != Side::myself) return;
+    if (scorer != Side::myself || isOver_) return;
     if (const auto bonus = hitBonus(*kind, hit.part, visit_.game.random)) {
         tally.bonusPoint += bonus->points;
         visit_.scope.after(300ms, visit_.owe(*bonus));

@@ -13,6 +13,8 @@ public:
     Round& operator=(const Round&) = delete;
 
     void startRound();
+    // Time is up. Hits still show and count, but bring no more play points.
+    void endRound() { isOver_ = true; }
     // It goes on counting after time-up, since shooting does until a board covers the screen.
     const Tally& tally() const { return tally_; }
 
@@ -31,6 +33,7 @@ private:
 
     Visit& visit_;
     Tally tally_, opponentTally_;
+    bool isOver_ = false;
 };
 
 }  // namespace kestan2::range

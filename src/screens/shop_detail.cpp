@@ -19,19 +19,6 @@ int inCurrency(Price price, Currency currency) {
     return currency == Currency::kp ? price.kp : price.pp;
 }
 
-// A dialog whose choices each close it at once. They are pictured by their ids.
-void showWindow(Game& game, const Node& parent, const Localised& text, std::vector<Choice> choices) {
-    const Node window = openDialog(game, parent, text);
-    for (Choice& choice : choices) {
-        choice.image = game.localImage(choice.id + ".png");
-        choice.action = [window, action = choice.action] {
-            window.remove();
-            if (action) action();
-        };
-        addChoice(game, window, choice);
-    }
-}
-
 }  // namespace
 
 ShopDetailScene::ShopDetailScene(Game& game, Node view, const SceneParams& params)
@@ -110,7 +97,7 @@ void ShopDetailScene::buy(Currency currency) {
     switch (checkout.pay(currency, price, [&] { checkout.grant(*item_); })) {
     case Payment::made: return thank();
     case Payment::pointsShort: return reportShortage();
-    case Payment::notStored: return showWindow(game_, view_, notStoredText, {{.id = "btn_close"}});
+    case Payment::notStored: return showNotStored(game_, view_, notStoredText);
     }
 }
 

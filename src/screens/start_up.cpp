@@ -19,7 +19,8 @@ void payInstallRewards(Game& game, const RewardEvent& event) {
         fmt::format("rewardEventListener code:{} type:{}", static_cast<int>(event.code), event.typeName()));
     if (!event.hasStatuses()) return;
     for (const RewardStatus& status : event.dls) {
-        if (!status.approved || status.gain) continue;
+        // The reward API may name any product, but the game pays only for those that it promotes.
+        if (!status.approved || status.gain || !game.rewards.promotes(status.dlName)) continue;
         // Paid at an earlier start, whose word to the reward API went astray: it is told again, and paid no
         // more.
         const bool paid = game.db.getInstallReward(status.dlName) ||

@@ -25,6 +25,22 @@ Node addChoice(Game& game, const Node& dialog, Choice choice) {
                       .style = std::move(choice.style)});
 }
 
+void showWindow(Game& game, const Node& parent, const Localised& text, std::vector<Choice> choices) {
+    const Node window = openDialog(game, parent, text);
+    for (Choice& choice : choices) {
+        choice.image = game.localImage(choice.id + ".png");
+        choice.action = [window, action = choice.action] {
+            window.remove();
+            if (action) action();
+        };
+        addChoice(game, window, choice);
+    }
+}
+
+void showNotStored(Game& game, const Node& parent, const Localised& text) {
+    showWindow(game, parent, text, {{.id = "btn_close"}});
+}
+
 void showWaiting(const Node& dialog) {
     for (const Node& element : dialog.children()) {
         if (element.id() == "bg") continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "catalogue/language.h"
 #include "ui/button.h"
 #include "ui/modal.h"
@@ -20,6 +22,11 @@ struct Choice {
 };
 
 Node addChoice(Game& game, const Node& dialog, Choice choice);
+
+// A dialog whose choices each close it at once. They are pictured by their ids.
+void showWindow(Game& game, const Node& parent, const Localised& text, std::vector<Choice> choices);
+// Tells the player that a change could not be kept, with a button that closes the telling.
+void showNotStored(Game& game, const Node& parent, const Localised& text);
 
 // Fades out all of a dialog but its dimming, and runs an indicator in its place. No choice acts any more.
 void showWaiting(const Node& dialog);

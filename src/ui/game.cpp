@@ -19,7 +19,7 @@ Game::Game(const Machine& machine, Settings settings, SceneFactory createScene)
       db(directories.documents, calendar, {.deviceLanguage = languageFromCode(device.language)}),
       server(network, db, this->settings.addresses.gameApiBase, device.id),
       rewards(network, this->settings.addresses, device.id),
-      cmdsync(network, clock, this->settings.addresses, device.id),
+      cmdsync(network, clock, this->settings.addresses, device.id, device.nameKey),
       sound(audio, directories.resources, device, this->settings.flags, library),
       stage(clock, graphics, [this](std::string_view asset) { return locate(asset); }),
       scenes(stage.root().addGroup().setId("scenes")),

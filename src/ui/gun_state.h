@@ -34,10 +34,17 @@ struct GunState {
     // The same for 40 mm grenades, on a gun that can carry a launcher.
     std::optional<int> StockAmmoGl;
 
+    // Rounds are being loaded one by one, and the trigger waits for the last.
+    bool loadingByHand = false;
+
     bool cocked() const { return _cockMode == CockMode::full; }
     bool locked() const { return _safetyMode == SafetyMode::lock; }
-    // A pull of the trigger drops the hammer, onto a round or not.
-    bool triggerLive() const { return cocked() && !locked() && _is_slide_return; }
+    // A pull of the trigger drops the hammer, onto a round or not. A selector at safe holds it too, where it
+    // stands apart from the safety.
+    bool triggerLive() const {
+        return cocked() && !locked() && _selectorMode != SelectorMode::none && _is_slide_return &&
+               !loadingByHand;
+    }
     bool readyToFire() const { return triggerLive() && _is_ammo_loaded; }
     // What a new magazine of this size takes from the stock, which also holds any chambered round.
     int refill(int capacity) const { return refill(capacity, _is_ammo_loaded); }

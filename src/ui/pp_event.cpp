@@ -23,16 +23,22 @@ void showPopup(Game& game, const std::string& text) {
 }  // namespace
 
 bool pointGetEvent(Game& game, const std::string& text, int points, const std::function<void()>& record) {
-    const bool stored = game.db.transaction([&] {
+    if (!storePlayPoints(game, points, record)) return false;
+    announcePlayPoints(game, text);
+    return true;
+}
+
+bool storePlayPoints(Game& game, int points, const std::function<void()>& record) {
+    return game.db.transaction([&] {
         if (record) record();
         game.db.addPlayPoint(points);
     });
-    if (!stored) return false;
+}
 
+void announcePlayPoints(Game& game, const std::string& text) {
     game.sound.playSound(soundGetPP);
     game.server.setPlayPointRequest(game.db.getPlayPoint().point);
     showPopup(game, text);
-    return true;
 }
 
 }  // namespace kestan2

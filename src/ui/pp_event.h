@@ -12,4 +12,8 @@ struct Game;
 // is awarded or shown and the result is false.
 bool pointGetEvent(Game& game, const std::string& text, int points, const std::function<void()>& record = {});
 
+// The two halves of `pointGetEvent`, for an award that is stored together with what earns it and shown later.
+[[nodiscard]] bool storePlayPoints(Game& game, int points, const std::function<void()>& record = {});
+void announcePlayPoints(Game& game, const std::string& text);
+
 }  // namespace kestan2

@@ -39,7 +39,8 @@ protected:
             <g id="p_trigger01" data-slot="trigger" display="none"><circle r="5"/></g>
             <g id="trigger_on" display="none"><circle r="6"/></g>
             <g id="p_trigger01_on" data-slot="trigger_on" display="none"><circle r="7"/></g>
-            <g id="p_pack01" data-members="p_slide01 p_trigger01"/>)"));
+            <g id="p_pack01" data-members="p_slide01 p_trigger01"/>
+            <g id="p_slide01_rail" data-slot="slide" display="none"><circle r="3"/></g>)"));
     }
 
     void shareBlockOfWidth(const std::string& width) const {
@@ -78,6 +79,8 @@ TEST_F(Pictures, PortraitsLeaveOutLightingAndHiddenLooks) {
     EXPECT_THAT(idsOf(gun.wearing({})), ElementsAre("slide", "muzzle", "trigger"));
     EXPECT_THAT(idsOf(gun.wearing(gun.sets()[0].members)), ElementsAre("p_slide01", "muzzle", "p_trigger01"));
     EXPECT_THAT(idsOf(gun.alone(gun.layers()[5])), ElementsAre("p_trigger01"));
+    // The slide item's look for another fitting takes its place there, and is no further piece of it.
+    EXPECT_THAT(idsOf(gun.alone(gun.layers()[2])), ElementsAre("p_slide01"));
 }
 
 TEST_F(Pictures, ATableRowGivesBothLanguagesAndLongLetteringShrinks) {

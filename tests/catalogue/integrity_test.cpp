@@ -85,6 +85,18 @@ TEST(ItemTable, EveryPartFitsASlotOfItsGun) {
     }
 }
 
+TEST(ItemTable, APartSpeaksOfALauncherOnlyWhereItsGunSellsOne) {
+    std::set<std::string> sellLaunchers;
+    for (const ItemRecord& part : items::getItemList()) {
+        if (part.CustomCategory == "gl") sellLaunchers.insert(part.MatchGunID);
+    }
+    for (const ItemRecord& part : items::getItemList()) {
+        if (part.AmmoFlag || part.CustomCategory == "gl") continue;
+        if (part.SummaryEN.find("launcher") == std::string::npos) continue;
+        EXPECT_TRUE(sellLaunchers.contains(part.MatchGunID)) << part.ItemId << ": " << part.SummaryEN;
+    }
+}
+
 TEST(ItemTable, ASetHoldsSingleParts) {
     for (const ItemRecord& set : items::getItemList()) {
         if (!set.isSet()) continue;

@@ -13,7 +13,7 @@ namespace {
 // The scripts write the game's name as "DID-device-1", since that is its device identifier.
 std::vector<std::string> spoken(std::vector<std::string> datagrams) {
     constexpr std::string_view written = "DID-device-1";
-    const std::string name = match::playerName("device-1");
+    const std::string name = match::playerName("device-1", "");
     for (std::string& datagram : datagrams) {
         for (auto at = datagram.find(written); at != datagram.npos; at = datagram.find(written, at)) {
             datagram.replace(at, written.size(), name);
@@ -65,7 +65,7 @@ public:
         FakeNetwork network;
         network.answer("", "lobby.test:5003");
         Clock clock;
-        Cmdsync cmdsync(network, clock, {}, "device-1");
+        Cmdsync cmdsync(network, clock, {}, "device-1", "");
         cmdsync.connect(expectUsable, false, "JP");
         cmdsync.joinGroup("node.test", 5004, "G1", expectUsable, {});
         network.poll();

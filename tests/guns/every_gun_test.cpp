@@ -4,6 +4,7 @@
 #include "catalogue/items.h"
 #include "guns/armoury.h"
 #include "mechanics/gun_definition.h"
+#include "platform/bitmap.h"
 #include "support/shooter.h"
 
 // What every gun must pass. A new gun needs tests of its own only for what is new in it.
@@ -124,13 +125,126 @@ TEST_P(EveryGun, ItSpendsStockWhereverItCountsIt) {
     EXPECT_EQ(armoury::definitionOf(gun.GunId).spendsStock, gun.stockCaption == StockCaption::count);
 }
 
+// A part as it is drawn on the screen now, read from its baked file.
+struct DrawnPart {
+    std::string name;
+    Node node;
+    platform::Bitmap pixels;
+    // From a pixel of the file to the node's space.
+    Vec2 origin;
+    float unitsPerPixel;
+
+    int alphaAt(Vec2 onScreen) const {
+        const Vec2 pixel = (node.toLocal(onScreen) - origin) * (1 / unitsPerPixel);
+        const int x = static_cast<int>(std::floor(pixel.x));
+        const int y = static_cast<int>(std::floor(pixel.y));
+        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return 0;
+        return pixels.at(x, y).alpha;
+    }
+    // Anything of it drawn within a unit and a half of the point.
+    bool nearTo(Vec2 onScreen) const {
+        for (const Vec2 step : {Vec2{0, 0}, Vec2{-1.5f, 0}, Vec2{1.5f, 0}, Vec2{0, -1.5f}, Vec2{0, 1.5f}}) {
+            if (alphaAt(onScreen + step) > 0) return true;
+        }
+        return false;
+    }
+};
+
+// The touchable and showing parts of the gun on screen, bottom to top.
+std::vector<DrawnPart> drawnParts(Rig& rig, const Shooter& shooter, const std::string& gunId) {
+    std::vector<DrawnPart> drawn;
+    for (const std::string& name : armoury::definitionOf(gunId).parts) {
+        const Node node = shooter.part(name);
+        if (!node || !node.showing() || !node.hearsTouches()) continue;
+        const PictureRef picture = rig.game().stage.picture(node.imagePath());
+        // A sheet of frames shows only one of them.
+        if (!picture || node.size() != picture->size()) continue;
+        platform::Bitmap pixels = platform::loadBitmap(rig.game().locate(node.imagePath()));
+        if (pixels.empty()) continue;
+        const float unitsPerPixel = picture->size().x / static_cast<float>(pixels.width);
+        drawn.push_back({name, node, std::move(pixels), picture->origin(), unitsPerPixel});
+    }
+    return drawn;
+}
+
+// A point that the part draws where no control lies over it.
+std::optional<Vec2> bareSpot(Rig& rig, const Node& part) {
+    const PictureRef picture = rig.game().stage.picture(part.imagePath());
+    const platform::Bitmap pixels = platform::loadBitmap(rig.game().locate(part.imagePath()));
+    if (!picture || pixels.empty() || part.size() != picture->size()) return std::nullopt;
+    const float unitsPerPixel = picture->size().x / static_cast<float>(pixels.width);
+    for (int y = 1; y < pixels.height; y += 3) {
+        for (int x = 1; x < pixels.width; x += 3) {
+            if (pixels.at(x, y).alpha < 128) continue;
+            const Vec2 spot = part.toScreen(picture->origin() + Vec2{x + 0.5f, y + 0.5f} * unitsPerPixel);
+            const Node touched = rig.game().stage.listenersAt(spot).front();
+            if (touched == part || touched.id() == "background") return spot;
+        }
+    }
+    return std::nullopt;
+}
+
+bool onTheGun(Node node) {
+    if (node.id() == "background") return true;
+    for (; node; node = node.parent()) {
+        if (node.id() == "Gun") return true;
+    }
+    return false;
+}
+
+// Wherever a control is drawn and no other control is drawn over it, a finger there works that control,
+// however near it comes to another, whatever plain part lies over it, and through the clear walls of a
+// magazine, full or empty.
+TEST_P(EveryGun, ATouchOnWhatAControlDrawsGoesToThatControl) {
+    int tried = 0;
+    for (const bool empty : {false, true}) {
+        if (empty) rig.db().setAmmo(gun.ItemId, 0);
+        const Shooter shooter(rig, gun.GunId);
+        const std::vector<DrawnPart> drawn = drawnParts(rig, shooter, gun.GunId);
+        for (auto part = drawn.begin(); part != drawn.end(); ++part) {
+            const platform::Bitmap& pixels = part->pixels;
+            // About a hundred points spread over the picture.
+            const int stride = std::max(2, static_cast<int>(std::sqrt(pixels.width * pixels.height / 100.0)));
+            for (int y = stride / 2; y < pixels.height; y += stride) {
+                for (int x = stride / 2; x < pixels.width; x += stride) {
+                    if (pixels.at(x, y).alpha < 32) continue;
+                    const Vec2 local = part->origin + Vec2{x + 0.5f, y + 0.5f} * part->unitsPerPixel;
+                    const Vec2 spot = part->node.toScreen(local);
+                    if (std::any_of(std::next(part), drawn.end(),
+                                    [&](const DrawnPart& above) { return above.nearTo(spot); })) {
+                        continue;
+                    }
+                    const Node touched = rig.game().stage.listenersAt(spot).front();
+                    // The buttons of the screen lie over the gun.
+                    if (!onTheGun(touched)) continue;
+                    ++tried;
+                    ASSERT_EQ(touched.id(), part->name)
+                        << (empty ? "empty, " : "") << "at " << spot.x << ", " << spot.y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+// Also where a control lies over the part: a control keeps the finger too.
 TEST_P(EveryGun, ADragThatBeginsOnAPartThatDoesNothingLeavesTheViewWhereItIs) {
-    const Shooter shooter(rig, gun.GunId);
+    Shooter shooter(rig, gun.GunId);
     const Node box = rig.shown("Gun").parent();
-    for (const std::string& name : armoury::definitionOf(gun.GunId).idle) {
-        const Vec2 at = rig.shown("Gun").find(name).bounds().centre();
-        rig.drag(at, at + Vec2{120, 60}, 6);
+    const auto& definition = armoury::definitionOf(gun.GunId);
+    std::vector<std::string> names = definition.idle;
+    std::ranges::copy_if(mechanics::focusOnly, std::back_inserter(names), [&](const std::string& name) {
+        return std::ranges::count(definition.parts, name) > 0;
+    });
+    for (const std::string& name : names) {
+        const Node part = shooter.part(name);
+        // Touches go through a part that is not drawn, and never meet one that controls cover.
+        const std::optional<Vec2> at = part.showing() ? bareSpot(rig, part) : std::nullopt;
+        if (!at) continue;
+        rig.drag(*at, *at + Vec2{120, 60}, 6);
+        rig.run(600ms);
         EXPECT_EQ(box.position(), gunBoxHome) << name;
+        box.moveTo(gunBoxHome);
     }
 }
 

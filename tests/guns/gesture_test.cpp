@@ -4,6 +4,7 @@
 #include "engine/text.h"
 #include "guns/armoury.h"
 #include "mechanics/gun_definition.h"
+#include "mechanics/gun_scene.h"
 #include "support/shooter.h"
 
 // What is each gun's own, as scripts of gestures.
@@ -40,6 +41,11 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
     if (verb == "reload") return shooter.changeMagazine();
     if (verb == "wait") return rig.run(Millis(std::stoi(words.at(1))));
     if (verb == "tap") return shooter.tap(words.at(1));
+    // A tap at a point of the screen, wherever the parts lie.
+    if (verb == "touch") {
+        rig.tap({std::stof(words.at(1)), std::stof(words.at(2))});
+        return rig.run(450ms);
+    }
     if (verb == "hold") return shooter.hold(words.at(1), Millis(std::stoi(words.at(2))));
     if (verb == "up") return shooter.drag(words.at(1), {0, -24});
     if (verb == "down") return shooter.drag(words.at(1), {0, 24});
@@ -52,6 +58,17 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
         const float along = words.size() > 1 ? std::stof(words.at(1)) : 100;
         shooter.drag("slide", shooter.rearward(along) + Vec2{0, -40});
         return rig.run(300ms);
+    }
+    if (verb == "wiggle") {
+        // Up and down at the end of the travel, so many units off the height where the finger came down.
+        const Vec2 at = shooter.spotOn("slide");
+        const Vec2 back = shooter.rearward(100);
+        rig.pull(at, at + back);
+        for (std::size_t word = 1; word < words.size(); ++word) {
+            rig.move(at + back + Vec2{0, std::stof(words[word])});
+        }
+        rig.release();
+        return rig.run(600ms);
     }
     if (verb == "lockandfree") {
         const Vec2 at = shooter.spotOn("slide");
@@ -231,10 +248,11 @@ const Script scripts[] = {
     {"TheHandleStaysBackAfterTheLastRound", "m14", "rack, hold trigger 2000, fire", "20 shots, 0+0, cocked, auto, open, bolt back", ""},
     {"TheGuideTakesOffTheSafetyThatHoldsTheHandleBack", "m14", "rack, hold trigger 2000, reload, tap safety, tap lock, guide, guide, wait 500", "20 shots, 1+19, cocked"},
     {"TheHandleLocksBackOverAnEmptyChamber", "mp5a4", "rack, lock", "0 shots, 0+29, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1"},
-    {"APullDownFreesTheLockedHandle", "mp5a4", "rack, lock, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
+    {"APullDownFreesTheLockedHandle", "mp5a4", "rack, lock, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull1 slide_push1"},
     {"TheSlideStopFreesTheLockedHandle", "mp5a4", "rack, lock, tap slidestop", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1"},
-    {"LockedAndFreedInOneTouchItGoesHomeOnce", "mp5a4", "rack, lockandfree", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1 slide_pull1 slide_push1"},
-    {"FittingPartsLeavesTheHandleLocked", "mp5a4", "rack, lock, fit mp5a4_handguard01, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "mp5a4_handguard01"},
+    {"LockedAndFreedInOneTouchItGoesHomeOnce", "mp5a4", "rack, lockandfree", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1 slide_pull1 slide_pull1 slide_push1"},
+    {"FittingPartsLeavesTheHandleLocked", "mp5a4", "rack, lock, fit mp5a4_handguard01, down slide_open", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull1 slide_push1", "mp5a4_handguard01"},
+    {"AtTheRearTheFreeHandleClicksAsTheFingerGoesDown", "mp5a4", "wiggle 10 20 0 10", "0 shots, 1+29, cocked, auto", "slide_pull1 slide_pull2 slide_pull1 slide_push1"},
     {"ALockedHandleOnlyLetsTheHammerDown", "mp5a4", "rack, tap safety, lock, fire", "0 shots, 0+29", "hammer_atack"},
     {"ItsReleaseCocksAndFeedsFromANewMagazine", "mp5a4", "rack, tap safety, lock, fire, reload, down slide_open, fire", "1 shots, 1+28, cocked"},
 
@@ -257,12 +275,14 @@ const Script scripts[] = {
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
     {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
+    {"ATapOnTheDrawnCatchReleasesTheMagazine", "wa2000", "touch 163 275", "0 shots, 0+0", "mag_false"},
     {"ATapOnTheCatchChambersFromTheNewMagazine", "wa2000", "rack, empty, tap magazine, wait 2000, tap slidestop_on, fire", "7 shots, 1+4, cocked"},
     {"TheGuardSelectorWalksEndToEndByItsImages", "p90", "tap safety_f, tap safety_1, tap safety_s, tap safety_1", "0 shots, 0+50, auto", "clicking"},
     {"TheGuardSelectorAtSafeBlocksTheTrigger", "p90", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+49, cocked, safe", ""},
     {"TheGuardSelectorGivesSingleShots", "p90", "rack, tap safety_f, hold trigger 600", "1 shots, 1+48, cocked"},
     {"APullPastTheEjectorButShortOfTheEndDoesNotCock", "g36", "pull 65 10, fire", "0 shots, 1+29, auto", ""},
     {"EveryShotThrowsTheHandleBackUntilItStaysThere", "g36", "rack, hold trigger 2000, fire", "30 shots, 0+0, cocked, auto, open", ""},
+    {"AtTheRearTheHandleClicksDownAndUpInTurn", "g36", "wiggle 10 20 -30 -40 10", "0 shots, 1+29, cocked, auto", "slide_pull1 slide_pull2 slide_pull1 slide_pull1 slide_pull1 slide_push1"},
     {"TheStockFoldsAndUnfolds", "g36", "tap stock_close, wait 200, tap stock_close", "0 shots, 0+30, auto", "stock"},
     {"TheFlagLockHoldsTheHandleBackSilently", "g3a3", "rack, lock", "0 shots, 0+19, cocked, auto", "slide_pull1 slide_pull2 extract"},
     {"APullDownFreesTheFlagLock", "g3a3", "rack, lock, down slide", "0 shots, 1+18, cocked, auto", "slide_pull1 slide_push1"},
@@ -273,16 +293,19 @@ const Script scripts[] = {
     {"TheSlideStopLetsTheRaisedHandleGo", "f2000", "rack, tap safety_f, lock 130, tap slidestop, fire", "1 shots, 1+27, cocked"},
     {"FittingPartsLeavesTheRaisedHandleBack", "f2000", "rack, lock 130, fit f2000_module_lower_b01, down slide_pull", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_push1", "f2000_module_lower_b01"},
     {"TheHandleLocksBackInItsNotch", "ump", "rack, lock, fire", "0 shots, 0+24, auto", "hammer_atack"},
-    {"APullDownFreesTheHandleFromItsNotch", "ump", "rack, lock, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
+    {"APullDownFreesTheHandleFromItsNotch", "ump", "rack, lock, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_pull1 slide_push1"},
+    {"AtTheRearItClicksDownThenLocks", "ump", "wiggle 10 -30 10", "0 shots, 0+25, cocked, auto", "slide_pull1 slide_pull2 slide_pull1 slide_pull1"},
     {"TheSlideStopFreesItToo", "ump", "rack, lock, tap slidestop", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1"},
-    {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_push1", "ump_module_upper_b01"},
-    {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_push1"},
+    {"FittingPartsLeavesItInItsNotch", "ump", "rack, lock, fit ump_module_upper_b01, down slide_open", "0 shots, 1+23, cocked, auto", "slide_pull1 slide_pull1 slide_push1", "ump_module_upper_b01"},
+    {"ATapOnTheEmptyWindowReleasesTheMagazine", "ump", "rack, empty, touch 355 320", "2 shots, 0+0, cocked, auto, open", "mag_false", nullptr, 2},
+    {"ATapOnTheEmptyWindowReleasesItsMagazine", "xm8", "rack, empty, touch 385 330", "2 shots, 0+0, cocked, auto, open", "mag_false", nullptr, 2},
+    {"TheFoldedHandleDoesNotLockBack", "xm8", "rack, lock", "0 shots, 1+28, cocked, auto", "slide_pull1 slide_pull2 extract slide_pull1 slide_push1"},
     {"TheStockSwingsRoundAndBack", "xm8", "tap stock_close, wait 700, tap stock_close", "0 shots, 0+30, auto", "stock"},
 
     {"APumpStrokeCocksAndChambers", "m870", "pump", "0 shots, 1+6, cocked", "slide_pull1 slide_pull2 slide_push1"},
     {"TheHullStaysUntilTheNextStroke", "m870", "pump, fire", "1 shots, 0+6", "hammer_atack fire"},
     {"TheNextStrokeThrowsTheHullOut", "m870", "pump, fire, pump", "1 shots, 1+5, cocked", "slide_pull1 slide_pull2 extract slide_push1"},
-    {"TheTriggerWaitsForTheForeEndToComeHome", "m870", "rack, fire", "0 shots, 0+7, cocked, bolt back", "locked"},
+    {"TheTriggerWaitsForTheForeEndToComeHome", "m870", "rack, fire", "0 shots, 0+7, cocked, open, bolt back", "locked"},
     {"AStrokeShortOfTheRearChambersWithoutCocking", "m870", "pull 84 30, home, fire", "0 shots, 1+6", "locked"},
     {"TheCrossBoltBlocksTheTrigger", "m870", "pump, tap safety, fire", "0 shots, 1+6, cocked, safe", "locked"},
     {"LoadingStopsAtTheTubesCapacity", "m870", "pump, fire, pump, fire, tap magazinecatch, wait 2500", "2 shots, 0+7", "insert_ammo insert_ammo"},
@@ -302,13 +325,14 @@ const Script scripts[] = {
     {"TheRotaryGunSpinsUpFiresWhileHeldAndSpinsDown", "m134", "hold trigger 150", "10 shots, 1+30, cocked", "barell_in_o fire fire fire fire fire fire fire fire fire fire barell_out_o"},
     {"TheRotaryGunStopsWhenTheFocusIsLost", "m134", "lose trigger 300", "21 shots, 1+30, cocked"},
     {"TheLeverLocksTheTriggerWhateverTheSelector", "famas", "rack, tap selector, fire", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
+    {"ATapOnTheTriggerBesideTheLeverLeavesTheSafetyOn", "famas", "rack, tap selector, touch 415 266, touch 415 266", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
     {"TheGuardSelectorAtSafeHoldsTheTriggerWithTheLeverOff", "famas", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+24, cocked, bolt back", ""},
     {"EachControlLeavesTheOtherAsItIs", "famas", "rack, tap selector, tap safety_f, tap selector, fire", "1 shots, 1+23, cocked, bolt back"},
     {"FittingPartsLeavesBothControlsWhereTheyStand", "famas", "rack, tap selector, tap safety_f, tap safety_1, fit famas_module_lower_b01, tap selector, fire", "0 shots, 1+24, cocked, bolt back", "", "famas_module_lower_b01"},
     {"ATriggerOnTheOpenActionLetsTheBoltHome", "famas", "rack, empty, fire", "25 shots, 0+0, auto, open", ""},
     {"ItsSwitchLetsTheShotCycleIt", "m3", "tap selector_pump, pump, fire, fire, fire", "3 shots, 1+3, cocked", "hammer_atack fire extract"},
     {"SetToLoadItselfItRunsDryThenClicksThenRefuses", "m3", "tap selector_pump, pump, fire, fire, fire, fire, fire", "3 shots, 0+0", "locked", nullptr, 3},
-    {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked", "locked"},
+    {"TheSwitchCarriesTheForeEndHomeWithoutFeeding", "m3", "rack, tap selector_pump, fire", "0 shots, 0+7, cocked, open", "locked"},
     {"SwitchedBackItPumpsAgain", "m3", "tap selector_pump, tap selector_semi, pump, fire, fire", "1 shots, 0+6", "locked"},
 };
 // clang-format on
@@ -407,6 +431,106 @@ TEST(LoadingPort, ShowsAShellOnlyWhileTheTubeHoldsOne) {
     }
 }
 
+// The footer's READY lamp is lit, and the guide points at the trigger, only while a pull would fire: not with
+// a fore-end that stands off home, even where the switch has carried it to the home place, nor with a
+// selector at safe.
+TEST(ReadyLamp, IsLitOnlyWhenAPullWouldFire) {
+    const struct {
+        const char* gun;
+        const char* ready;
+        const char* then;
+    } cases[] = {
+        {"m870", "pump", "pull 45 15"},
+        {"m3", "pump", "pull 20 10"},
+        {"m3", "pump", "pull 20 10, tap selector_pump"},
+        {"famas", "rack", "tap safety_f, tap safety_1"},
+    };
+    for (const auto& each : cases) {
+        Rig rig;
+        Shooter shooter(rig, each.gun);
+        rig.tap("menu_help_false");
+        const auto guide = [&] {
+            rig.run(2200ms);
+            const auto& scene = dynamic_cast<const mechanics::GunScene&>(*rig.game().scenes.current());
+            return scene.guideTarget() ? scene.guideTarget()->control : "";
+        };
+        const auto lit = [&] { return static_cast<bool>(rig.shown("info_fire_true")); };
+        for (const std::string& step : split(each.ready, ", ")) play(rig, shooter, step);
+        EXPECT_TRUE(lit()) << each.gun;
+        EXPECT_EQ(guide(), "trigger") << each.gun;
+
+        for (const std::string& step : split(each.then, ", ")) play(rig, shooter, step);
+        const std::string where = fmt::format("{} after {}", each.gun, each.then);
+        EXPECT_FALSE(lit()) << where;
+        EXPECT_NE(guide(), "trigger") << where;
+        shooter.fire();
+        EXPECT_EQ(shooter.shots(), 0) << where;
+    }
+}
+
+// While rounds go in by hand, the action's own control, the trigger and the guide wait for the last of them,
+// and READY is out; the gun's other controls, such as the safety, work on.
+TEST(HandLoading, HoldsOnlyTheActionAndTheTrigger) {
+    const struct {
+        const char* gun;
+        // Leaves the magazine with room, and a round chambered where the action allows it.
+        const char* before;
+        // The action's own control, and which way it would go from where the loading leaves it.
+        const char* action;
+        float rearward;
+    } cases[] = {
+        {"m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt", "slide_lever_7", -40},
+        {"m870", "pump, fire, pump, fire, pump, fire, pump", "slide", 40},
+    };
+    for (const auto& each : cases) {
+        Rig rig;
+        Shooter shooter(rig, each.gun);
+        rig.tap("menu_help_false");
+        const auto gestures = [&](const char* steps) {
+            for (const std::string& step : split(steps, ", ")) play(rig, shooter, step);
+        };
+        gestures(each.before);
+        const int shots = shooter.shots();
+        const int loaded = shooter.state()._magazine_ammo_num;
+        shooter.tap("magazinecatch");
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, loaded)
+            << each.gun << ": the first is still on its way";
+
+        const Node action = shooter.part("slide");
+        const Vec2 standing = action.position();
+        shooter.drag(each.action, shooter.rearward(each.rearward), 10);
+        EXPECT_EQ(action.position(), standing) << each.gun;
+        shooter.fire();
+        EXPECT_EQ(shooter.shots(), shots) << each.gun;
+        const auto& scene = dynamic_cast<const mechanics::GunScene&>(*rig.game().scenes.current());
+        EXPECT_FALSE(scene.guideTarget()) << each.gun;
+        EXPECT_FALSE(rig.shown("info_fire_true")) << each.gun;
+
+        const auto setting = [&] {
+            return std::pair(shooter.state()._safetyMode, shooter.state()._selectorMode);
+        };
+        const auto was = setting();
+        shooter.tap("safety");
+        EXPECT_NE(setting(), was) << each.gun;
+        EXPECT_LT(shooter.state()._magazine_ammo_num, shooter.state()._gun_info.DefaultMagazineNum)
+            << each.gun << ": all this while it loads";
+    }
+}
+
+// A handle dragged along without being lifted turns nothing, and a fired case stays a fired case.
+TEST(BoltHandle, ADragAlongItLeavesTheFiredCaseUnfired) {
+    for (const char* gun : {"m24", "l96a1"}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        play(rig, shooter, "bolt");
+        shooter.fire();
+        ASSERT_EQ(shooter.shots(), 1) << gun;
+        shooter.drag("slide_lever", {24, 0});
+        shooter.drag("slide_lever", {-24, 0});
+        EXPECT_FALSE(shooter.state()._is_ammo_loaded) << gun;
+    }
+}
+
 // The switch on the fore-end shows how it is set, also once the parts have been fitted anew.
 TEST(PumpSwitch, IsDrawnAsItIsSetWhenThePartsAreFitted) {
     Rig rig;
@@ -468,6 +592,36 @@ TEST(PortBolt, ShowsInThePortHomeAndBackAndThroughARebuild) {
     shooter.fire();
     EXPECT_EQ(shooter.shots(), 1);
     EXPECT_LE(seenInPort(), 50) << "thrown back by the shot";
+}
+
+// Each round comes into the port from below, the one that a shot chambers as surely as one chambered by hand.
+TEST(PortRound, RisesIntoPlaceAtEveryFeed) {
+    Rig rig({.frame = 4ms});
+    Shooter shooter(rig, "m82");
+    const Node round = shooter.part("ext_barret");
+    const float restY = round.position().y;
+    // How far below its place it shows while the action closes on it.
+    const auto lowestAfter = [&](const std::function<void()>& feed) {
+        feed();
+        float lowest = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            if (round.visible()) lowest = std::max(lowest, round.position().y - restY);
+            rig.run(4ms);
+        }
+        return lowest;
+    };
+    const Vec2 handle = shooter.spotOn("slide_lever");
+    EXPECT_GT(lowestAfter([&] {
+                  rig.pull(handle, handle + shooter.rearward(200), 50);
+                  rig.release();
+              }),
+              3)
+        << "by hand";
+    rig.run(500ms);
+    EXPECT_GT(lowestAfter([&] { rig.press(shooter.spotOn("trigger")); }), 3) << "by a shot";
+    rig.release();
+    EXPECT_EQ(shooter.shots(), 1);
+    EXPECT_EQ(round.position().y, restY);
 }
 
 // The handle works the bolt but is left behind by it: it stays home when the rifle fires and while the bolt

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "catalogue/guns.h"
 #include "catalogue/items.h"
 #include "support/shooter.h"
 
@@ -267,6 +268,19 @@ TEST(Stock, TheGunNeverHoldsMoreThanIsOwned) {
     EXPECT_EQ(shooter.state().StockAmmo, 0);
     EXPECT_EQ(shooter.state()._magazine_ammo_num, 0);
     EXPECT_TRUE(rig.shown("magazine"));
+}
+
+// The magazine that goes in on top leaves room in the stock for the chambered round.
+TEST(Stock, ATopMagazineTakesNoRoundThatIsChambered) {
+    Rig rig;
+    rig.db().setAmmo(guns::getGun("p90")->ItemId, 10);
+    Shooter shooter(rig, "p90");
+    shooter.rack();
+    shooter.changeMagazine();
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 9);
+    for (int pull = 0; pull < 20 && shooter.state()._is_ammo_loaded; ++pull) shooter.fire();
+    EXPECT_EQ(shooter.shots(), 10);
+    EXPECT_EQ(shooter.state().StockAmmo, 0);
 }
 
 TEST(Stock, IsSavedAndSentOnLeavingAndAnUnlimitedOneStaysSo) {
@@ -653,6 +667,63 @@ TEST(SteppedParts, TheForegripFoldsForwardAndGivesWayToTheLauncher) {
 
     Shooter launcher(rig, "aug", {"aug_gl01"});
     EXPECT_FALSE(launcher.part("stock").visible());
+}
+
+// Some parts are heard as they are tapped, others as they come to rest.
+TEST(SteppedParts, AreHeardAtTheTapOrAtRestAsEachGunHasIt) {
+    struct Case {
+        const char* gun;
+        const char* part;
+        const char* sound;
+        bool atTap;
+    };
+    for (const Case& each :
+         {Case{"aug", "stock", "stock", true}, Case{"m14", "reciever_lower_op", "clicking", true},
+          Case{"f2000", "port", "stock", true}, Case{"p90", "stock", "clicking", true},
+          Case{"mp5a4", "frontsight_arm", "clicking", false}, Case{"mp7", "foregrip_btn", "stock", false}}) {
+        Rig rig;
+        Shooter shooter(rig, each.gun);
+        rig.heard();
+        const std::vector<std::string> once{each.sound};
+        rig.press(shooter.spotOn(each.part));
+        rig.release();
+        EXPECT_EQ(rig.heard(), each.atTap ? once : std::vector<std::string>()) << each.gun;
+        rig.run(1s);
+        EXPECT_EQ(rig.heard(), each.atTap ? std::vector<std::string>() : once) << each.gun;
+    }
+}
+
+// The foregrip drops out of its seat before it turns, and goes back in only once it has turned back.
+TEST(SteppedParts, TheBullpupsForegripFoldsInTwoSteps) {
+    Rig rig;
+    Shooter aug(rig, "aug");
+    const Node grip = aug.part("stock");
+    rig.tap(aug.spotOn("stock"));
+    rig.run(64ms);
+    EXPECT_EQ(grip.rotation(), 0);
+    EXPECT_GT(grip.y(), 0);
+    rig.run(400ms);
+    EXPECT_EQ(grip.rotation(), 90);
+
+    rig.tap(aug.spotOn("stock"));
+    rig.run(240ms);
+    EXPECT_GT(grip.rotation(), 0);
+    rig.run(250ms);
+    EXPECT_EQ(grip.rotation(), 0);
+    EXPECT_EQ(grip.position(), Vec2());
+}
+
+// The top-magazine gun's stock starts two steps out, and a fixed one stands right in.
+TEST(SteppedParts, AStockCanStartPartWayOut) {
+    Rig rig;
+    Shooter p90(rig, "p90");
+    EXPECT_EQ(p90.part("stock").x(), 26);
+    for (const float length : {39, 52, 65, 0, 13, 26}) {
+        p90.tap("stock");
+        EXPECT_EQ(p90.part("stock").x(), length);
+    }
+    Shooter fixed(rig, "p90", {"p90_stock03"});
+    EXPECT_EQ(fixed.part("stock").x(), 0);
 }
 
 TEST(SteppedParts, TheStockGoesRoundUnlessItIsFixedAndASightFoldsOnceForTwoQuickTaps) {

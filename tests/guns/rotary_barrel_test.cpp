@@ -48,6 +48,16 @@ TEST_F(RotaryGun, SpinsUpFiresEveryTurnWhileHeldAndCoastsDown) {
     EXPECT_TRUE(shooter.state().readyToFire());
 }
 
+// The poll that finds the trigger let go starts the coast, whose first turn comes 50 ms after it.
+TEST_F(RotaryGun, TheCoastTurnsFirst50msAfterTheReleaseIsHeard) {
+    rig.press(shooter.spotOn("trigger"));
+    rig.run(150ms);
+    rig.release();
+    // The release is heard at the next poll, at most 15 ms on; the release itself takes a frame.
+    EXPECT_EQ(turnsDuring(30ms), 0);
+    EXPECT_EQ(turnsDuring(20ms), 1);
+}
+
 TEST_F(RotaryGun, ShortPressesAddUpToACoast) {
     const Vec2 trigger = shooter.spotOn("trigger");
     rig.press(trigger);

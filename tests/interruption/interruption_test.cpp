@@ -11,8 +11,10 @@
 
 #include "catalogue/infos.h"
 #include "interruption/faulty_disk.h"
+#include "support/marksman.h"
 #include "support/rig.h"
 #include "support/sample_answers.h"
+#include "support/scripted_match.h"
 
 namespace kestan2 {
 namespace {
@@ -72,6 +74,26 @@ void askToRestore(Rig& rig) {
     rig.tap("btn_cancel");
 }
 
+// ANN has hit a target, her time is up and the node has passed her score back. BOB's score decides. Her
+// stock is unlimited, so that what she has fired changes nothing as the game ends.
+void finishAMatch(Rig& rig) {
+    rig.db().addHistory("", items::unlimitedId("55645nato"), true, "");
+    std::optional<range::Marksman> player;
+    ScriptedMatch match(ScriptedMatch::playing, rig, [&player](Rig& rig) { player.emplace(rig, "m4a1"); });
+    match.fromNode({"NEW_TARGET:OK:T4:TARGET_TYPE_04:HIGH"});
+    rig.run(1s);
+    player->shootAt(4);
+    match.fromNode(relayed(match.sentTo(match.node()), "HIT_SHOT"));
+    rig.run(1s);
+    match.fromNode(relayed(match.fromNode({"COUNT_DOWN:OK:0"}), "SCORE"));
+}
+
+// Past the board, whose play points are due by then.
+void hearTheOpponentsScore(Rig& rig) {
+    tell(rig, *rig.network.peers.at(1), {"SCORE:OK:DID-bob:1@1"});
+    rig.run(15s);
+}
+
 const Change changes[] = {
     {"BuyingASet", Player::regular, [](Rig& rig) { askToBuy(rig, "g17_pack01", "btn_buy"); }},
     {"BuyingRounds", Player::regular, [](Rig& rig) { askToBuy(rig, "919parabellum", "btn_buy_pp"); }},
@@ -79,6 +101,7 @@ const Change changes[] = {
     {"BonusPoints", Player::beginner, comeBackTomorrow, tapTitle},
     {"ApplyingParts", Player::regular, chooseOtherParts, [](Rig& rig) { rig.tap("custom_update"); }},
     {"Restoring", Player::newcomer, askToRestore},
+    {"WinningAMatch", Player::regular, finishAMatch, hearTheOpponentsScore},
 };
 
 // Quitting is part of it, because that moves the log into the main file.

@@ -71,7 +71,8 @@ protected:
     Clock clock;
     Lifetime lifetime{clock};
     FakeNetwork network;
-    Cmdsync client{network, clock, {.gameApiBase = "http://game.test", .lobbyHost = "default.test"}, "me"};
+    Cmdsync client{
+        network, clock, {.gameApiBase = "http://game.test", .lobbyHost = "default.test"}, "me", ""};
     std::vector<Message> heard;
     std::vector<bool> selections;
 };

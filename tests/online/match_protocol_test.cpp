@@ -154,13 +154,14 @@ TEST(MatchProtocol, GivesOnlyUsableNumbersHoweverADatagramIsMangled) {
 }
 
 TEST(MatchProtocol, NamesADeviceAlwaysAlikeButNotByItsIdentifier) {
-    const std::string id = "0123456789abcdef0123456789abcdef";
-    const std::string name = playerName(id);
+    const std::string id = "0123456789abcdef0123456789abcdef", key = "00112233445566778899aabbccddeeff";
+    const std::string name = playerName(id, key);
     EXPECT_THAT(name, testing::MatchesRegex("DID-[0-9a-f]{32}"));
     EXPECT_EQ(name.find(id.substr(0, 8)), name.npos);
-    EXPECT_EQ(playerName(id), name);
-    EXPECT_NE(playerName(id.substr(1)), name);
-    EXPECT_THAT(playerName(""), testing::MatchesRegex("DID-[0-9a-f]{32}"));
+    EXPECT_EQ(playerName(id, key), name);
+    EXPECT_NE(playerName(id.substr(1), key), name);
+    EXPECT_NE(playerName(id, key.substr(1)), name);
+    EXPECT_THAT(playerName("", ""), testing::MatchesRegex("DID-[0-9a-f]{32}"));
 }
 
 TEST(MatchProtocol, SelectsTheLobbyServer) {

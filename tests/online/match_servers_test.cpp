@@ -22,7 +22,7 @@ using testing::SizeIs;
 // A client that finds its way into a group as the range does, and notes what it hears.
 struct Contestant {
     Contestant(Network& network, Clock& clock, const std::string& url, const std::string& id)
-        : client(network, clock, {.gameApiBase = url}, id) {
+        : client(network, clock, {.gameApiBase = url}, id, "key of " + id) {
         client.connect(listener(), false, "JP");
     }
 
@@ -146,8 +146,8 @@ TEST_F(MatchOverSockets, NoStrangerLearnsTheKeyToAPlayersBackup) {
     EXPECT_THAT(get("/api/repair/?uid=ann"), HasSubstr("4321"));
 
     // The same device keeps its name.
-    EXPECT_EQ(Cmdsync(*network, clock, {}, "ann").getMyName(), ann.client.getMyName());
-    EXPECT_NE(Cmdsync(*network, clock, {}, "bob").getMyName(), ann.client.getMyName());
+    EXPECT_EQ(Cmdsync(*network, clock, {}, "ann", "key of ann").getMyName(), ann.client.getMyName());
+    EXPECT_NE(Cmdsync(*network, clock, {}, "bob", "key of ann").getMyName(), ann.client.getMyName());
 }
 
 // A stand-in without its socket.

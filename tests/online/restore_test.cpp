@@ -58,6 +58,15 @@ TEST_F(Restore, SkipsEntriesThatWouldDoHarm) {
     EXPECT_EQ(db.getConfig().repair_flag, RepairFlag::restored);
 }
 
+// A copy that owes rounds owns none: the ammunition panel and the range show the stock as it is stored.
+TEST_F(Restore, TakesAStockBelowNothingAsNone) {
+    db.setAmmo("45acp", 70);
+    ASSERT_TRUE(from(R"({"point": 0, "ammo": [{"item_id": "919parabellum", "stock_ammo": -40},
+                                              {"item_id": "45acp", "stock_ammo": "-1"}]})"));
+    EXPECT_EQ(db.getStockAmmo("919parabellum"), 0);
+    EXPECT_EQ(db.getStockAmmo("45acp"), 0);
+}
+
 TEST_F(Restore, KeepsEachPurchaseOnceAndNoLongerAListOfThemThanOfTheRest) {
     const auto entry = [](const char* gunId, const char* itemId, const std::string& date) {
         return fmt::format(R"({{"gun_id": "{}", "item_id": "{}", "buy_date": "{}"}},)", gunId, itemId, date);

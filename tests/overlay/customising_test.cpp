@@ -143,6 +143,16 @@ TEST_F(Customising, AnApplyThatTheStoreRefusesChangesAndPaysNothing) {
     EXPECT_THAT(stored(), ElementsAre("g17_slide01"));
     EXPECT_EQ(overlay().default_customList(), (CustomList{{"slide", {"g17_slide01"}}}));
     EXPECT_EQ(playPoints(), 3);
+    EXPECT_TRUE(rig.sees("The parts could not be saved."));
+    tapAll({"btn_close"});
+    EXPECT_FALSE(rig.sees("could not be saved"));
+
+    // A set-up loaded from memory is refused alike.
+    rig.db().saveCustomeMemory("g17", 3, "trigger", "g17_trigger01");
+    rig.db().saveCustomeMemory("g17", 3, "trigger_on", "g17_trigger01_on");
+    tapAll({"memory03_off", "memory_toast_load"});
+    EXPECT_THAT(stored(), ElementsAre("g17_slide01"));
+    EXPECT_TRUE(rig.sees("The parts could not be saved."));
 }
 
 TEST_F(Customising, ASaveThatTheStoreRefusesKeepsTheOldSetUp) {
@@ -150,6 +160,7 @@ TEST_F(Customising, ASaveThatTheStoreRefusesKeepsTheOldSetUp) {
     refuseLastRowOf("custom_memory");
     tapAll({"menu_customize", "g17_trigger01", "custom_update", "memory01_off", "memory_toast_save"});
     EXPECT_EQ(rig.db().getCustomeMemory("g17", 1), (CustomList{{"slide", {"g17_slide01"}}}));
+    EXPECT_TRUE(rig.sees("The memory could not be saved."));
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ TEST_F(DesktopTest, TheDeviceIdIsRandomAndOnceKeptPrivate) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(DesktopTest, TheNameKeyIsRandomAndOnceKeptPrivate) {
+    const std::string key = describeDevice(scratch.path()).nameKey;
+    EXPECT_THAT(key, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(describeDevice(scratch.path()).nameKey, key);
+    keepNameKey(scratch.path(), describeDevice(scratch.path()));
+    const std::string kept = describeDevice(scratch.path()).nameKey;
+    EXPECT_EQ(describeDevice(scratch.path()).nameKey, kept);
+    EXPECT_NE(kept, describeDevice(scratch.path()).id);
+    EXPECT_EQ(fs::status(scratch / "name_key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(DesktopTest, ADirectoryIsHeldByOneLockAtATimeAndNothingIsWrittenInIt) {
     std::optional<DirectoryLock> first(scratch.path());
     EXPECT_THAT([&] { DirectoryLock second(scratch.path()); },

@@ -82,7 +82,7 @@ protected:
 TEST_F(GraphicsTest, MeasuresAPictureAndFindsItsInkInContentUnits) {
     const auto picture =
         pictureOf({.width = 80, .dpi = 144, .left = -10, .top = 7, .colorAt = [](int x, int) {
-                       return colors::white.faded(x >= 60 ? 1 : 0.3f);
+                       return colors::white.faded(x >= 60 ? 1 : 0.1f);
                    }});
     EXPECT_EQ(picture->size(), Vec2(40, 10));
     EXPECT_EQ(picture->origin(), Vec2(-5, 3.5));

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "engine/files.h"
 #include "online/match_protocol.h"
-#include "range/marksman.h"
 #include "services/services.h"
+#include "support/marksman.h"
+#include "support/scripted_match.h"
 
 namespace kestan2::range {
 namespace {
@@ -15,10 +15,6 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
 
-std::string assetBytes(Rig& rig, const std::string& path) {
-    return readWholeFile(rig.game().locate(path)).value();
-}
-
 // "win lose dis draw".
 std::string recordOf(Rig& rig) {
     const IssueRow row = rig.db().getIssue();
@@ -29,94 +25,17 @@ bool isBackAtGun(Rig& rig, Millis limit = 3s) {
     return rig.runUntil([&] { return rig.game().page == Page::gunmain; }, limit);
 }
 
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-// The scripts write the name of ANN, whose device identifier is "ann", as "DID-ann". These turn it into the
-// name that her game speaks, and back.
-std::string spoken(Rig& rig, const std::string& datagram) {
-    return replaced(datagram, "DID-ann", rig.game().cmdsync.getMyName());
-}
-
-std::vector<std::string> written(Rig& rig, std::vector<std::string> datagrams) {
-    for (std::string& datagram : datagrams) {
-        datagram = replaced(datagram, rig.game().cmdsync.getMyName(), "DID-ann");
-    }
-    return datagrams;
-}
-
-// What a node passes on of the datagrams with this word.
-std::vector<std::string> relayed(const std::vector<std::string>& sent, const std::string& word,
-                                 const std::string& status = "OK") {
-    std::vector<std::string> answers;
-    for (const std::string& datagram : sent) {
-        std::vector<std::string> fields = match::split(datagram, ':');
-        if (fields[0] != word) continue;
-        fields.pop_back();
-        fields.insert(fields.begin() + 1, status);
-        answers.push_back(fmt::format("{}", fmt::join(fields, ":")));
-    }
-    return answers;
-}
-
-// ANN, with a record of 2 wins, 3 losses, 4 left and 5 draws, before servers that the test speaks for.
-class ScriptedMatch {
-public:
-    enum Stage { waiting, connected, joining, ready, countdown, playing, timeUp };
-
-    explicit ScriptedMatch(Stage stage, RigOptions options = {}) : rig(withDevice(std::move(options))) {
-        rig.db().setProfile("ANN+1", "", "");
-        rig.db().setAllIssue(2, 3, 4, 5);
-        rig.network.answer("select_udp_server", "lobby.test:5003");
-        player.emplace(rig, "m4a1", std::vector<std::string>{"m4a1_module_upper_b06", "m4a1_muzzle01"});
-        rig.tap("start_online_yes");
-        rig.run(50ms);
-        if (stage >= connected) fromLobby("CONNECT:OK:DID-ann");
-        if (stage >= joining) fromLobby("INVITE_USER:OK:DID-bob:G7:DID-ann:node.test:6000");
-        if (stage >= ready)
-            meet("BOB:FR:GLOCK+17%40g17:7:8:10:false:9x19mm:1",
-                 assetBytes(rig, "guns_images/g17/g17_thumb.jpg"));
-        if (stage >= countdown) fromNode({"READY:OK:DID-bob", "READY:OK:DID-ann"});
-        if (stage >= playing) rig.run(7700ms);
-        if (stage >= timeUp) fromNode({"COUNT_DOWN:OK:0"});
-    }
-
-    FakePeer& lobby() { return *rig.network.peers.at(0); }
-    FakePeer& node() { return *rig.network.peers.at(1); }
-    // What the game has sent since it was last told something.
-    std::vector<std::string> sentTo(FakePeer& peer) { return written(rig, peer.sent); }
-
-    // These give what the game sends in answer.
-    std::vector<std::string> fromLobby(const std::string& datagram) { return tell(lobby(), {datagram}); }
-    std::vector<std::string> fromNode(const std::vector<std::string>& datagrams) {
-        return tell(node(), datagrams);
-    }
-
-    void meet(const std::string& card, const std::string& picture) {
-        fromNode({"JOIN_GROUP:OK:DID-bob:G7:" + card, "IMG:DID-ann:", "IMG:DID-bob:" + picture});
-    }
-
-    Rig rig;
+// Who holds the marksman is made before the match, which takes the marksman's gun to the range.
+struct WithMarksman {
     std::optional<Marksman> player;
+};
 
-private:
-    static RigOptions withDevice(RigOptions options) {
-        options.device = {.platformName = "Android", .id = "ann", .country = "JP"};
-        options.settings.flags.main_get_external_updata = false;
-        return options;
-    }
-
-    std::vector<std::string> tell(FakePeer& peer, const std::vector<std::string>& datagrams) {
-        peer.sent.clear();
-        peer.inbox.clear();
-        for (const std::string& datagram : datagrams) peer.inbox.push_back(spoken(rig, datagram));
-        rig.run(rig.options.frame * (datagrams.size() + 1));
-        return written(rig, std::exchange(peer.sent, {}));
-    }
+// ANN plays the M4A1 with a sight and a suppressor.
+struct ScriptedMatch : WithMarksman, kestan2::ScriptedMatch {
+    explicit ScriptedMatch(Stage stage, RigOptions options = {})
+        : kestan2::ScriptedMatch(stage, std::move(options), [this](Rig& rig) {
+              player.emplace(rig, "m4a1", std::vector<std::string>{"m4a1_module_upper_b06", "m4a1_muzzle01"});
+          }) {}
 };
 
 using enum ScriptedMatch::Stage;
@@ -299,6 +218,57 @@ TEST(Match, OnlyAHitThatThePlayerHasFiredCountsAndOnlyOnce) {
     EXPECT_THAT(match.fromNode({"COUNT_DOWN:OK:0"}),
                 Contains(fmt::format("SCORE_DETAIL:DID-ann:0:0:1:{}:1:100:{}:{}:dummy", isHead ? 1 : 0, bonus,
                                      2970 + 1485 * bonus)));
+}
+
+// A red target always pays a bonus, but not for a hit that the node passes on too late.
+TEST(Match, AHitConfirmedAfterTimeUpOrUnderTheBoardPaysNoBonus) {
+    for (const Millis late : {Millis(0), Millis(15s)}) {
+        SCOPED_TRACE(late.count());
+        ScriptedMatch match(playing);
+        Rig& rig = match.rig;
+        match.fromNode({"NEW_TARGET:OK:T4:TARGET_TYPE_04:HIGH"});
+        rig.run(1s);
+        match.player->shootAt(4);
+        const std::vector<std::string> hit = relayed(match.sentTo(match.node()), "HIT_SHOT");
+        ASSERT_THAT(hit, testing::SizeIs(1));
+        const int points = rig.db().getPlayPoint().point;
+        match.fromNode({"COUNT_DOWN:OK:0"});
+        rig.run(late);
+        ASSERT_EQ(rig.seesImage("range_mt_win.png"), late > 0ms);
+        match.fromNode(hit);
+        rig.run(1s);
+        EXPECT_EQ(rig.db().getPlayPoint().point, points);
+    }
+}
+
+TEST(Match, AnOutcomeThatCannotBeStoredIsNeitherShownNorPaid) {
+    for (const auto& [language, words] :
+         {std::pair{Language::en, "The result of the match could not be saved."},
+          {Language::ja, "対戦結果を保存できませんでした"}}) {
+        ScriptedMatch match(playing, {.language = language});
+        Rig& rig = match.rig;
+        match.fromNode({"NEW_TARGET:OK:T4:TARGET_TYPE_04:HIGH"});
+        rig.run(1s);
+        match.player->shootAt(4);
+        match.fromNode(relayed(match.sentTo(match.node()), "HIT_SHOT"));
+        rig.run(1s);
+        const int points = rig.db().getPlayPoint().point;
+        rig.refuseWrites("UPDATE ON issue");
+        const std::string score = relayed(match.fromNode({"COUNT_DOWN:OK:0"}), "SCORE").at(0);
+        match.fromNode({score, "SCORE:OK:DID-bob:0@0"});
+        rig.run(4500ms);
+        snapshot(rig, "match_not_stored_" + languageCode(language));
+        EXPECT_TRUE(rig.sees(words));
+        EXPECT_FALSE(rig.seesImage("range_mt_win.png"));
+        EXPECT_THAT(rig.texts(), testing::Not(Contains(HasSubstr("PLAY POINT"))));
+        EXPECT_EQ(rig.db().getPlayPoint().point, points);
+        rig.tap("btn_close");
+        rig.run(500ms);
+        rig.tap("btn_close");
+        EXPECT_TRUE(isBackAtGun(rig));
+        EXPECT_EQ(recordOf(rig), "2 3 4 5");
+        EXPECT_EQ(rig.db().getPlayPoint().point, points);
+    }
 }
 
 TEST(Match, TheOpponentsCardHoldsNoMoreThanARecordAndANicknameCan) {

@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
 #include "catalogue/items.h"
-#include "range/marksman.h"
 #include "range/rules/ballistics.h"
 #include "range/target.h"
+#include "support/marksman.h"
 
 namespace kestan2::range {
 namespace {
@@ -109,6 +109,28 @@ TEST(Practice, APoorRoundLasts120SecondsAtAnyFrameRateAndUnlocksNothing) {
         EXPECT_THAT(rig.texts(), testing::IsSupersetOf({"0/1 (0%)", "Get 0 PP"}));
         EXPECT_FALSE(rig.db().selectUnlockGun("deserteagle"));
     }
+}
+
+// The targets that still stand at time-up can be hit until the board covers them, but a red one then brings
+// no bonus.
+TEST(Practice, AHitAfterTimeUpPaysNoBonus) {
+    Rig rig;
+    Marksman player(rig, "m4a1", {"m4a1_module_upper_b03"});
+    player.startPractice();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.shown("timeUpNum.l").text() == "0"; }, 130s));
+    std::vector<int> red;
+    int index = 0;
+    for (const Node& target : rig.shown("group_move_area").children()) {
+        if (target.id() != "target") continue;
+        const bool isRed = target.children().at(1).visible();
+        if (isRed && std::ranges::count(player.standing(), index) > 0) red.push_back(index);
+        ++index;
+    }
+    ASSERT_FALSE(red.empty());
+    const int points = playPoints(rig);
+    player.shootAt(red.front());
+    EXPECT_EQ(std::stoi(rig.shown("scoreNum.sp").text()), 1) << "The hit counts on the HUD.";
+    EXPECT_EQ(playPoints(rig), points);
 }
 
 TEST(Practice, AnIPhonePostsTheScoreToTheLeaderboard) {

@@ -9,7 +9,7 @@ namespace {
 using namespace testing;
 
 constexpr const char* bothInstalled = R"({"dls": [{"dlName": "ferngrove", "approved": "1", "gain": "0"},
-                                                  {"dlName": "tile charm&", "approved": 1, "gain": 0}]})";
+                                                  {"dlName": "tilecharm", "approved": 1, "gain": 0}]})";
 
 // A launch that has not reached the title yet, so that a test can first say how the servers answer.
 struct Launch : Rig {
@@ -163,7 +163,7 @@ TEST(StartUp, ALateVersionAnswerShowsOverTheNextScreenAndRewardsPayOnce) {
     EXPECT_EQ(rig.pp(), 4000);
     EXPECT_THAT(rig.network.urls("/gain/"),
                 ElementsAre("http://reward.test/api/reward/gain/?app=kestan2&dl=ferngrove&device_id=device-1",
-                            HasSubstr("&dl=tile%20charm%26&")));
+                            HasSubstr("&dl=tilecharm&")));
 }
 
 TEST(StartUp, AnInstallRewardIsPaidOnceThoughTheRewardApiNeverHearsOfIt) {
@@ -179,7 +179,32 @@ TEST(StartUp, AnInstallRewardIsPaidOnceThoughTheRewardApiNeverHearsOfIt) {
     // Each start tells the reward API again.
     EXPECT_THAT(rig.network.urls("/gain/"), SizeIs(6));
     EXPECT_EQ(rig.network.urls("/gain/").back(),
-              "http://reward.test/api/reward/gain/?app=kestan2&dl=tile%20charm%26&device_id=device-1");
+              "http://reward.test/api/reward/gain/?app=kestan2&dl=tilecharm&device_id=device-1");
+}
+
+TEST(StartUp, OnlyTheProductsThatTheGamePromotesArePaidForAndEachOnce) {
+    // Each start, the reward API names other products, and the promoted ones spelt otherwise.
+    const char* answers[] = {
+        R"({"dls": [{"dlName": "ferngrove", "approved": 1, "gain": 0},
+                    {"dlName": "otherapp", "approved": 1, "gain": 0}]})",
+        R"({"dls": [{"dlName": "Ferngrove", "approved": 1, "gain": 0},
+                    {"dlName": "ferngrove ", "approved": 1, "gain": 0}]})",
+        R"({"dls": [{"dlName": "ferngrove", "approved": 1, "gain": 0},
+                    {"dlName": "new-app-3", "approved": 1, "gain": 0}]})",
+        R"({"dls": [{"dlName": "TILECHARM", "approved": 1, "gain": 0},
+                    {"dlName": "tilecharm", "approved": 1, "gain": 0}]})"};
+    const int paid[] = {2000, 2000, 2000, 4000};
+    Launch rig;
+    for (int start = 0; start < 4; ++start) {
+        SCOPED_TRACE(answers[start]);
+        if (start > 0) rig.restart();
+        rig.network.answer("chkapprove", answers[start]);
+        rig.reachTitle();
+        EXPECT_EQ(rig.pp(), paid[start]);
+    }
+    EXPECT_THAT(
+        rig.network.urls("/gain/"),
+        ElementsAre(HasSubstr("&dl=ferngrove&"), HasSubstr("&dl=ferngrove&"), HasSubstr("&dl=tilecharm&")));
 }
 
 TEST(StartUp, AnInstallRewardIsPaidAndRecordedTogetherOrNotAtAll) {

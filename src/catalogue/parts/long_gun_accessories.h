@@ -81,6 +81,12 @@ inline constexpr Part carryHandle{
 
 inline constexpr Part verticalGrip{
     .id = "", .name = "Vertical grip", .kp = 40, .stable = 0.4, .filter = "grip",
+    .en = "A full-length foregrip for the lower rail.\nIt keeps the muzzle down in automatic fire.",
+    .ja = "ロアレールに装着するフルサイズのフォアグリップ。\n連射時の銃口の跳ね上がりを抑える。"};
+
+// The same grip on the guns that also sell a launcher, which it leaves room for.
+inline constexpr Part stirrupGrip{
+    .id = "", .name = "Vertical grip", .kp = 40, .stable = 0.4, .filter = "grip",
     .en = "A foregrip on a stirrup that clears the launcher.\nIt keeps the muzzle down in automatic fire.",
     .ja = "ランチャーと併用できるフォアグリップ。\n連射時の銃口の跳ね上がりを抑える。"};
 

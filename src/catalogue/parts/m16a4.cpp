@@ -12,7 +12,7 @@ std::vector<ItemRecord> m16a4Parts() {
         offered(magnifier, "module_upper_c01"),
         offered(strongMagnifier, "module_upper_c02", "Magnifier 2x TN", Colour::tan),
         offered(carryHandle, "module_upper_a01"),
-        offered(verticalGrip, "module_lower_a01"),
+        offered(stirrupGrip, "module_lower_a01"),
         offered(stubbyGrip, "module_lower_a02", "Stubby grip OD", Colour::olive),
         offered(angledGrip, "module_lower_a04"),
         offered(handStop, "module_lower_a05", "Hand stop TN", Colour::tan),

@@ -21,7 +21,7 @@ std::vector<ItemRecord> m4a1Parts() {
         {.id = "frontsight01", .name = "Flip-up sight", .kp = 30, .accuracy = 0.2,
          .en = "A folding front sight on a low gas block.\nTap it to fold it out of the way.",
          .ja = "ガスブロック一体型の可倒式フロントサイト。\nタップすると折りたためる。"},
-        offered(verticalGrip, "module_lower_a01"),
+        offered(stirrupGrip, "module_lower_a01"),
         offered(stubbyGrip, "module_lower_a02", "Stubby grip TN", Colour::tan),
         offered(angledGrip, "module_lower_a04"),
         offered(handStop, "module_lower_a05", "Hand stop TN", Colour::tan),

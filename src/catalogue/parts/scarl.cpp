@@ -11,7 +11,7 @@ std::vector<ItemRecord> scarlParts() {
         offered(prismSight, "module_upper_b03", "4x prism sight TN", Colour::tan),
         offered(marksmanScope, "module_upper_b04"),
         offered(magnifier, "module_upper_c01"),
-        offered(verticalGrip, "module_lower_a01", "Vertical grip TN", Colour::tan),
+        offered(stirrupGrip, "module_lower_a01", "Vertical grip TN", Colour::tan),
         offered(angledGrip, "module_lower_a02"),
         offered(weaponLight, "module_lower_b01"),
         offered(lightModule, "module_lower_b02", "Light module TN", Colour::tan),

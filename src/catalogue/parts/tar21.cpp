@@ -11,7 +11,7 @@ std::vector<ItemRecord> tar21Parts() {
         offered(holographicSight, "module_upper_b03"),
         offered(magnifier, "module_upper_c01"),
         offered(strongMagnifier, "module_upper_c02", "Magnifier 2x OD", Colour::olive),
-        offered(verticalGrip, "module_lower_a01"),
+        offered(stirrupGrip, "module_lower_a01"),
         offered(stubbyGrip, "module_lower_a02", "Stubby grip OD", Colour::olive),
         offered(angledGrip, "module_lower_a04"),
         offered(handStop, "module_lower_a05", "Hand stop OD", Colour::olive),

@@ -70,20 +70,30 @@ const char* outcomeImage(MatchOutcome outcome) {
 void showFigures(const Visit& visit, const MatchBoard& board) {
     Game& game = visit.game;
     const Node window = openSlowly(visit, "toast_shooting_result_xlarg");
-    window.addImage(sharedImage(outcomeImage(board.matchResult))).setId("disp_image").moveTo({DspW / 2, 50});
+    if (board.isStored) {
+        window.addImage(sharedImage(outcomeImage(board.matchResult)))
+            .setId("disp_image")
+            .moveTo({DspW / 2, 50});
+    }
     window.addLine({DspW / 2, 86}, {DspW / 2, 394}, 2, colors::teal);
 
     const Column own{window, DspW / 2 - 340, DspW / 2 - 25, "My"};
     own.addHead(game, board.own);
     own.addResult(board.ownResult);
-    own.addPlayPoints(board.ownResult.score, board.matchResult);
     const Column opponent{window, DspW / 2 + 40, DspW / 2 + 340, "Opp"};
     opponent.addHead(game, board.opponent);
     opponent.addResult(board.opponentResult);
-    opponent.addPlayPoints(board.isScoreMissing ? 0 : board.opponentResult->score,
-                           opposite(board.matchResult));
+    if (board.isStored) {
+        own.addPlayPoints(board.ownResult.score, board.matchResult);
+        opponent.addPlayPoints(board.isScoreMissing ? 0 : board.opponentResult->score,
+                               opposite(board.matchResult));
+    }
 
     addCloseButton(game, window, {.at = {DspW / 2, 430}, .fade = leavingFade(visit)});
+    if (!board.isStored) {
+        showNotStored(game, visit.layers.group_toast,
+                      {"The result of the match could not be saved.", "対戦結果を保存できませんでした"});
+    }
 }
 
 }  // namespace

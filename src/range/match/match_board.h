@@ -20,6 +20,8 @@ struct MatchBoard {
     MatchOutcome matchResult = MatchOutcome::win;
     // Until both scores have been compared.
     bool isScoreMissing = true;
+    // False when the store has refused the outcome and its play points: the board then shows neither.
+    bool isStored = true;
     // Announced first, in a window of its own.
     const GunRecord* unlocked = nullptr;
 };

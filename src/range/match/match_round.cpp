@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/game.h"
+#include "ui/pp_event.h"
 
 namespace kestan2::range {
 namespace {
@@ -112,6 +113,7 @@ void MatchRound::onHitShot(bool isOk, const MatchEvent& event, Side from) {
 
 void MatchRound::timeUp() {
     isTimeUp_ = true;
+    round_.endRound();
     const Tally tally = round_.tally();
     const double score = tally.score(), accuracy = tally.accuracyPercent();
     board_.ownResult = {score, accuracy, tally};
@@ -143,7 +145,8 @@ void MatchRound::onScore(const Result& result, Side from) {
 void MatchRound::decideResult(MatchOutcome outcome) {
     Db& db = visit_.game.db;
     const GunRecord* unlocked = nullptr;
-    const bool stored = db.transaction([&] {
+    board_.isScoreMissing = false;
+    declare(outcome, [&] {
         db.setIssue(outcome);
         if (outcome != MatchOutcome::win) return;
         for (const GunRecord* gun : guns::getLockedGunOnline(db.getIssue().win)) {
@@ -152,9 +155,7 @@ void MatchRound::decideResult(MatchOutcome outcome) {
             unlocked = gun;
         }
     });
-    if (stored) board_.unlocked = unlocked;
-    board_.isScoreMissing = false;
-    declare(outcome);
+    if (board_.isStored) board_.unlocked = unlocked;
 }
 
 void MatchRound::awaitResult() {
@@ -171,9 +172,16 @@ void MatchRound::awaitResult() {
     checkFST_ = lifetime_.scope().every(1s, check);
 }
 
-void MatchRound::declare(MatchOutcome outcome) {
+// The play points are stored with the record of the outcome, so that a sudden end keeps both or neither.
+// They are shown with the board.
+void MatchRound::declare(MatchOutcome outcome, const std::function<void()>& record) {
+    Game& game = visit_.game;
+    const Award award = roundAward(board_.ownResult.score, outcome);
     board_.matchResult = outcome;
-    payOut_ = visit_.owe(roundAward(board_.ownResult.score, outcome));
+    board_.isStored = storePlayPoints(game, award.points, record);
+    payOut_ = visit_.owe([&game, award, isStored = board_.isStored] {
+        if (isStored) announcePlayPoints(game, award.text);
+    });
 }
 
 }  // namespace kestan2::range

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -29,7 +30,7 @@ private:
     void timeUp();
     void decideResult(MatchOutcome outcome);
     void awaitResult();
-    void declare(MatchOutcome outcome);
+    void declare(MatchOutcome outcome, const std::function<void()>& record = {});
 
     Visit& visit_;
     Round& round_;

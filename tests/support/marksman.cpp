@@ -1,4 +1,4 @@
-#include "range/marksman.h"
+#include "support/marksman.h"
 
 #include <cmath>
 
