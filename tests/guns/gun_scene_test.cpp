@@ -233,6 +233,19 @@ TEST(Help, AfterTheLastShotAndTheCatchItPointsAtWhatActsNext) {
     EXPECT_EQ(guide(), (Vec2{230, 167}));
 }
 
+// The UMP's folded stock lies across the trigger guard behind the trigger, and the guide still points at the
+// trigger itself.
+TEST(Help, FindsTheTriggerInFrontOfAFoldedStock) {
+    Rig rig;
+    Shooter shooter(rig, "ump");
+    shooter.tap("stock_close");
+    rig.run(2s);
+    shooter.rack();
+    rig.tap("menu_help_false");
+    shooter.followGuide();
+    EXPECT_GT(shooter.shots(), 0);
+}
+
 // A selector left at safe holds the trigger as surely as the safety lever does, so the guide sends the hand
 // to it, and to the trigger once it is off safe.
 TEST(Help, PointsAtASelectorLeftAtSafeWhileTheLeverIsOff) {
