@@ -68,8 +68,10 @@ public:
         const b2Vec2 half = b2Max(toMetres(definition.size * 0.5f), toMetres({1, 1}));
         b2PolygonShape box;
         box.SetAsBox(half.x, half.y);
+        b2CircleShape circle;
+        circle.m_radius = definition.radius / unitsPerMetre;
         b2FixtureDef fixture;
-        fixture.shape = &box;
+        fixture.shape = definition.radius > 0 ? static_cast<const b2Shape*>(&circle) : &box;
         fixture.density = definition.density;
         fixture.friction = definition.friction;
         fixture.restitution = definition.bounce;

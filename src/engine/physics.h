@@ -8,10 +8,12 @@
 
 namespace kestan2 {
 
-// A solid rectangle. Two things meet when the category of each is in the mask of the other.
+// A solid rectangle, or a circle. Two things meet when the category of each is in the mask of the other.
 struct BodyDefinition {
     // Centred on the node's position. Left empty, it is the size of the node's content.
     Vec2 size;
+    // A circle of this radius in place of the rectangle, such as a pin that what falls rolls off.
+    float radius = 0;
     float density = 1;
     float friction = 0.3f;
     float bounce = 0.2f;

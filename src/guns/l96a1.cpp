@@ -65,7 +65,7 @@ GunDefinition l96a1() {
                 boltHammer({244, 238}),
                 droppingMagazine(),
                 walkingSelector({226, 203}, 9, 18),
-                rightEjector({336, 192}, 1),
+                nearSideEjector({336, 192}, 1),
                 precisionMuzzle({.boreY = 200,
                                  .fireX = 820,
                                  .smokeX = 800,

@@ -76,7 +76,7 @@ GunDefinition m14() {
                       .needs = Lever::Needs::slideReady},
                 modularMagazine(15),
                 [] {
-                    Ejector ejector = rightEjector({315, 180}, 1);
+                    Ejector ejector = nearSideEjector({315, 180}, 1);
                     ejector.slowPull = {.offCentre = {2, 5}, .back = {100, 110}, .up = {90, 100}};
                     ejector.pull = {.offCentre = {12, 18}, .back = {300, 400}, .up = {300, 400}};
                     ejector.shot = {.offCentre = {10, 23}, .back = {400, 500}, .up = {400, 500}};

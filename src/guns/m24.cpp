@@ -40,7 +40,7 @@ GunDefinition m24() {
                 boltHammer({238, 228}),
                 HandLoading{},
                 walkingSelector({265, 201}, 9, 18),
-                rightEjector({315, 185}, 1),
+                nearSideEjector({315, 185}, 1),
                 precisionMuzzle({.boreY = 195,
                                  .fireX = 815,
                                  .smokeX = 790,

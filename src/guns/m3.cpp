@@ -11,9 +11,10 @@ GunDefinition m3() {
         .id = "m3",
         .pivot = {700, 340},
         .offset = {0, -30},
-        .parts = {"shadow", "background_fire", "flashlight", "trigger", "hammer", "loading_round",
-                  "reciever_inside", "bolt", "barrel", "slide", "selector_semi", "selector_pump", "reciever",
-                  "module_upper_b", "magazinecatch", "stock", "safety", "safety_on", "undermodule"},
+        .parts = {"shadow",        "background_fire", "flashlight", "trigger",        "hammer",
+                  "loading_round", "reciever_inside", "bolt",       "barrel",         "slide",
+                  "selector_semi", "selector_pump",   "reciever",   "module_upper_b", "magazinecatch",
+                  "magazine_ammo", "stock",           "safety",     "safety_on",      "undermodule"},
         .variants = {},
         .mechanisms =
             {
@@ -25,6 +26,7 @@ GunDefinition m3() {
                            .trigger = {.blade = {Vec2{551, 257}}, .cocked = -10},
                            .selfLoading = PumpAction::SelfLoading{}},
                 tubeLoading(),
+                shellInPort,
                 crossBoltSafety,
                 shotgunEjector({486, 185}, Vec2{494, 170}),
                 shotgunMuzzle({56, 212}, {0, -30}),

@@ -26,7 +26,7 @@ GunDefinition m82() {
                 PortRound{},
                 walkingSelector({265, 201}, -9, -18),
                 modularMagazine(15),
-                rightEjector({300, 216}, 1.6f),
+                nearSideEjector({300, 216}, 1.6f),
                 precisionMuzzle({.boreY = 217,
                                  .fireX = 690,
                                  .smokeX = 785,

@@ -12,8 +12,8 @@ GunDefinition m870() {
         .pivot = {700, 340},
         .offset = {0, -30},
         .parts = {"shadow", "background_fire", "flashlight", "trigger", "barrel", "hammer", "loading_round",
-                  "reciever_inside", "bolt", "slide", "reciever", "stock", "magazinecatch", "safety",
-                  "safety_on", "undermodule"},
+                  "reciever_inside", "bolt", "slide", "reciever", "stock", "magazinecatch", "magazine_ammo",
+                  "safety", "safety_on", "undermodule"},
         .variants = {},
         .mechanisms =
             {
@@ -21,6 +21,7 @@ GunDefinition m870() {
                            .trigger = {.blade = {Vec2{521, 252}}},
                            .jolt = PumpAction::Jolt{.shift = {15, 0}, .angle = 1}},
                 tubeLoading(),
+                shellInPort,
                 crossBoltSafety,
                 shotgunEjector({466, 184}),
                 shotgunMuzzle({24, 212}, {0, -30}),

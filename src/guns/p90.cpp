@@ -27,6 +27,11 @@ TopMagazine topMagazine() {
     };
 }
 
+// Straight down out of the floor of the butt, a little off the middle, so that the case turns and rolls off
+// the pin below instead of coming to rest on it.
+constexpr Ejector::Throw offThePin{
+    .offCentre = {.least = 1, .most = 5, .eitherSide = true}, .back = {0, 1}, .up = {-250, -200}};
+
 }  // namespace
 
 // Bullpup personal defence weapon in a smooth polymer shell: the magazine lies on top under the sight, the
@@ -85,9 +90,9 @@ GunDefinition p90() {
                     .bodySize = {44, 10},
                     .alpha = 1,
                     .shrinksIn = 500ms,
-                    .slowPull = {.offCentre = {-5, 5}, .back = {0, 1}, .up = {-250, -200}},
-                    .pull = {.offCentre = {-5, 5}, .back = {0, 1}, .up = {-250, -200}},
-                    .shot = {.offCentre = {-5, 5}, .back = {0, 1}, .up = {-250, -200}},
+                    .slowPull = offThePin,
+                    .pull = offThePin,
+                    .shot = offThePin,
                     .spin = 1,
                     .firedCaseIsHeard = false,
                     .deflector = Vec2{560, 290},

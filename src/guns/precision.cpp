@@ -200,6 +200,12 @@ Ejector rightEjector(Vec2 port, float scale) {
     };
 }
 
+Ejector nearSideEjector(Vec2 port, float scale) {
+    Ejector ejector = rightEjector(port, scale);
+    ejector.inFront = true;
+    return ejector;
+}
+
 Help precisionHelp(const PrecisionControls& at) {
     return {
         .rows = {{When::uncocked, "slide", at.handle, Gesture::left},

@@ -72,6 +72,8 @@ BoxMagazine rockingMagazine(Vec2 lug);
 
 // Heavy cases, flung high and back over the shooter's shoulder.
 Ejector rightEjector(Vec2 port, float scale);
+// The same, from the side of the action that faces the eye, so that they pass in front of the gun.
+Ejector nearSideEjector(Vec2 port, float scale);
 
 struct PrecisionControls {
     Vec2 lever, handle, magazine, trigger;

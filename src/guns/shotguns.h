@@ -14,6 +14,9 @@ Ejector shotgunEjector(Vec2 port, std::optional<Vec2> shotPort = {});
 // Shells thumbed one by one into the tube through the loading port, whatever the action holds.
 HandLoading tubeLoading();
 
+// The last shell in the tube, seen in the loading port while there is one.
+inline const SeenRounds shellInPort{.images = {"magazine_ammo"}, .stacked = true};
+
 // A button pushed through behind the trigger, whose red band shows while the gun can fire.
 inline const Lever crossBoltSafety{
     .images = {"safety", "safety_on"},

@@ -109,7 +109,7 @@ GunDefinition ump() {
                               {When::chamberEmpty, "slide", Vec2{233, 152}, Gesture::right},
                               {When::heldOpen, "slidestop", Vec2{410, 194}},
                               {When::empty, "magazinecatch", Vec2{401, 250}},
-                              {When::ready, "trigger", Vec2{465, 240}}},
+                              {When::ready, "trigger", Vec2{450, 238}}},
                      .poll = 500ms},
             },
     };

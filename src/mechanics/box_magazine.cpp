@@ -20,12 +20,13 @@ public:
                 if (touch.isOver()) catchPressed_ = false;
             });
         }
-        gun.rebuilt.listen(gun.steps, [this] {
-            if (gun_.magazine_seated) gun_.magazineLooksLoaded = state_._magazine_ammo_num > 0;
-        });
     }
 
+    // A seated magazine looks loaded while it holds a round, however the rounds left it.
     void pose() override {
+        if (gun_.magazine_seated && !magazine_.keepsItsLook) {
+            gun_.magazineLooksLoaded = state_._magazine_ammo_num > 0;
+        }
         const Vec2 middle = magazine_.rocksAbout.value_or((loaded_ ? *loaded_ : empty_).ink().centre());
         for (Part& part : carried_) part.turn(turn_, middle).shift(offset_);
         empty_.turn(turn_, middle).shift(offset_);
@@ -70,15 +71,18 @@ private:
             {leg.time, leg.easing, [this, index] { runLeg(index + 1); }});
     }
 
+    // Only now can the action feed from it.
     void seat() {
         if (!gun_.magazineFilled) fill();
+        state_._magazine_ammo_num = gun_.roundsComing;
         gun_.magazine_seated = true;
         catchPressed_ = false;
     }
 
-    // It takes what the stock holds beyond a chambered round, up to its capacity.
+    // It takes what the stock holds beyond a chambered round, up to its capacity. Nothing feeds while it is
+    // out of the gun, so the count still holds when it is seated.
     void fill() {
-        state_._magazine_ammo_num = state_.refill(state_._gun_info.DefaultMagazineNum, gun_.roundChambered());
+        gun_.roundsComing = state_.refill(state_._gun_info.DefaultMagazineNum, gun_.roundChambered());
         gun_.magazineFilled = true;
     }
 

@@ -14,7 +14,7 @@ constexpr float shotSpeed = 100;
 constexpr Rect underfloor{{-1000, DspH + 200}, {4000, 10}};
 constexpr std::uint16_t caseCategory = 1;
 constexpr std::uint16_t floorCategory = 2;
-constexpr Vec2 deflectorSize{8, 8};
+constexpr float deflectorRadius = 4;
 
 class EjectorWork : public Mechanism {
 public:
@@ -30,12 +30,18 @@ public:
           smoke_(gun.game.stage, gun.screen.ExtractCase, gun.game.random,
                  {.direction = ejector.smoke.direction, .loops = true}) {
         smoke_.attach(Globals::Properties3, ejector.smoke.emission);
+        if (ejector.inFront) {
+            const GunScreen& screen = gun.screen;
+            screen.GunBox.insert(screen.ExtractCase);
+            screen.GunBox.insert(screen.Help);
+        }
         gun.physics.addSensor(
             {underfloor, floorCategory, caseCategory, [this](const Collision& c) { onFloorCollision(c); }});
         if (ejector.deflector) {
-            gun.physics.addStatic(
-                *ejector.deflector,
-                {.size = deflectorSize, .friction = 0.8f, .category = floorCategory, .mask = caseCategory});
+            gun.physics.addStatic(*ejector.deflector, {.radius = deflectorRadius,
+                                                       .friction = 0.8f,
+                                                       .category = floorCategory,
+                                                       .mask = caseCategory});
         }
         gun.cycled.listen(gun.steps,
                           [this] { throwFiredCase(shotSpeed, ejector_.shotPort.value_or(ejector_.port)); });
@@ -51,7 +57,7 @@ public:
     }
 
 private:
-    int draw(Draw range) const { return gun_.game.random.between(range.least, range.most); }
+    int draw(Draw range) const { return range.from(gun_.game.random); }
     bool heard() const {
         return ejector_.landingsHeard >= 1 || gun_.game.random.between(0, 99) < ejector_.landingsHeard * 100;
     }
@@ -118,6 +124,11 @@ private:
 };
 
 }  // namespace
+
+int Draw::from(Random& random) const {
+    const int drawn = random.between(least, most);
+    return eitherSide && random.between(0, 1) == 0 ? -drawn : drawn;
+}
 
 void install(Gun& gun, const Ejector& ejector) {
     gun.add<EjectorWork>(ejector);

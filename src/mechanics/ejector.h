@@ -11,9 +11,14 @@ namespace kestan2::mechanics {
 struct Draw {
     int least = 0;
     int most = 0;
+    // Then it is never 0: as likely on the one side of it as on the other, from `least` to `most` away.
+    bool eitherSide = false;
+
+    int from(Random& random) const;
 };
 
-// Throws fired cases and live rounds out of the port. They fall behind the gun and ring on the floor.
+// Throws fired cases and live rounds out of the port. They fall behind the gun, or in front of it, and ring
+// on the floor.
 struct Ejector {
     // One push, in newtons, at a point so far ahead of the middle that it sets the round spinning.
     struct Throw {
@@ -63,6 +68,8 @@ struct Ejector {
     // The share of landings that ring: cases that fall by the dozen a second would drown the gun.
     float landingsHeard = 1;
     Smoke smoke;
+    // They fly out towards the eye, so the gun never hides them.
+    bool inFront = false;
     // A pin under a port in the floor of the gun, which the cases that drop out of it glance off before they
     // fall clear. It is not seen.
     std::optional<Vec2> deflector;

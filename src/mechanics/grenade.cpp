@@ -81,7 +81,7 @@ private:
         return all;
     }
 
-    int draw(Draw range) const { return gun_.game.random.between(range.least, range.most); }
+    int draw(Draw range) const { return range.from(gun_.game.random); }
 
     void push(const Thrown& thrown, const Grenade::Push& push) const {
         if (!thrown.stand) return;

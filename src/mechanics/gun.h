@@ -127,6 +127,8 @@ public:
     bool roundChambered() const {
         return cycledByHand ? state._is_ammo_loading && !in_fire_cycle : state._is_ammo_loaded;
     }
+    // What the filled magazine that is drawn holds: the gun's, or that of the one on its way in.
+    int roundsInFilledMagazine() const { return magazine_seated ? state._magazine_ammo_num : roundsComing; }
 
     // Fires the chambered round. Every way of firing ends here.
     void discharge();
@@ -178,6 +180,8 @@ public:
     bool magazineHome = true;
     // The magazine in the gun, or on its way in, has its rounds: not from a release until the refill.
     bool magazineFilled = true;
+    // The rounds of a filled magazine on its way in. The gun takes them only once it is seated.
+    int roundsComing = 0;
     bool magazineLooksLoaded = false;
     bool slideHeld = false;
     // A charging handle stands locked at the rear, or is going into its notch.

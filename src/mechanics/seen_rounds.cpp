@@ -9,7 +9,7 @@ public:
         : gun_(gun), rounds_(rounds), images_(gun.parts.all(rounds.images)) {}
 
     void pose() override {
-        if (gun_.magazineFilled) shown_ = gun_.state._magazine_ammo_num;
+        if (gun_.magazineFilled) shown_ = gun_.roundsInFilledMagazine();
         // The image of the last round shown; -1 for none.
         const int last = shown_ > 0 ? (shown_ - 1) / rounds_.roundsEach : -1;
         for (int index = 0; index < std::ssize(images_); ++index) {

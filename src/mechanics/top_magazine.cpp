@@ -48,7 +48,7 @@ public:
 private:
     int capacity() const { return state_._gun_info.DefaultMagazineNum; }
     // Out of the gun, it still shows the rounds that it took away.
-    int drawnCount() const { return gun_.magazineFilled ? state_._magazine_ammo_num : roundsTaken_; }
+    int drawnCount() const { return gun_.magazineFilled ? gun_.roundsInFilledMagazine() : roundsTaken_; }
 
     void drawSpring(float freeEnd) {
         if (freeEnd == springEnd_) return;
@@ -91,7 +91,7 @@ private:
         const TopMagazine::Leg& leg = magazine_.legs[index];
         cues_[index]();
         if (leg.mark == TopMagazine::Mark::filled) fill();
-        if (leg.mark == TopMagazine::Mark::seated) gun_.magazine_seated = seating_ = true;
+        if (leg.mark == TopMagazine::Mark::seated) seat();
         move_ = gun_.steps.animate(
             [this, fromTip = tip_, fromSwing = swing_, &leg](float t) {
                 tip_ = fromTip + (leg.tip - fromTip) * t;
@@ -100,11 +100,18 @@ private:
             {leg.time, leg.easing, [this, index] { runLeg(index + 1); }});
     }
 
+    // Nothing feeds from it until it is seated, so the count still holds then.
     void fill() {
-        state_._magazine_ammo_num = lastCount_ = state_.refill(capacity());
+        gun_.roundsComing = state_.refill(capacity());
         gun_.magazineFilled = true;
         feed_.cancel();
         lag_ = 0;
+    }
+
+    void seat() {
+        if (!gun_.magazineFilled) fill();
+        state_._magazine_ammo_num = lastCount_ = gun_.roundsComing;
+        gun_.magazine_seated = seating_ = true;
     }
 
     Gun& gun_;

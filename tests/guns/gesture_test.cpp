@@ -274,9 +274,9 @@ const Script scripts[] = {
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
-    {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
+    {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
     {"ATapOnTheDrawnCatchReleasesTheMagazine", "wa2000", "touch 163 275", "0 shots, 0+0", "mag_false"},
-    {"ATapOnTheCatchChambersFromTheNewMagazine", "wa2000", "rack, empty, tap magazine_ammo, wait 2000, tap slidestop_on, fire", "7 shots, 1+4, cocked"},
+    {"ATapOnTheCatchChambersFromTheNewMagazine", "wa2000", "rack, empty, tap magazine, wait 2000, tap slidestop_on, fire", "7 shots, 1+4, cocked"},
     {"TheGuardSelectorWalksEndToEndByItsImages", "p90", "tap safety_f, tap safety_1, tap safety_s, tap safety_1", "0 shots, 0+50, auto", "clicking"},
     {"TheGuardSelectorAtSafeBlocksTheTrigger", "p90", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+49, cocked, safe", ""},
     {"TheGuardSelectorGivesSingleShots", "p90", "rack, tap safety_f, hold trigger 600", "1 shots, 1+48, cocked"},
@@ -403,6 +403,31 @@ TEST(BoltHandle, FallsBackFromPartway) {
         shooter.drag("slide_lever", {0, -24}, 3);
         EXPECT_TRUE(shooter.part("slide_lever").visible()) << gun;
         EXPECT_EQ(rig.heard().back(), "lever") << gun;
+    }
+}
+
+// The loading port shows a shell while the tube holds one, and none once the fore-end has taken the last.
+TEST(LoadingPort, ShowsAShellOnlyWhileTheTubeHoldsOne) {
+    for (const char* gun : {"m870", "m3"}) {
+        Rig rig;
+        rig.db().setAmmo("ss12", 2);
+        Shooter shooter(rig, gun);
+        const auto seen = [&] { return shooter.part("magazine_ammo").visible(); };
+        EXPECT_TRUE(seen()) << gun;
+        play(rig, shooter, "pump");
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, 1) << gun;
+        EXPECT_TRUE(seen()) << gun;
+        play(rig, shooter, "pump");
+        ASSERT_EQ(shooter.state()._magazine_ammo_num, 0) << gun;
+        EXPECT_FALSE(seen()) << gun << ": the tube is empty";
+
+        // Of the two shells, one was thrown out live: the hand loads the other back once the chamber is
+        // clear.
+        shooter.fire();
+        play(rig, shooter, "pump");
+        play(rig, shooter, "load");
+        EXPECT_GT(shooter.state()._magazine_ammo_num, 0) << gun;
+        EXPECT_TRUE(seen()) << gun << ": loaded again";
     }
 }
 
@@ -543,6 +568,30 @@ TEST(PortRound, ShowsOnlyTheRoundInTheChamber) {
     EXPECT_EQ(shooter.shots(), 1);
     EXPECT_FALSE(shooter.state()._is_slide_return);
     EXPECT_FALSE(seen()) << "held open";
+}
+
+// The port in the side of the bullpup's body shows its bolt wherever it stands: closed, and drawn back,
+// where it waits cocked, even once the parts have been fitted anew.
+TEST(PortBolt, ShowsInThePortHomeAndBackAndThroughARebuild) {
+    Rig rig;
+    rig.db().addHistory("tar21", "tar21_module_lower_a01", false, rig.db().dateText());
+    Shooter shooter(rig, "tar21");
+    constexpr float portFront = 548, portRear = 620;
+    const auto seenInPort = [&] {
+        const Rect bolt = shooter.part("bolt").bounds();
+        return std::min(bolt.right(), portRear) - std::max(bolt.left(), portFront);
+    };
+    EXPECT_GE(seenInPort(), 60) << "closed";
+    shooter.rack();
+    EXPECT_GE(seenInPort(), 20) << "back";
+    EXPECT_LE(seenInPort(), 50) << "back, with the chamber open before it";
+    play(rig, shooter, "fit tar21_module_lower_a01");
+    EXPECT_GE(seenInPort(), 20) << "back after the rebuild";
+    EXPECT_LE(seenInPort(), 50) << "back after the rebuild";
+    shooter.tap("safety");
+    shooter.fire();
+    EXPECT_EQ(shooter.shots(), 1);
+    EXPECT_LE(seenInPort(), 50) << "thrown back by the shot";
 }
 
 // Each round comes into the port from below, the one that a shot chambers as surely as one chambered by hand.
@@ -802,9 +851,11 @@ TEST(SeenRounds, TheStackMatchesTheCountAtEveryCount) {
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(seen(), 0);
 
-    const Node magazine = shooter.part("magazine_ammo");
+    // Empty, it has the look of an empty one, and it drops with that look.
+    EXPECT_FALSE(shooter.part("magazine_ammo").visible());
+    const Node magazine = shooter.part("magazine");
     const Vec2 built = magazine.bounds().centre();
-    rig.tap(shooter.spotOn("magazine_ammo"));
+    rig.tap(shooter.spotOn("magazine"));
     rig.run(500ms);
     EXPECT_NE(magazine.bounds().centre(), built);
     shooter.changeMagazine();

@@ -51,6 +51,49 @@ TEST(Shot, FlashesKicksVibratesAndThrowsACaseThatRings) {
     EXPECT_EQ(gun.position(), rest);
 }
 
+// Cases that drop out of the floor of the gun glance off a pin on their way down, and none stays on it.
+TEST(Shot, EveryCaseReachesTheFloor) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        Rig rig({.seed = seed});
+        Shooter shooter(rig, "p90");
+        const Node cases = rig.shown("ExtractCase");
+        for (int magazine = 0; magazine < 3; ++magazine) {
+            shooter.rack();
+            shooter.hold("trigger", 2s);
+            // Rounds thrown out live by the hand go the same way.
+            for (int pull = 0; pull < 5; ++pull) shooter.rack();
+            shooter.changeMagazine();
+        }
+        EXPECT_GT(shooter.shots(), 100);
+        rig.run(5s);
+        EXPECT_EQ(std::ranges::count_if(cases.children(),
+                                        [](const Node& each) { return each.id().starts_with("barrett"); }),
+                  0)
+            << seed;
+    }
+}
+
+// The precision rifles that face right throw their cases out towards the eye, over the gun; the rest throw
+// them out of sight behind it. The guide stays on top of both.
+TEST(Shot, CasesFlyInFrontOfTheRiflesThatThrowThemTowardsTheEye) {
+    for (const auto& [gun, inFront] : {std::pair{"m82", true},
+                                       {"m24", true},
+                                       {"l96a1", true},
+                                       {"m14", true},
+                                       {"svd", false},
+                                       {"wa2000", false},
+                                       {"ak47", false},
+                                       {"m4a1", false}}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        std::vector<std::string> layers;
+        for (const Node& layer : rig.shown("GunBox").children()) layers.push_back(layer.id());
+        const std::vector<std::string> front{"Background", "Gun", "ExtractCase", "Help"};
+        const std::vector<std::string> behind{"Background", "ExtractCase", "Gun", "Help"};
+        EXPECT_EQ(layers, inFront ? front : behind) << gun;
+    }
+}
+
 TEST(Shot, ThroughASuppressorHasNoFlash) {
     Rig rig;
     rig.db().setConfigVibrate(false);
@@ -188,6 +231,19 @@ TEST(Help, AfterTheLastShotAndTheCatchItPointsAtWhatActsNext) {
     EXPECT_EQ(guide(), (Vec2{515, 260}));
     rifle.changeMagazine();
     EXPECT_EQ(guide(), (Vec2{230, 167}));
+}
+
+// The UMP's folded stock lies across the trigger guard behind the trigger, and the guide still points at the
+// trigger itself.
+TEST(Help, FindsTheTriggerInFrontOfAFoldedStock) {
+    Rig rig;
+    Shooter shooter(rig, "ump");
+    shooter.tap("stock_close");
+    rig.run(2s);
+    shooter.rack();
+    rig.tap("menu_help_false");
+    shooter.followGuide();
+    EXPECT_GT(shooter.shots(), 0);
 }
 
 // A selector left at safe holds the trigger as surely as the safety lever does, so the guide sends the hand
@@ -451,12 +507,17 @@ TEST(SeenRounds, TheWindowShowsEveryCountAndAFallingMagazineKeepsItsOwn) {
     EXPECT_EQ(shooter.state()._magazine_ammo_num, 0);
     EXPECT_EQ(seenRounds(shooter), roundsFor(12));
     rig.run(700ms);
-    EXPECT_EQ(shooter.state()._magazine_ammo_num, 30);
     EXPECT_EQ(seenRounds(shooter), roundsFor(30));
     EXPECT_GT(shooter.part("magazine").y(), 100);
 
-    // A pull while it rises feeds from it already.
+    // The gun has none of them until it is seated: a pull while it rises feeds nothing.
     shooter.drag("slide", {200, 0}, 8);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 0);
+    EXPECT_FALSE(shooter.state()._is_ammo_loaded);
+    EXPECT_EQ(seenRounds(shooter), roundsFor(30));
+    rig.run(1s);
+    EXPECT_EQ(shooter.state()._magazine_ammo_num, 30);
+    shooter.rack();
     EXPECT_EQ(shooter.state()._magazine_ammo_num, 29);
     EXPECT_EQ(seenRounds(shooter), roundsFor(29));
 
