@@ -98,8 +98,9 @@ GunDefinition l96a1() {
                               {When::onSafe, "safety", Vec2{208, 198}},
                               {When::ready, "trigger", Vec2{246, 250}}}},
             },
-        // The magazine drops at a touch on itself; its catch keeps the finger.
-        .idle = {"magazinecatch"},
+        // The magazine drops at a touch on itself; its catch, and the bolt that the handle works, keep the
+        // finger.
+        .idle = {"magazinecatch", "slide"},
     };
 }
 

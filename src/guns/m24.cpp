@@ -74,6 +74,9 @@ GunDefinition m24() {
                               {When::onSafe, "safety", Vec2{324, 216}},
                               {When::ready, "trigger", Vec2{250, 244}}}},
             },
+        // Rounds go in through the catch and the bolt moves by its handle; the magazine and the bolt itself
+        // keep the finger.
+        .idle = {"magazine", "slide"},
     };
 }
 

@@ -60,6 +60,8 @@ GunDefinition m82() {
                                .magazine = {270, 280},
                                .trigger = {223, 260}}),
             },
+        // The bipod's body is drawn, not held: a finger on it pans the view.
+        .untouched = {"bipod"},
     };
 }
 

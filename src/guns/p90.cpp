@@ -116,6 +116,8 @@ GunDefinition p90() {
                            .trigger = {376, 255},
                            .magazinePart = "magazinecatch"}),
             },
+        // The catch changes the magazine; the magazine itself keeps the finger.
+        .idle = {"magazine", "magazine_front", "magazine_pusher"},
     };
 }
 

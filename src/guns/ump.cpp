@@ -112,6 +112,8 @@ GunDefinition ump() {
                               {When::ready, "trigger", Vec2{450, 238}}},
                      .poll = 500ms},
             },
+        // The stock's lever only shows its latch.
+        .idle = {"stock_lever", "stock_lever_on"},
     };
 }
 

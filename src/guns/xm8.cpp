@@ -94,7 +94,7 @@ GunDefinition xm8() {
                               {When::chamberEmpty, "slide", Vec2{321, 165}, Gesture::right},
                               {When::heldOpen, "slide", Vec2{380, 165}, Gesture::right},
                               {When::empty, "magazinecatch", Vec2{431, 260}},
-                              {When::ready, "trigger", Vec2{470, 250}}},
+                              {When::ready, "trigger", Vec2{463, 247}}},
                      .poll = 500ms},
             },
     };

@@ -1,5 +1,7 @@
 #include "mechanics/gun.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "mechanics/gun_definition.h"
@@ -24,7 +26,10 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
     }
     for (const std::string& name : definition.idle) onTouch(parts[name], [](const Touch&) {});
     for (const std::string& name : focusOnly) {
-        if (parts.has(name) && parts[name].controls.empty()) onTouch(parts[name], [](const Touch&) {});
+        if (parts.has(name) && parts[name].controls.empty() &&
+            std::ranges::count(definition.untouched, name) == 0) {
+            onTouch(parts[name], [](const Touch&) {});
+        }
     }
     buildGunParts();
 }

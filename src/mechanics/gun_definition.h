@@ -72,6 +72,8 @@ struct GunDefinition {
     // Parts that take a finger and do nothing, so that a drag that begins on them does not pan the view; those
     // of `focusOnly` need not be named.
     Names idle;
+    // Parts of `focusOnly` that take no finger on this gun, so that a drag that begins on them pans the view.
+    Names untouched;
     // A gun fed from outside the game's stock (a belt, a launcher's own rockets) fires without spending it,
     // and does not shake the phone.
     bool spendsStock = true;

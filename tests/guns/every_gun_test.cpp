@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 #include "catalogue/items.h"
 #include "guns/armoury.h"
@@ -227,25 +228,69 @@ TEST_P(EveryGun, ATouchOnWhatAControlDrawsGoesToThatControl) {
     EXPECT_GT(tried, 0);
 }
 
-// Also where a control lies over the part: a control keeps the finger too.
+using Names = std::vector<std::string>;
+
+// Parts that keep the finger and work nothing on every gun that draws them.
+const Names heldEverywhere{"hammer",       "undermodule", "module_upper_a", "bipod",        "bipod_spring",
+                           "slidestop_on", "stock_on",    "gl_ammo",        "gl_ammo_none", "gl_barret"};
+const Names launcherParts{"hammer", "safety", "magazinecatch", "slide", "slidestop", "undermodule"};
+const Names grenadeParts{"trigger", "hammer", "safety", "slide", "slidestop", "undermodule", "magazinecatch"};
+// And those that do so on one gun.
+const std::map<std::string, Names, std::less<>> heldOn{
+    {"mp7", {"foregrip"}},
+    {"m24", {"magazine", "slide"}},
+    {"l96a1", {"magazinecatch", "slide"}},
+    {"p90", {"magazine", "magazine_front", "magazine_pusher"}},
+    {"ump", {"stock_lever", "stock_lever_on"}},
+    {"rpg7", launcherParts},
+    {"m20", launcherParts},
+    {"m134", {"hammer", "magazinecatch", "safety", "slide", "slidestop", "undermodule"}},
+    {"m84", grenadeParts},
+    {"smokegrenade", grenadeParts},
+};
+// Drawn there, yet taking no finger: a drag that begins on them moves the view.
+const std::map<std::string, Names, std::less<>> untouchedOn{{"m82", {"bipod"}}};
+
+bool among(const Names& names, const std::string& name) {
+    return std::ranges::count(names, name) > 0;
+}
+
+// Also where a control lies over the part: a control keeps the finger too. Whatever shows of them is tried
+// with the magazine full and empty, for each shows another look.
 TEST_P(EveryGun, ADragThatBeginsOnAPartThatDoesNothingLeavesTheViewWhereItIs) {
-    Shooter shooter(rig, gun.GunId);
-    const Node box = rig.shown("Gun").parent();
     const auto& definition = armoury::definitionOf(gun.GunId);
-    std::vector<std::string> names = definition.idle;
-    std::ranges::copy_if(mechanics::focusOnly, std::back_inserter(names), [&](const std::string& name) {
-        return std::ranges::count(definition.parts, name) > 0;
-    });
-    for (const std::string& name : names) {
-        const Node part = shooter.part(name);
-        // Touches go through a part that is not drawn, and never meet one that controls cover.
-        const std::optional<Vec2> at = part.showing() ? bareSpot(rig, part) : std::nullopt;
-        if (!at) continue;
-        rig.drag(*at, *at + Vec2{120, 60}, 6);
-        rig.run(600ms);
-        EXPECT_EQ(box.position(), gunBoxHome) << name;
-        box.moveTo(gunBoxHome);
+    const auto named = [&](const auto& table) {
+        const auto found = table.find(gun.GunId);
+        return found == table.end() ? Names{} : found->second;
+    };
+    const Names untouched = named(untouchedOn);
+    const Names own = named(heldOn);
+    Names held = own;
+    std::ranges::copy_if(heldEverywhere, std::back_inserter(held),
+                         [&](const std::string& name) { return !among(untouched, name); });
+
+    Names reached;
+    for (const bool empty : {false, true}) {
+        if (empty) rig.db().setAmmo(gun.ItemId, 0);
+        for (const std::string& name : definition.parts) {
+            const bool keeps = among(held, name);
+            if (!keeps && !among(untouched, name)) continue;
+            Shooter shooter(rig, gun.GunId);
+            const Node box = rig.shown("Gun").parent();
+            const Node part = shooter.part(name);
+            // Touches go through a part that is not drawn, and never meet one that controls cover.
+            const std::optional<Vec2> at = part.showing() ? bareSpot(rig, part) : std::nullopt;
+            if (!at) continue;
+            reached.push_back(name);
+            rig.drag(*at, *at + Vec2{120, 60}, 6);
+            rig.run(600ms);
+            EXPECT_EQ(box.position() == gunBoxHome, keeps) << name << (empty ? ", empty" : "");
+        }
     }
+    // What the gun has of its own shows somewhere in the open.
+    if (!own.empty())
+        EXPECT_TRUE(std::ranges::any_of(own, [&](const auto& name) { return among(reached, name); }));
+    for (const std::string& name : untouched) EXPECT_TRUE(among(reached, name)) << name;
 }
 
 TEST_P(EveryGun, EachOfItsPartsShowsOnIt) {
