@@ -288,8 +288,9 @@ TEST_P(EveryGun, ADragThatBeginsOnAPartThatDoesNothingLeavesTheViewWhereItIs) {
         }
     }
     // What the gun has of its own shows somewhere in the open.
-    if (!own.empty())
+    if (!own.empty()) {
         EXPECT_TRUE(std::ranges::any_of(own, [&](const auto& name) { return among(reached, name); }));
+    }
     for (const std::string& name : untouched) EXPECT_TRUE(among(reached, name)) << name;
 }
 
