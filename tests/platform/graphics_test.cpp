@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
 
 #include "platform/bitmap.h"
@@ -293,6 +295,31 @@ TEST_F(GraphicsTest, WindowsLiveSideBySideAndPicturesOutliveThem) {
     }
     survivor.reset();
     EXPECT_THAT(frame(paint).at(5, 5), Shows(255, 255, 255));
+}
+
+// A frame's work frees blocks that the next one takes again. Were the heap handed back to the system each
+// time, every frame would take its pages anew.
+TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer has a heap of its own";
+#endif
+    window->present([] {});
+    const auto frameOfWork = [] {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int count = 0; count < 400; ++count) {
+            blocks.push_back(std::make_unique<char[]>(8000));
+            std::fill_n(blocks.back().get(), 8000, static_cast<char>(count));
+        }
+    };
+    const auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    frameOfWork();
+    const long before = faults();
+    for (int frame = 0; frame < 50; ++frame) frameOfWork();
+    EXPECT_LT(faults() - before, 100);
 }
 
 }  // namespace
