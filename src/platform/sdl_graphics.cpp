@@ -101,14 +101,19 @@ bool SdlGraphics::present(const std::function<void()>& paint) {
     });
 }
 
-Bitmap SdlGraphics::capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint) {
-    return display().capture(static_cast<int>(pixels.x), static_cast<int>(pixels.y), [&] {
-        paintFrame({viewport, true}, paint);
-    });
+Bitmap SdlGraphics::capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint,
+                            bool drawnAnew) {
+    return display().capture(
+        static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+        [&] {
+            paintFrame({viewport, true}, paint);
+        },
+        drawnAnew);
 }
 
-bool SdlGraphics::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint) {
-    return saveBitmap(capture(outputSize(), Viewport::letterboxed(outputSize()), paint), png,
+bool SdlGraphics::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint,
+                            bool drawnAnew) {
+    return saveBitmap(capture(outputSize(), Viewport::letterboxed(outputSize()), paint, drawnAnew), png,
                       ImageFormat::png);
 }
 
