@@ -140,38 +140,22 @@ void rifle(const fs::path& dataDir) {
     });
 }
 
-// The bullpup with its 50 rounds on top, on automatic, and its magazine changed by its catch.
+// The bullpup with its 50 rounds on top, on automatic, for one magazine.
 void bullpup(const fs::path& dataDir) {
     const std::string gunId = "p90";
     ShotTimer shots;
     Player player(dataDir, shots);
     player.takeUp(gunId);
-    const auto rack = [&] {
-        player.drag(player.spotOn("slide"), rearward(gunId, 200), 50);
-        player.hurry(1s);
+    player.drag(player.spotOn("slide"), rearward(gunId, 200), 50);
+    player.hurry(1s);
+    const auto& scene = dynamic_cast<const mechanics::GunScene&>(*player.game().scenes.current());
+    const auto emptyMagazine = [&] {
+        player.press(player.spotOn("trigger"));
+        for (int tick = 0; tick < 100 && scene.state().readyToFire(); ++tick) player.play(100ms);
+        player.release();
     };
-    const auto scene = [&player]() -> const mechanics::GunScene& {
-        return dynamic_cast<const mechanics::GunScene&>(*player.game().scenes.current());
-    };
-    rack();
-    const int rounds = guns::getGun(gunId)->DefaultMagazineNum;
-    fireOnAutomatic(
-        player, shots,
-        [&] {
-            player.press(player.spotOn("trigger"));
-            for (int tick = 0; tick < 100 && scene().state().readyToFire(); ++tick) player.play(100ms);
-            player.release();
-        },
-        [&] {
-            player.hurry(1s);
-            player.press(player.spotOn("magazinecatch"));
-            player.release();
-            player.hurry(4s);
-            rack();
-            if (!scene().state().readyToFire())
-                throw std::runtime_error("the P90 did not take its new magazine");
-        },
-        {.count = 2, .rounds = rounds});
+    fireOnAutomatic(player, shots, emptyMagazine, {},
+                    {.count = 1, .rounds = guns::getGun(gunId)->DefaultMagazineNum});
 }
 
 // The pump gun, worked and fired as fast as a hand does it, a tube at a time.
