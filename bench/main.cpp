@@ -179,15 +179,18 @@ void measureAll() {
 
     fmt::print(columns, "", "game", "limit", "bare SDL", "ratio", "", "");
     measureLaunch();
-    const Figures bare = runChild({bareProgram(), findDirectories(TemporaryFolder().path()).resources});
-    measureRest(bare);
-    measureFire("rifle", "M4A1 on automatic", bare);
-    measureFire("bullpup", "P90 on automatic", bare);
-    measureFire("pump", "M870 pumped and fired", bare);
-    measureRangeAtRest(bare);
-    measureFire("range", "Range on automatic", bare);
-    measureRotary(bare);
-    measureScenes(bare);
+    // Just before each trial, so that whatever else the machine is doing weighs on both alike.
+    const auto bare = [] {
+        return runChild({bareProgram(), findDirectories(TemporaryFolder().path()).resources});
+    };
+    measureRest(bare());
+    measureFire("rifle", "M4A1 on automatic", bare());
+    measureFire("bullpup", "P90 on automatic", bare());
+    measureFire("pump", "M870 pumped and fired", bare());
+    measureRangeAtRest(bare());
+    measureFire("range", "Range on automatic", bare());
+    measureRotary(bare());
+    measureScenes(bare());
     measureBuilding();
 }
 
