@@ -159,11 +159,18 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     for (Run& run : learns ? findRuns(list) : std::vector<Run>{}) {
         const auto age = runAges_.find(run.key);
         const int frames = ages[run.key] = age == runAges_.end() ? 1 : age->second + 1;
-        const bool overlaps = std::ranges::any_of(
-            runs, [&](const Run& kept) { return kept.first < run.last && run.first < kept.last; });
-        if (overlaps || frames < framesToSettle) continue;
+        // A layer that a longer run holds whole gives way to the longer one.
+        const auto within = [&](const Run& kept) { return run.first <= kept.first && kept.last <= run.last; };
+        const bool overlaps = std::ranges::any_of(runs, [&](const Run& kept) {
+            return kept.first < run.last && run.first < kept.last && !within(kept);
+        });
+        const bool holdsMore = std::ranges::none_of(
+            runs, [&](const Run& kept) { return kept.first == run.first && kept.last == run.last; });
+        if (overlaps || !holdsMore || frames < framesToSettle) continue;
         run.layer = make(renderer, list, run);
-        if (run.layer) runs.insert(std::ranges::upper_bound(runs, run.first, {}, &Run::first), run);
+        if (!run.layer) continue;
+        std::erase_if(runs, within);
+        runs.insert(std::ranges::upper_bound(runs, run.first, {}, &Run::first), run);
     }
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
