@@ -256,7 +256,9 @@ bool Display::present(const std::function<void()>& paint) {
     // Without premultiplied blending a layer could not be laid over anything.
     premultiplies_ ? layers_.render(renderer_.get(), list_, true) : list_.render(renderer_.get());
     SDL_RenderPresent(renderer_.get());
-    shown_ = list_;
+    // Swapped rather than copied, both lists keep their memory for the frames to come.
+    if (!shown_) shown_.emplace();
+    std::swap(list_, *shown_);
     return true;
 }
 
