@@ -128,13 +128,13 @@ bool InkMask::touches(const Rect& area) const {
 ClearTiles::ClearTiles(const Bitmap& bitmap)
     : columns_(dividedUp(bitmap.width, side)),
       rows_(dividedUp(bitmap.height, side)),
-      inked_(static_cast<std::size_t>(columns_ * rows_)) {
+      inked_(index(0, rows_)) {
     const auto mark = [&](int x, int y) {
         const int left = std::max(x - 1, 0) / side, right = std::min(x + 1, bitmap.width - 1) / side;
         const int top = std::max(y - 1, 0) / side, bottom = std::min(y + 1, bitmap.height - 1) / side;
         for (int row = top; row <= bottom; ++row) {
             for (int column = left; column <= right; ++column) {
-                inked_[static_cast<std::size_t>(row * columns_ + column)] = true;
+                inked_[index(column, row)] = true;
             }
         }
     };

@@ -51,11 +51,14 @@ public:
     bool any() const { return any_; }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
-    bool clear(int column, int row) const {
-        return !inked_[static_cast<std::size_t>(row * columns_ + column)];
-    }
+    bool clear(int column, int row) const { return !inked_[index(column, row)]; }
 
 private:
+    std::size_t index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
+
     int columns_ = 0;
     int rows_ = 0;
     bool any_ = false;

@@ -378,6 +378,10 @@ TEST_F(GraphicsTest, KeptLayersDrawWhatADrawingAnewWould) {
 TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer has a heap of its own";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer has a heap of its own";
+#endif
 #endif
     window->present([] {});
     const auto frameOfWork = [] {
