@@ -21,6 +21,19 @@ private:
     double wall_ = wallTime();
 };
 
+// Counts the page faults that the process has taken since it was made, those that found the page in memory
+// included: each is a page that the C library or the driver took anew from the system.
+class FaultGauge {
+public:
+    double perSecond() const { return 1000 * (minorFaults() - faults_) / (wallTime() - wall_); }
+
+private:
+    static double minorFaults();
+
+    double faults_ = minorFaults();
+    double wall_ = wallTime();
+};
+
 // The least sample that `percent` of them do not exceed. Throws when there is none.
 double percentile(std::vector<double> samples, double percent);
 

@@ -40,13 +40,29 @@ struct Row {
     std::optional<double> bare;
 };
 
-constexpr std::string_view columns = "{:<56}{:>10}{:>10}{:>10}  {:<5}{}\n";
+constexpr std::string_view columns = "{:<56}{:>10}{:>10}{:>10}{:>8}  {:<5}{}\n";
 
 void print(const Row& row) {
     const auto cell = [](std::optional<double> value) { return value ? fmt::format("{:.2f}", *value) : ""; };
     const char* verdict = !row.limit ? "" : row.game <= *row.limit ? "ok" : "MISSED";
-    fmt::print(columns, row.label, cell(row.game), cell(row.limit), cell(row.bare), row.unit, verdict);
+    const std::optional<double> ratio =
+        row.bare && *row.bare > 0 ? std::optional(row.game / *row.bare) : std::nullopt;
+    fmt::print(columns, row.label, cell(row.game), cell(row.limit), cell(row.bare), cell(ratio), row.unit,
+               verdict);
     std::fflush(stdout);
+}
+
+// Of the bare loop's, on every screen.
+constexpr double cpuShare = 1.0;
+constexpr double memoryShare = 1.3;
+
+void printCpu(const std::string& label, double percent, const Figures& bare) {
+    print({label, "%", percent, cpuShare * bare.at("cpu"), bare.at("cpu")});
+}
+
+// In the steady state the C library and the driver reuse the memory that they have.
+void printFaults(double perSecond) {
+    print({"  page faults a second", "", perSecond, 0});
 }
 
 // The programs take turns, so that whatever else the machine is doing falls on them alike.
@@ -65,14 +81,13 @@ void measureLaunch() {
 }
 
 void printMemory(const std::string& label, double megabytes, const Figures& bare) {
-    print({label, "MB", megabytes, 2 * bare.at("memory"), bare.at("memory")});
+    print({label, "MB", megabytes, memoryShare * bare.at("memory"), bare.at("memory")});
 }
 
 void measureRest(const Figures& bare) {
     const Figures game = trial("rest");
-    print(
-        {"Gun screen at rest: CPU, of one core", "%", game.at("cpu"), 1.25 * bare.at("cpu"), bare.at("cpu")});
-    print({"  while the scan line sweeps and every frame is drawn", "%", game.at("cpuInSweep")});
+    printCpu("Gun screen at rest: CPU, of one core", game.at("cpu"), bare);
+    printCpu("  while the scan line sweeps and every frame is drawn", game.at("cpuInSweep"), bare);
     printMemory("  resident memory", game.at("memory"), bare);
     print({"Frames drawn while minimised", "", game.at("drawnMinimised"), 0});
 }
@@ -83,7 +98,8 @@ Figures measureFire(const char* name, const std::string& label, const Figures& b
     print({label + ": own work, 99th percentile", "ms", game.at("work"), 0.5});
     print({"  whole frame, 99th percentile", "ms", game.at("whole"), 16.7});
     print({"  whole frame, median", "ms", game.at("usualWhole")});
-    print({"  CPU, of one core", "%", game.at("cpu")});
+    printCpu("  CPU, of one core", game.at("cpu"), bare);
+    printFaults(game.at("faults"));
     print({"  shot to sound device, longest", "ms", game.at("delay"), 15});
     print({"  shot to sound device, median", "ms", game.at("usualDelay")});
     printMemory("  resident memory", game.at("memory"), bare);
@@ -96,6 +112,14 @@ void measureRotary(const Figures& bare) {
     print({"  rounds a second", "", game.at("shotsPerSecond")});
     print({"  loudest sample", "dBFS", game.at("peak"), -0.5});
     print({"  gun moved on the screen", "px", game.at("gunMoved"), 1});
+}
+
+void measureRangeAtRest(const Figures& bare) {
+    const Figures game = trial("rangeRest");
+    printCpu("Range at rest, as the aim sways: CPU, of one core", game.at("cpu"), bare);
+    print({"  frames drawn a second", "", game.at("drawn")});
+    printFaults(game.at("faults"));
+    printMemory("  resident memory", game.at("memory"), bare);
 }
 
 void printGrowth(double early, double late) {
@@ -153,14 +177,20 @@ void measureAll() {
     // The mixer has to run, and nobody wants to hear it.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-    fmt::print(columns, "", "game", "limit", "bare SDL", "", "");
+    fmt::print(columns, "", "game", "limit", "bare SDL", "ratio", "", "");
     measureLaunch();
-    const Figures bare = runChild({bareProgram(), findDirectories(TemporaryFolder().path()).resources});
-    measureRest(bare);
-    measureFire("rifle", "M4A1 on automatic", bare);
-    measureFire("range", "Range on automatic", bare);
-    measureRotary(bare);
-    measureScenes(bare);
+    // Just before each trial, so that whatever else the machine is doing weighs on both alike.
+    const auto bare = [] {
+        return runChild({bareProgram(), findDirectories(TemporaryFolder().path()).resources});
+    };
+    measureRest(bare());
+    measureFire("rifle", "M4A1 on automatic", bare());
+    measureFire("bullpup", "P90 on automatic", bare());
+    measureFire("pump", "M870 pumped and fired", bare());
+    measureRangeAtRest(bare());
+    measureFire("range", "Range on automatic", bare());
+    measureRotary(bare());
+    measureScenes(bare());
     measureBuilding();
 }
 

@@ -86,11 +86,30 @@ void Player::tap(std::string_view id) {
     release();
 }
 
-void Player::drag(Vec2 from, Vec2 by) {
-    constexpr int steps = 10;
+Vec2 Player::spotOn(std::string_view part) {
+    const Node node = game().stage.root().find("Gun").find(part);
+    if (!node) throw std::runtime_error("the gun has no part named " + std::string(part));
+    const Rect box = node.bounds();
+    const auto reaches = [&](Vec2 at) {
+        const std::vector<Node> under = game().stage.listenersAt(at);
+        return !under.empty() && under.front() == node;
+    };
+    // Rings of growing size around the middle, so that the first point found is about the nearest.
+    for (float ring = 0; ring <= std::max(box.size.x, box.size.y) / 2; ring += 3) {
+        for (float along = -ring; along <= ring; along += 3) {
+            for (const Vec2 at :
+                 {Vec2{along, -ring}, Vec2{along, ring}, Vec2{-ring, along}, Vec2{ring, along}}) {
+                if (reaches(box.centre() + at)) return box.centre() + at;
+            }
+        }
+    }
+    throw std::runtime_error("no finger can reach the part " + std::string(part));
+}
+
+void Player::drag(Vec2 from, Vec2 by, int steps) {
     press(from);
     for (int step = 0; step < steps; ++step) {
-        finger_ += by * (1.f / steps);
+        finger_ += by * (1.f / static_cast<float>(steps));
         push({.motion = {.type = SDL_MOUSEMOTION,
                          .x = static_cast<int>(finger_.x),
                          .y = static_cast<int>(finger_.y)}});

@@ -38,7 +38,10 @@ public:
     void release();
     // Taps the middle of the node with this id. Throws when there is none.
     void tap(std::string_view id);
-    void drag(Vec2 from, Vec2 by);
+    // The point nearest the middle of a part of the gun where a finger would touch that part. Throws when
+    // there is none.
+    Vec2 spotOn(std::string_view part);
+    void drag(Vec2 from, Vec2 by, int steps = 10);
     void holdSpace(bool down);
 
     // The frames since the last call.

@@ -8,13 +8,15 @@
 #include "bench/gauges.h"
 #include "bench/player.h"
 #include "bench/shot_timer.h"
+#include "guns/armoury.h"
+#include "mechanics/gun_definition.h"
+#include "mechanics/gun_scene.h"
 
 namespace kestan2::bench {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int magazines = 5;
 constexpr int roundsInMagazine = 30;
 
 std::vector<double> timesOf(const std::vector<Frame>& frames, const auto& part) {
@@ -70,32 +72,47 @@ void rest(const fs::path& dataDir) {
            static_cast<double>(std::ranges::count(player.takeFrames(), true, &Frame::drawn)));
 }
 
+struct Magazines {
+    int count = 5;
+    int rounds = 30;
+};
+
 // Times the frames of `emptyMagazine`, but not those of `reload`.
-void fireOnAutomatic(Player& player, ShotTimer& shots, const Action& emptyMagazine, const Action& reload) {
+void fireOnAutomatic(Player& player, ShotTimer& shots, const Action& emptyMagazine, const Action& reload,
+                     Magazines magazines = {}) {
     shots.lag = [&player] { return player.loop().lag(); };
     std::vector<Frame> frames;
-    double cpuPercent = 0;
-    for (int magazine = 0; magazine < magazines; ++magazine) {
+    double cpuPercent = 0, faults = 0;
+    for (int magazine = 0; magazine < magazines.count; ++magazine) {
         if (magazine > 0) reload();
         player.takeFrames();
         const CpuGauge cpu;
+        const FaultGauge faulted;
         emptyMagazine();
-        cpuPercent += cpu.percent() / magazines;
+        cpuPercent += cpu.percent() / magazines.count;
+        faults += faulted.perSecond() / magazines.count;
         std::ranges::copy(player.takeFrames(), std::back_inserter(frames));
     }
     shots.lag = {};
 
     const std::vector<double> delays = shots.takeDelays();
-    if (delays.size() < magazines * roundsInMagazine * 9 / 10) {
+    if (delays.size() < static_cast<std::size_t>(magazines.count * magazines.rounds * 9 / 10)) {
         throw std::runtime_error("the gun fired only " + std::to_string(delays.size()) + " shots");
     }
     report("work", percentile(timesOf(frames, &Frame::work), 99));
     report("whole", percentile(timesOf(frames, &Frame::whole), 99));
     report("usualWhole", percentile(timesOf(frames, &Frame::whole), 50));
     report("cpu", cpuPercent);
+    report("faults", faults);
     report("delay", percentile(delays, 100));
     report("usualDelay", percentile(delays, 50));
     report("memory", residentMegabytes());
+}
+
+// So far towards the butt of the gun on the screen.
+Vec2 rearward(const std::string& gunId, float distance) {
+    const bool facesRight = armoury::definitionOf(gunId).facing == mechanics::Facing::right;
+    return {facesRight ? -distance : distance, 0};
 }
 
 void rifle(const fs::path& dataDir) {
@@ -123,6 +140,70 @@ void rifle(const fs::path& dataDir) {
     });
 }
 
+// The bullpup with its 50 rounds on top, on automatic, for one magazine.
+void bullpup(const fs::path& dataDir) {
+    const std::string gunId = "p90";
+    ShotTimer shots;
+    Player player(dataDir, shots);
+    player.takeUp(gunId);
+    const auto& scene = dynamic_cast<const mechanics::GunScene&>(*player.game().scenes.current());
+    // A pull of the handle that the game takes for a slip chambers nothing, so it is tried again.
+    for (int pull = 0; pull < 3 && !scene.state().readyToFire(); ++pull) {
+        player.drag(player.spotOn("slide"), rearward(gunId, 200), 50);
+        player.hurry(1s);
+    }
+    if (!scene.state().readyToFire()) throw std::runtime_error("the P90 chambers no round");
+    // Now and then it stops after a round with the trigger held; it is pulled again then, as a player would.
+    const auto emptyMagazine = [&] {
+        for (int pull = 0; pull < 5 && scene.state()._magazine_ammo_num > 0; ++pull) {
+            if (!scene.state().readyToFire()) {
+                player.drag(player.spotOn("slide"), rearward(gunId, 200), 50);
+                player.hurry(1s);
+            }
+            player.press(player.spotOn("trigger"));
+            for (int tick = 0; tick < 100 && scene.state().readyToFire(); ++tick) player.play(100ms);
+            player.release();
+        }
+    };
+    fireOnAutomatic(player, shots, emptyMagazine, {},
+                    {.count = 1, .rounds = guns::getGun(gunId)->DefaultMagazineNum});
+}
+
+// The pump gun, worked and fired as fast as a hand does it, a tube at a time.
+void pump(const fs::path& dataDir) {
+    const std::string gunId = "m870";
+    ShotTimer shots;
+    Player player(dataDir, shots);
+    player.takeUp(gunId);
+    const GunRecord& gun = *guns::getGun(gunId);
+    const auto stroke = [&] {
+        player.drag(player.spotOn("slide"), rearward(gunId, 200), 8);
+        player.play(50ms);
+        player.drag(player.spotOn("slide"), rearward(gunId, -200), 8);
+        player.play(50ms);
+    };
+    fireOnAutomatic(
+        player, shots,
+        [&] {
+            for (int shell = 0; shell < gun.DefaultMagazineNum; ++shell) {
+                stroke();
+                player.press(player.spotOn("trigger"));
+                player.play(150ms);
+                player.release();
+                player.play(250ms);
+            }
+        },
+        [&] {
+            // The last hull goes out, and the tube is filled by hand.
+            stroke();
+            player.hurry(1s);
+            player.press(player.spotOn("magazinecatch"));
+            player.release();
+            player.hurry(6s);
+        },
+        {.count = 3, .rounds = gun.DefaultMagazineNum});
+}
+
 // The rotary gun held for a minute with the smoke on: 67 rounds a second, and as many cases in the air.
 void rotary(const fs::path& dataDir) {
     constexpr Vec2 trigger{685, 235};
@@ -139,9 +220,11 @@ void rotary(const fs::path& dataDir) {
     shots.lag = [&player] { return player.loop().lag(); };
     player.press(trigger);
     player.play(10s);
+    const FaultGauge faulted;
     const double early = residentMegabytes();
     player.play(50s);
     const double late = residentMegabytes();
+    report("faults", faulted.perSecond());
     player.release();
     shots.lag = {};
     const std::vector<Frame> frames = player.takeFrames();
@@ -165,13 +248,33 @@ void rotary(const fs::path& dataDir) {
     report("peak", 20 * std::log10(std::max(shots.takePeak(), 1e-6f)));
 }
 
-void range(const fs::path& dataDir) {
-    ShotTimer shots;
-    Player player(dataDir, shots);
+void startPractice(Player& player) {
     player.open(Page::range, "m4a1");
     player.hurry(1s);
     player.tap("start_online_no");
     player.hurry(2s);
+}
+
+// The aim sways by itself, so that every frame is drawn.
+void rangeRest(const fs::path& dataDir) {
+    const auto audio = openAudio();
+    Player player(dataDir, *audio);
+    startPractice(player);
+    player.play(1s);
+    const CpuGauge cpu;
+    const FaultGauge faulted;
+    player.takeFrames();
+    player.play(6s);
+    report("cpu", cpu.percent());
+    report("faults", faulted.perSecond());
+    report("drawn", static_cast<double>(std::ranges::count(player.takeFrames(), true, &Frame::drawn)) / 6);
+    report("memory", residentMegabytes());
+}
+
+void range(const fs::path& dataDir) {
+    ShotTimer shots;
+    Player player(dataDir, shots);
+    startPractice(player);
 
     const GunRecord& gun = *guns::getGun("m4a1");
     const auto emptyMagazine = [&] {
@@ -233,9 +336,9 @@ void scenes(const fs::path& dataDir) {
 }  // namespace
 
 void runTrial(const std::string& name, const fs::path& dataDir) {
-    const std::map<std::string, void (*)(const fs::path&)> trials{{"launch", launch}, {"rest", rest},
-                                                                  {"rifle", rifle},   {"rotary", rotary},
-                                                                  {"range", range},   {"scenes", scenes}};
+    const std::map<std::string, void (*)(const fs::path&)> trials{
+        {"launch", launch}, {"rest", rest},   {"rifle", rifle},         {"bullpup", bullpup}, {"pump", pump},
+        {"rotary", rotary}, {"range", range}, {"rangeRest", rangeRest}, {"scenes", scenes}};
     if (!trials.contains(name)) throw std::runtime_error("there is no trial named " + name);
     trials.at(name)(dataDir);
 }

@@ -126,4 +126,27 @@ bool InkMask::touches(const Rect& area) const {
     return false;
 }
 
+ClearTiles::ClearTiles(const Bitmap& bitmap)
+    : columns_(dividedUp(bitmap.width, side)),
+      rows_(dividedUp(bitmap.height, side)),
+      inked_(index(0, rows_)) {
+    const auto mark = [&](int x, int y) {
+        const int left = std::max(x - 1, 0) / side, right = std::min(x + 1, bitmap.width - 1) / side;
+        const int top = std::max(y - 1, 0) / side, bottom = std::min(y + 1, bitmap.height - 1) / side;
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                inked_[index(column, row)] = true;
+            }
+        }
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            // Light that is added has colour and no alpha.
+            const Pixel& pixel = bitmap.at(x, y);
+            if (pixel.alpha != 0 || pixel.red != 0 || pixel.green != 0 || pixel.blue != 0) mark(x, y);
+        }
+    }
+    any_ = std::ranges::find(inked_, false) != inked_.end();
+}
+
 }  // namespace kestan2::platform

@@ -37,6 +37,34 @@ struct Bitmap {
     Bitmap reduced(int factor) const;
 };
 
+// Where a bitmap has not a single pixel that shows, in square tiles: what a texture need not draw.
+class ClearTiles {
+public:
+    static constexpr int side = 32;
+
+    ClearTiles() = default;
+    // A tile counts as clear only when nothing shows within a pixel of it either, since filtering reaches
+    // that far.
+    explicit ClearTiles(const Bitmap& bitmap);
+
+    // False when the bitmap has no clear tile.
+    bool any() const { return any_; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    bool clear(int column, int row) const { return !inked_[index(column, row)]; }
+
+private:
+    std::size_t index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
+
+    int columns_ = 0;
+    int rows_ = 0;
+    bool any_ = false;
+    std::vector<bool> inked_;
+};
+
 enum class ImageFormat { png, jpeg };
 
 // Empty when the file cannot be decoded. May be called from any thread.

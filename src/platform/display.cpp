@@ -35,6 +35,9 @@ bool isBlindUnasked() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// In pixels on the output: a picture smaller than that is drawn whole, clear tiles and all.
+constexpr float smallestSplit = 128 * 128;
+
 // A share of the screen that leaves room for the desktop's own bars and for other windows.
 constexpr float comfortableShare = 0.85f;
 
@@ -85,8 +88,9 @@ SDL_Vertex vertexAt(Vec2 at, Color color, Vec2 texel = {}) {
 
 }  // namespace
 
-Texture::Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque)
-    : display_(std::move(display)), handle_(handle), size_(size), opaque_(opaque) {}
+Texture::Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque,
+                 ClearTiles clear)
+    : display_(std::move(display)), handle_(handle), size_(size), opaque_(opaque), clear_(std::move(clear)) {}
 
 Texture::~Texture() {
     const auto display = display_.lock();
@@ -100,7 +104,7 @@ std::shared_ptr<Display> Display::open(const WindowOptions& options) {
     return std::shared_ptr<Display>(new Display(options));
 }
 
-Display::Display(const WindowOptions& options) {
+Display::Display(const WindowOptions& options) : layers_(premultipliedMode(Blend::normal)) {
     if (!video_.started()) failToOpen(SDL_GetError());
     if (isBlindUnasked()) failToOpen("no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
     window_.reset(createWindow(options));
@@ -152,8 +156,9 @@ std::shared_ptr<Texture> Display::upload(const Bitmap& bitmap) {
                               ? nullptr
                               : SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC,
                                                   bitmap.width, bitmap.height);
+    const bool opaque = bitmap.isOpaque();
     auto texture = std::make_shared<Texture>(weak_from_this(), handle, Vec2{bitmap.width, bitmap.height},
-                                             bitmap.isOpaque());
+                                             opaque, opaque ? ClearTiles{} : ClearTiles(bitmap));
     if (!handle) {
         if (!bitmap.empty()) logLine(fmt::format("cannot make a texture: {}", SDL_GetError()));
         return texture;
@@ -184,9 +189,65 @@ void Display::draw(const Texture& texture, const Quad& quad) {
                         {std::clamp(texel.x / texture.size_.x, 0.f, 1.f),
                          std::clamp(texel.y / texture.size_.y, 0.f, 1.f)});
     };
-    const SDL_Vertex first = corner({0, 0}), opposite = corner({1, 1});
-    list_.add({texture.shared_from_this(), covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend)},
-              std::array{first, corner({1, 0}), opposite, first, opposite, corner({0, 1})});
+    const DrawList::Style style{texture.shared_from_this(),
+                                covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend)};
+    // On a small picture more triangles would cost more than the pixels that they spare.
+    const float pixels = std::abs(quad.transform.a * quad.transform.d - quad.transform.b * quad.transform.c) *
+                         quad.place.size.x * quad.place.size.y;
+    if (!texture.clear_.any() || pixels < smallestSplit) {
+        const SDL_Vertex first = corner({0, 0}), opposite = corner({1, 1});
+        return list_.add(style, std::array{first, corner({1, 0}), opposite, first, opposite, corner({0, 1})});
+    }
+
+    // The rasteriser's time goes by the pixels covered, so the clear tiles are left out. Where the picture
+    // lies upright a rectangle covers each stretch of tiles in a row; turned, each tile has its own, since
+    // the rasteriser could leave a gap or draw a pixel twice where the corner of one lies on the edge of
+    // another.
+    const bool upright = quad.transform.b == 0 && quad.transform.c == 0;
+    const ClearTiles& tiles = texture.clear_;
+    const Rect& region = quad.region;
+    const auto share = [](float at, float from, float length) {
+        return std::clamp((at - from) / length, 0.f, 1.f);
+    };
+    // Neighbouring rectangles meet on the very same vertices, so that no pixel is drawn twice or missed.
+    const auto across = [&](int column) {
+        const float at = static_cast<float>(column * ClearTiles::side);
+        return at <= region.left()    ? 0.f
+               : at >= region.right() ? 1.f
+                                      : share(at, region.left(), region.size.x);
+    };
+    const auto down = [&](int row) {
+        const float at = static_cast<float>(row * ClearTiles::side);
+        return at <= region.top()      ? 0.f
+               : at >= region.bottom() ? 1.f
+                                       : share(at, region.top(), region.size.y);
+    };
+    const auto tileAt = [](float at) { return static_cast<int>(std::floor(at / ClearTiles::side)); };
+    const int firstColumn = std::max(tileAt(region.left()), 0);
+    const int lastColumn =
+        std::min(tileAt(std::nextafter(region.right(), region.left())), tiles.columns() - 1);
+    const int firstRow = std::max(tileAt(region.top()), 0);
+    const int lastRow = std::min(tileAt(std::nextafter(region.bottom(), region.top())), tiles.rows() - 1);
+    std::vector<SDL_Vertex>& spans = vertices_;
+    spans.clear();
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn;) {
+            if (tiles.clear(column, row)) {
+                ++column;
+                continue;
+            }
+            const int from = column++;
+            while (upright && column <= lastColumn && !tiles.clear(column, row)) ++column;
+            const float left = from == firstColumn ? 0.f : across(from);
+            const float right = column > lastColumn ? 1.f : across(column);
+            const float top = row == firstRow ? 0.f : down(row);
+            const float bottom = row == lastRow ? 1.f : down(row + 1);
+            const SDL_Vertex first = corner({left, top}), opposite = corner({right, bottom});
+            spans.insert(spans.end(),
+                         {first, corner({right, top}), opposite, first, opposite, corner({left, bottom})});
+        }
+    }
+    list_.add(style, spans);
 }
 
 void Display::fill(std::span<const Vertex> triangles, const Transform& transform) {
@@ -208,21 +269,28 @@ bool Display::present(const std::function<void()>& paint) {
     if (!std::exchange(hasShown_, true)) SDL_ShowWindow(window_.get());
     list_.reset(outputSize());
     paint();
-    if (list_ == shown_) return false;
-    list_.render(renderer_.get());
+    if (list_ == shown_) {
+        layers_.idle();
+        return false;
+    }
+    // Without premultiplied blending a layer could not be laid over anything.
+    premultiplies_ ? layers_.render(renderer_.get(), list_, true) : list_.render(renderer_.get());
     SDL_RenderPresent(renderer_.get());
-    shown_ = list_;
+    // Swapped rather than copied, both lists keep their memory for the frames to come.
+    if (!shown_) shown_.emplace();
+    std::swap(list_, *shown_);
     return true;
 }
 
-Bitmap Display::capture(int width, int height, const std::function<void()>& paint) {
+Bitmap Display::capture(int width, int height, const std::function<void()>& paint, bool drawnAnew) {
     // Destroying the target, in whatever way this function is left, turns drawing back to the window.
     const Owned<SDL_Texture, SDL_DestroyTexture> target(
         SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
     list_.reset({width, height});
     paint();
-    list_.render(renderer_.get());
+    premultiplies_ && !drawnAnew ? layers_.render(renderer_.get(), list_, false)
+                                 : list_.render(renderer_.get());
     Bitmap bitmap(width, height);
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, pixelFormat, bitmap.pixels.data(), bitmap.pitch()) !=
         0)

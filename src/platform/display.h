@@ -5,8 +5,10 @@
 #include <span>
 
 #include "engine/graphics.h"
+#include "platform/bitmap.h"
 #include "platform/draw_list.h"
 #include "platform/sdl.h"
+#include "platform/still_layers.h"
 #include "platform/window.h"
 
 namespace kestan2::platform {
@@ -22,7 +24,8 @@ Vec2 shrunkWindowSize(Vec2 given, Vec2 usable);
 // A bitmap in the renderer's keeping. It may outlive its display, which then takes the pixels along.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque);
+    Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque,
+            ClearTiles clear = {});
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -44,6 +47,7 @@ private:
     SDL_Texture* handle_;
     Vec2 size_;
     bool opaque_;
+    ClearTiles clear_;
 };
 
 // An SDL window and its renderer. All measures here are pixels.
@@ -56,7 +60,7 @@ public:
     // In the units of pointer events, which on a dense screen are larger than pixels.
     Vec2 windowSize() const;
     bool minimised() const;
-    std::size_t textureBytes() const { return textureBytes_; }
+    std::size_t textureBytes() const { return textureBytes_ + layers_.bytes(); }
 
     std::shared_ptr<Texture> upload(const Bitmap& bitmap);
 
@@ -68,7 +72,8 @@ public:
     // Both have `paint` draw over black: for the window, which gives false when it shows just that already,
     // or for a bitmap, which is empty on failure.
     bool present(const std::function<void()>& paint);
-    Bitmap capture(int width, int height, const std::function<void()>& paint);
+    // Unless `drawnAnew`, it uses the layers that the window keeps, as the window would.
+    Bitmap capture(int width, int height, const std::function<void()>& paint, bool drawnAnew = false);
     // The window has lost its picture, or may have.
     void forgetShown() { shown_.reset(); }
     // Makes a window that is larger than its screen smaller, to sit in the middle of it.
@@ -90,6 +95,7 @@ private:
     bool hasShown_ = false;
     std::size_t textureBytes_ = 0;
     DrawList list_;
+    StillLayers layers_;
     std::optional<DrawList> shown_;
     std::vector<SDL_Vertex> vertices_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "platform/display.h"
@@ -62,26 +63,52 @@ bool covers(std::span<const SDL_Vertex> triangles, const SDL_Rect& box) {
            bottom >= corners[3].y - slack;
 }
 
-}  // namespace
-
-bool DrawList::Batch::takes(const Style& other, const SDL_Rect& otherClip) const {
-    return style.texture == other.texture && style.blend == other.blend && SDL_RectEquals(&clip, &otherClip);
+// FNV-1a, over everything that decides what the item draws.
+std::uint64_t keyOf(const DrawList::Style& style, const SDL_Rect& clip,
+                    std::span<const SDL_Vertex> triangles) {
+    std::uint64_t key = 14695981039346656037ull;
+    const auto mix = [&key](const void* data, std::size_t size) {
+        for (const auto* byte = static_cast<const unsigned char*>(data); size > 0; --size, ++byte) {
+            key = (key ^ *byte) * 1099511628211ull;
+        }
+    };
+    const void* texture = style.texture.get();
+    mix(&texture, sizeof texture);
+    mix(&style.blend, sizeof style.blend);
+    mix(&clip, sizeof clip);
+    mix(triangles.data(), triangles.size_bytes());
+    return key;
 }
 
-bool DrawList::Batch::operator==(const Batch& other) const {
-    return takes(other.style, other.clip) && vertexCount == other.vertexCount;
+// The pixels that the triangles may touch.
+SDL_Rect boundsOf(std::span<const SDL_Vertex> triangles) {
+    const auto [left, right] =
+        std::ranges::minmax(triangles, {}, [](const SDL_Vertex& v) { return v.position.x; });
+    const auto [top, bottom] =
+        std::ranges::minmax(triangles, {}, [](const SDL_Vertex& v) { return v.position.y; });
+    const auto low = [](float at) { return static_cast<int>(std::floor(std::max(at, -1e6f))); };
+    const auto high = [](float at) { return static_cast<int>(std::ceil(std::min(at, 1e6f))); };
+    const int x = low(left.position.x), y = low(top.position.y);
+    return {x, y, high(right.position.x) - x, high(bottom.position.y) - y};
+}
+
+}  // namespace
+
+bool DrawList::Item::operator==(const Item& other) const {
+    return key == other.key && style.texture == other.style.texture && style.blend == other.style.blend &&
+           SDL_RectEquals(&clip, &other.clip) && vertexCount == other.vertexCount;
 }
 
 void DrawList::reset(Vec2 size) {
     size_ = size;
     clip_ = {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
     reach_ = {};
-    batches_.clear();
+    items_.clear();
     vertices_.clear();
 }
 
 bool DrawList::hidesAll(const Style& style, std::span<const SDL_Vertex> triangles) const {
-    if (batches_.empty() || style.blend != SDL_BLENDMODE_NONE) return false;
+    if (items_.empty() || style.blend != SDL_BLENDMODE_NONE) return false;
     SDL_Rect hidden{};
     // The shape shows only within the clip, so it hides only what was drawn within it.
     SDL_UnionRect(&reach_, &clip_, &hidden);
@@ -92,40 +119,89 @@ void DrawList::add(const Style& style, std::span<const SDL_Vertex> triangles) {
     // To SDL an empty rectangle would mean no clipping at all.
     if (triangles.empty() || SDL_RectEmpty(&clip_)) return;
     if (hidesAll(style, triangles)) {
-        batches_.clear();
+        items_.clear();
         vertices_.clear();
         reach_ = {};
     }
     SDL_UnionRect(&reach_, &clip_, &reach_);
-    if (batches_.empty() || !batches_.back().takes(style, clip_)) batches_.push_back({style, clip_});
-    batches_.back().vertexCount += triangles.size();
+    Item item{style, clip_, vertices_.size(), triangles.size(), keyOf(style, clip_, triangles)};
+    const SDL_Rect bounds = boundsOf(triangles);
+    SDL_IntersectRect(&clip_, &bounds, &item.reach);
+    items_.push_back(std::move(item));
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
 void DrawList::render(SDL_Renderer* renderer) const {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    const SDL_Vertex* next = vertices_.data();
-    for (const auto& [style, clip, vertexCount] : batches_) {
-        SDL_Texture* texture = style.texture ? style.texture->handle() : nullptr;
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, style.blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, style.blend);
+    render(renderer, 0, items_.size());
+}
+
+void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift) const {
+    const bool moved = shift.x != 0 || shift.y != 0;
+    std::vector<SDL_Vertex> shifted;
+    // Neighbours in one style and clip go to the renderer together.
+    for (std::size_t begin = first; begin < last;) {
+        const Item& item = items_[begin];
+        std::size_t end = begin + 1, count = item.vertexCount;
+        for (; end < last && items_[end].style.texture == item.style.texture &&
+               items_[end].style.blend == item.style.blend && SDL_RectEquals(&items_[end].clip, &item.clip);
+             ++end) {
+            count += items_[end].vertexCount;
         }
+        SDL_Texture* texture = item.style.texture ? item.style.texture->handle() : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, item.style.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, item.style.blend);
+        }
+        const SDL_Rect clip{item.clip.x + shift.x, item.clip.y + shift.y, item.clip.w, item.clip.h};
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_RenderGeometry(renderer, texture, next, static_cast<int>(vertexCount), nullptr, 0);
-        next += vertexCount;
+        const SDL_Vertex* vertices = vertices_.data() + item.firstVertex;
+        if (moved) {
+            shifted.assign(vertices, vertices + count);
+            for (SDL_Vertex& vertex : shifted) {
+                vertex.position.x += static_cast<float>(shift.x);
+                vertex.position.y += static_cast<float>(shift.y);
+            }
+            vertices = shifted.data();
+        }
+        SDL_RenderGeometry(renderer, texture, vertices, static_cast<int>(count), nullptr, 0);
+        begin = end;
     }
 }
 
+bool DrawList::holds(std::size_t first, const DrawList& part) const {
+    if (first + part.items_.size() > items_.size()) return false;
+    for (std::size_t index = 0; index < part.items_.size(); ++index) {
+        const Item& mine = items_[first + index];
+        const Item& theirs = part.items_[index];
+        if (!(mine == theirs) ||
+            std::memcmp(&vertices_[mine.firstVertex], &part.vertices_[theirs.firstVertex],
+                        mine.vertexCount * sizeof(SDL_Vertex)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+DrawList DrawList::slice(std::size_t first, std::size_t last) const {
+    DrawList part;
+    part.size_ = size_;
+    for (std::size_t index = first; index < last; ++index) {
+        Item item = items_[index];
+        item.firstVertex = part.vertices_.size();
+        part.vertices_.insert(
+            part.vertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(items_[index].firstVertex),
+            vertices_.begin() + static_cast<std::ptrdiff_t>(items_[index].firstVertex + item.vertexCount));
+        SDL_UnionRect(&part.reach_, &item.reach, &part.reach_);
+        part.items_.push_back(std::move(item));
+    }
+    return part;
+}
+
 bool DrawList::operator==(const DrawList& other) const {
-    const auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a needless mismatch only costs a redraw.
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    };
-    return size_ == other.size_ && batches_ == other.batches_ &&
-           std::ranges::equal(vertices_, other.vertices_, same);
+    return size_ == other.size_ && items_.size() == other.items_.size() && holds(0, other);
 }
 
 }  // namespace kestan2::platform

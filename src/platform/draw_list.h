@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -20,6 +21,21 @@ public:
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     };
 
+    // What one call of `add` drew.
+    struct Item {
+        Style style;
+        SDL_Rect clip;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        // Equal items have equal keys.
+        std::uint64_t key = 0;
+        // The pixels that it may touch, within its clip.
+        SDL_Rect reach{};
+
+        // Whether the two draw alike, wherever their vertices lie in their lists.
+        bool operator==(const Item& other) const;
+    };
+
     // Starts anew, for an output of this size.
     void reset(Vec2 size);
     // Confines the triangles that follow.
@@ -30,27 +46,27 @@ public:
 
     // Draws them over black.
     void render(SDL_Renderer* renderer) const;
+    // Draws the items from `first` up to `last` where they are, but moved by `shift` pixels.
+    void render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift = {}) const;
+
+    Vec2 size() const { return size_; }
+    const std::vector<Item>& items() const { return items_; }
+    // Whether the items from `first` on, as many as there are in `part`, are those of `part`.
+    bool holds(std::size_t first, const DrawList& part) const;
+    // The items from `first` up to `last`, as a list of their own.
+    DrawList slice(std::size_t first, std::size_t last) const;
 
     bool operator==(const DrawList& other) const;
 
 private:
-    struct Batch {
-        Style style;
-        SDL_Rect clip;
-        std::size_t vertexCount = 0;
-
-        bool takes(const Style& other, const SDL_Rect& otherClip) const;
-        bool operator==(const Batch& other) const;
-    };
-
     // Whether the triangles, drawn without blending, hide everything drawn so far.
     bool hidesAll(const Style& style, std::span<const SDL_Vertex> triangles) const;
 
     Vec2 size_;
     SDL_Rect clip_{};
-    // What the batches may have drawn on.
+    // What the items may have drawn on.
     SDL_Rect reach_{};
-    std::vector<Batch> batches_;
+    std::vector<Item> items_;
     std::vector<SDL_Vertex> vertices_;
 };
 

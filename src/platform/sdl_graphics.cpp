@@ -14,10 +14,13 @@ unsigned decoderCount() {
 }
 
 // Left alone, the C library learns to keep blocks as large as pictures once they are freed, and the heap of
-// every thread that decodes grows to the most that it ever held.
+// every thread that decodes grows to the most that it ever held. Fixing that threshold fixes the one for
+// trimming the heap too, at a size that every frame's work passes: the heap would be handed back and taken
+// anew each frame, page by page. So the heap keeps that much spare.
 void giveBackLargeBlocks() {
-#ifdef M_MMAP_THRESHOLD
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
 }
 
@@ -98,14 +101,19 @@ bool SdlGraphics::present(const std::function<void()>& paint) {
     });
 }
 
-Bitmap SdlGraphics::capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint) {
-    return display().capture(static_cast<int>(pixels.x), static_cast<int>(pixels.y), [&] {
-        paintFrame({viewport, true}, paint);
-    });
+Bitmap SdlGraphics::capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint,
+                            bool drawnAnew) {
+    return display().capture(
+        static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+        [&] {
+            paintFrame({viewport, true}, paint);
+        },
+        drawnAnew);
 }
 
-bool SdlGraphics::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint) {
-    return saveBitmap(capture(outputSize(), Viewport::letterboxed(outputSize()), paint), png,
+bool SdlGraphics::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint,
+                            bool drawnAnew) {
+    return saveBitmap(capture(outputSize(), Viewport::letterboxed(outputSize()), paint, drawnAnew), png,
                       ImageFormat::png);
 }
 

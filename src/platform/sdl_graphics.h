@@ -27,7 +27,8 @@ public:
 
     Display& display();
     bool present(const std::function<void()>& paint);
-    bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint);
+    bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint,
+                   bool drawnAnew = false);
 
 private:
     struct Frame {
@@ -37,7 +38,8 @@ private:
 
     void prepareArrivals();
     void paintFrame(const Frame& frame, const std::function<void()>& paint);
-    Bitmap capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint);
+    Bitmap capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint,
+                   bool drawnAnew = false);
     Vec2 outputSize() const;
 
     WindowOptions options_;

@@ -74,8 +74,8 @@ bool Window::present(const std::function<void()>& paint) {
     return !minimised() && state_->graphics.present(paint);
 }
 
-bool Window::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint) {
-    return state_->graphics.saveFrame(png, paint);
+bool Window::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint, bool drawnAnew) {
+    return state_->graphics.saveFrame(png, paint, drawnAnew);
 }
 
 bool Window::waitForFrame(Millis longest) {

@@ -47,8 +47,9 @@ public:
     // Shows what `paint` draws through `graphics()`, over black. False when that took no drawing, as
     // the window shows it already or is minimised. A minimised window does not even call `paint`.
     bool present(const std::function<void()>& paint);
-    // Writes what `present` would show.
-    bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint);
+    // Writes what `present` would show, from the layers that it keeps or, when `drawnAnew`, from scratch.
+    bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint,
+                   bool drawnAnew = false);
 
 private:
     struct State;

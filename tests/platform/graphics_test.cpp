@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
 
 #include "platform/bitmap.h"
@@ -13,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::Bitmap;
+using platform::Pixel;
 
 MATCHER_P3(Shows, red, green, blue, "") {
     *result_listener << +arg.red << ", " << +arg.green << ", " << +arg.blue;
@@ -293,6 +296,110 @@ TEST_F(GraphicsTest, WindowsLiveSideBySideAndPicturesOutliveThem) {
     }
     survivor.reset();
     EXPECT_THAT(frame(paint).at(5, 5), Shows(255, 255, 255));
+}
+
+// The largest difference in any channel of any pixel.
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    int largest = 0;
+    for (std::size_t index = 0; index < std::min(a.pixels.size(), b.pixels.size()); ++index) {
+        const Pixel p = a.pixels[index], q = b.pixels[index];
+        largest = std::max(
+            {largest, std::abs(p.red - q.red), std::abs(p.green - q.green), std::abs(p.blue - q.blue)});
+    }
+    return largest;
+}
+
+TEST_F(GraphicsTest, KeptLayersDrawWhatADrawingAnewWould) {
+    const auto soft = pictureOf({.width = 300, .height = 200, .colorAt = [](int x, int y) {
+                                     return Color{200, 80, 40}.faded(static_cast<float>(x * y) / (300 * 200));
+                                 }});
+    write(scratch / "ring.png",
+          {.width = 400, .height = 400, .colorAt = [](int x, int y) {
+               const int r = (x - 200) * (x - 200) + (y - 200) * (y - 200);
+               return r > 150 * 150 && r < 190 * 190 ? Color{20, 200, 90, 160} : colors::clear;
+           }});
+    const auto ring = graphics().picture(scratch / "ring.png");
+    float moverAt = 0, ringAlpha = 255;
+    Vec2 softAt{100, 100};
+    bool ringUnder = false;
+    Blend ringBlend = Blend::normal;
+    std::optional<Rect> clip;
+    const auto paint = [&] {
+        flood({60, 60, 70});
+        if (ringUnder) draw(ring, {150, 40}, 1, colors::white.faded(ringAlpha / 255), ringBlend);
+        draw(soft, softAt, 1.5f);
+        draw(soft, {450, 250});
+        // What moves lies between what stands still.
+        draw(soft, {moverAt, 200}, 0.5f, {255, 255, 255, 180});
+        graphics().clip(clip);
+        if (!ringUnder) draw(ring, {150, 40}, 1, colors::white.faded(ringAlpha / 255), ringBlend);
+        draw(soft, {300, 150}, 1, {90, 90, 255, 200});
+        graphics().clip(std::nullopt);
+    };
+    const auto play = [&](int frames) {
+        for (int count = 0; count < frames; ++count) {
+            moverAt += 7;
+            window->present(paint);
+        }
+    };
+    const auto compare = [&](const char* name) {
+        const Bitmap kept = frame(paint);
+        EXPECT_TRUE(window->saveFrame(scratch / "anew.png", paint, true));
+        EXPECT_LE(largestDifference(kept, platform::loadBitmap(scratch / "anew.png")), 2) << name;
+    };
+
+    const std::size_t pictures = graphics().textureBytesInUse();
+    play(6);
+    EXPECT_GT(graphics().textureBytesInUse(), pictures) << "no layer is kept";
+    compare("kept");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"alpha", [&] { ringAlpha = 120; }},
+        {"place", [&] { softAt.x += 40; }},
+        {"blend", [&] { ringBlend = Blend::additive; }},
+        {"clip",
+         [&] {
+             clip = Rect{{0, 0}, {500, 300}};
+         }},
+        {"order", [&] { ringUnder = true; }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        play(1);
+        compare(name);
+        play(6);
+        compare(name);
+    }
+}
+
+// A frame's work frees blocks that the next one takes again. Were the heap handed back to the system each
+// time, every frame would take its pages anew.
+TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer has a heap of its own";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer has a heap of its own";
+#endif
+#endif
+    window->present([] {});
+    const auto frameOfWork = [] {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int count = 0; count < 400; ++count) {
+            blocks.push_back(std::make_unique<char[]>(8000));
+            std::fill_n(blocks.back().get(), 8000, static_cast<char>(count));
+        }
+    };
+    const auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    frameOfWork();
+    const long before = faults();
+    for (int frame = 0; frame < 50; ++frame) frameOfWork();
+    EXPECT_LT(faults() - before, 100);
 }
 
 }  // namespace

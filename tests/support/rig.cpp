@@ -195,8 +195,13 @@ std::vector<std::string> Rig::music() const {
     return stems;
 }
 
-bool Rig::saveFrame(const std::filesystem::path& png) {
-    return window_.saveFrame(png, [this] { app_->draw(); });
+bool Rig::saveFrame(const std::filesystem::path& png, bool drawnAnew) {
+    return window_.saveFrame(
+        png, [this] { app_->draw(); }, drawnAnew);
+}
+
+bool Rig::present() {
+    return window_.present([this] { app_->draw(); });
 }
 
 }  // namespace kestan2

@@ -88,8 +88,11 @@ public:
     std::vector<std::string> heard();
     // The file stems of the music that is playing.
     std::vector<std::string> music() const;
-    // Draws the screen through the real renderer into a PNG file.
-    bool saveFrame(const std::filesystem::path& png);
+    // Draws the screen through the real renderer into a PNG file, as the window would show it or, when
+    // `drawnAnew`, as a window that has shown nothing before.
+    bool saveFrame(const std::filesystem::path& png, bool drawnAnew = false);
+    // Shows the screen in the window, as the frame loop does. False when it shows that already.
+    bool present();
 
     RigOptions options;
     FakeCalendar calendar;

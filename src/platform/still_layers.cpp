@@ -1,0 +1,223 @@
+#include "platform/still_layers.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace kestan2::platform {
+namespace {
+
+// A layer that nothing has drawn for so many frames is let go.
+constexpr int framesKeptUnused = 30;
+// A run is made a layer only once it has stood still for so many frames, so that what changes every few
+// frames, such as a counter in automatic fire, does not cost a layer each time.
+constexpr int framesToSettle = 4;
+constexpr std::size_t mostLayers = 8;
+constexpr std::size_t mostSpare = 2;
+// After so many frames that were the same as the last, the layers that the picture on show does not use are
+// let go.
+constexpr int idleFramesToTidy = 60;
+// The least share of the output that a layer must spare the rasteriser, so that the few pixels that it saves
+// are not outweighed by the frame that makes it.
+constexpr int leastSavingShare = 16;
+
+long long area(const SDL_Rect& box) {
+    return static_cast<long long>(box.w) * box.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (SDL_RectEmpty(&a)) return b;
+    if (SDL_RectEmpty(&b)) return a;
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+}  // namespace
+
+bool StillLayers::blendsInLayer(const DrawList::Item& item) const {
+    // Over a layer's clear pixels, these leave colours premultiplied and the coverage in the alpha, which is
+    // what laying the layer over something else needs. Adding light would count as coverage.
+    const SDL_BlendMode blend = item.style.blend;
+    return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND || blend == over_;
+}
+
+// Runs of items that stood in the same order in the last frame, cut where a layer would cover much more than
+// its items do, and kept where the layer spares pixels.
+std::vector<StillLayers::Run> StillLayers::findRuns(const DrawList& list) const {
+    const auto& items = list.items();
+    std::unordered_map<std::uint64_t, std::size_t> lastAt;
+    for (std::size_t index = 0; index < lastKeys_.size(); ++index) lastAt.emplace(lastKeys_[index], index);
+    const auto placeBefore = [&](std::size_t index) -> std::optional<std::size_t> {
+        const auto found = lastAt.find(items[index].key);
+        if (found == lastAt.end()) return std::nullopt;
+        return found->second;
+    };
+
+    std::vector<Run> runs;
+    const long long worthIt = static_cast<long long>(list.size().x * list.size().y) / leastSavingShare;
+
+    std::size_t first = 0;
+    while (first < items.size()) {
+        std::optional<std::size_t> before = placeBefore(first);
+        if (!before || (first > 0 && !blendsInLayer(items[first]))) {
+            ++first;
+            continue;
+        }
+        SDL_Rect box = items[first].reach;
+        long long drawn = area(box);
+        std::size_t last = first + 1;
+        for (; last < items.size(); ++last) {
+            const auto next = placeBefore(last);
+            if (!next || *next != *before + 1 || (first > 0 && !blendsInLayer(items[last]))) break;
+            const SDL_Rect grown = unite(box, items[last].reach);
+            // Items far apart are better off in layers of their own.
+            if (area(grown) > area(box) + area(items[last].reach)) break;
+            box = grown;
+            drawn += area(items[last].reach);
+            before = next;
+        }
+        if (last - first >= 2 && drawn - area(box) >= worthIt) {
+            std::uint64_t key = first == 0 ? 1 : 2;
+            for (std::size_t index = first; index < last; ++index)
+                key = key * 1099511628211ull ^ items[index].key;
+            runs.push_back({first, last, key});
+        }
+        first = last;
+    }
+    return runs;
+}
+
+std::vector<StillLayers::Run> StillLayers::findKept(const DrawList& list) const {
+    std::vector<Run> runs;
+    for (std::size_t first = 0; first < list.items().size();) {
+        const auto kept = std::ranges::find_if(layers_, [&](const auto& layer) {
+            return layer->overBlack == (first == 0) && list.holds(first, layer->items);
+        });
+        if (kept == layers_.end()) {
+            ++first;
+            continue;
+        }
+        const std::size_t last = first + (*kept)->items.items().size();
+        runs.push_back({first, last, 0, kept->get()});
+        first = last;
+    }
+    return runs;
+}
+
+StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& list, const Run& run) {
+    if (layers_.size() == mostLayers) {
+        // The layers that this frame shows stay.
+        const auto oldest =
+            std::ranges::max_element(layers_, {}, [](const auto& kept) { return kept->unusedFor; });
+        if ((*oldest)->unusedFor == 0) return nullptr;
+        spare_.push_back(std::move((*oldest)->texture));
+        layers_.erase(oldest);
+    }
+    auto layer = std::make_unique<Layer>();
+    layer->items = list.slice(run.first, run.last);
+    for (const auto& item : layer->items.items()) layer->box = unite(layer->box, item.reach);
+    layer->overBlack = run.first == 0;
+    const SDL_Rect& box = layer->box;
+    layer->texture = target(renderer, box);
+    SDL_Texture* const drawnOn = SDL_GetRenderTarget(renderer);
+    if (!layer->texture || SDL_SetRenderTarget(renderer, layer->texture.get()) != 0) return nullptr;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    layer->items.render(renderer, 0, layer->items.items().size(), {-box.x, -box.y});
+    SDL_SetRenderTarget(renderer, drawnOn);
+    // It is laid on whole pixels, at its own size.
+    SDL_SetTextureScaleMode(layer->texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(layer->texture.get(), layer->overBlack ? SDL_BLENDMODE_NONE : over_);
+    layers_.push_back(std::move(layer));
+    return layers_.back().get();
+}
+
+// Taking a texture anew costs the driver fresh pages.
+Owned<SDL_Texture, SDL_DestroyTexture> StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
+    const auto fits = std::ranges::find_if(spare_, [&](const auto& texture) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+        return width == box.w && height == box.h;
+    });
+    if (fits == spare_.end()) {
+        return Owned<SDL_Texture, SDL_DestroyTexture>(
+            SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+    }
+    auto texture = std::move(*fits);
+    spare_.erase(fits);
+    return texture;
+}
+
+void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool learns) {
+    std::vector<Run> runs = findKept(list);
+    if (learns) {
+        for (const auto& layer : layers_) ++layer->unusedFor;
+        for (const Run& run : runs) run.layer->unusedFor = 0;
+    }
+    std::unordered_map<std::uint64_t, int> ages;
+    for (Run& run : learns ? findRuns(list) : std::vector<Run>{}) {
+        const auto age = runAges_.find(run.key);
+        const int frames = ages[run.key] = age == runAges_.end() ? 1 : age->second + 1;
+        // A layer that a longer run holds whole gives way to the longer one.
+        const auto within = [&](const Run& kept) { return run.first <= kept.first && kept.last <= run.last; };
+        const bool overlaps = std::ranges::any_of(runs, [&](const Run& kept) {
+            return kept.first < run.last && run.first < kept.last && !within(kept);
+        });
+        const bool holdsMore = std::ranges::none_of(
+            runs, [&](const Run& kept) { return kept.first == run.first && kept.last == run.last; });
+        if (overlaps || !holdsMore || frames < framesToSettle) continue;
+        run.layer = make(renderer, list, run);
+        if (!run.layer) continue;
+        std::erase_if(runs, within);
+        runs.insert(std::ranges::upper_bound(runs, run.first, {}, &Run::first), run);
+    }
+
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    std::size_t next = 0;
+    for (const Run& run : runs) {
+        if (!run.layer) continue;
+        list.render(renderer, next, run.first);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, run.layer->texture.get(), nullptr, &run.layer->box);
+        next = run.last;
+    }
+    list.render(renderer, next, list.items().size());
+    if (!learns) return;
+
+    forgetUnused(framesKeptUnused);
+    runAges_ = std::move(ages);
+    lastKeys_.clear();
+    std::ranges::transform(list.items(), std::back_inserter(lastKeys_), &DrawList::Item::key);
+    idleFrames_ = 0;
+}
+
+void StillLayers::idle() {
+    if (++idleFrames_ != idleFramesToTidy) return;
+    forgetUnused(0);
+    spare_.clear();
+}
+
+void StillLayers::forgetUnused(int frames) {
+    for (auto& layer : layers_) {
+        if (layer->unusedFor <= frames) continue;
+        if (spare_.size() < mostSpare) spare_.push_back(std::move(layer->texture));
+        layer.reset();
+    }
+    std::erase(layers_, nullptr);
+}
+
+std::size_t StillLayers::bytes() const {
+    std::size_t bytes = 0;
+    const auto add = [&bytes](SDL_Texture* texture) {
+        int width = 0, height = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    };
+    for (const auto& layer : layers_) add(layer->texture.get());
+    for (const auto& texture : spare_) add(texture.get());
+    return bytes;
+}
+
+}  // namespace kestan2::platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/owned.h"
+
+namespace kestan2::platform {
+
+// Keeps the runs of a frame's draw list that are the same as in the frame before as textures of their own, so
+// that each is drawn once and, for as long as it stays the same, every frame draws only the texture and what
+// has moved. A run is kept only where that spares the rasteriser pixels.
+class StillLayers {
+public:
+    // `over` blends a premultiplied texture over what lies below.
+    explicit StillLayers(SDL_BlendMode over) : over_(over) {}
+
+    // Draws the list over black, as `DrawList::render` does, into whatever the renderer draws on; the
+    // layers are made and kept only when `learns`.
+    void render(SDL_Renderer* renderer, const DrawList& list, bool learns);
+    // A frame went by that was the same as the last.
+    void idle();
+    // What the textures of the layers take.
+    std::size_t bytes() const;
+
+private:
+    struct Layer {
+        // What it shows, which holds its textures too, so that none of them can make way for another at the
+        // same address.
+        DrawList items;
+        // Where it lies on the output.
+        SDL_Rect box{};
+        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        bool overBlack = false;
+        int unusedFor = 0;
+    };
+
+    struct Run {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        // The same for the same items over black or over anything.
+        std::uint64_t key = 0;
+        Layer* layer = nullptr;
+    };
+
+    std::vector<Run> findRuns(const DrawList& list) const;
+    // Whether an item can be drawn into a layer that is later laid over something else.
+    bool blendsInLayer(const DrawList::Item& item) const;
+    // Where the list draws what a layer holds.
+    std::vector<Run> findKept(const DrawList& list) const;
+    Layer* make(SDL_Renderer* renderer, const DrawList& list, const Run& run);
+    void forgetUnused(int frames);
+    Owned<SDL_Texture, SDL_DestroyTexture> target(SDL_Renderer* renderer, const SDL_Rect& box);
+
+    SDL_BlendMode over_;
+    std::vector<std::unique_ptr<Layer>> layers_;
+    // The keys of the items of the last frame drawn.
+    std::vector<std::uint64_t> lastKeys_;
+    // For how many frames in a row each run of the last frame had been found.
+    std::unordered_map<std::uint64_t, int> runAges_;
+    // The textures of layers let go, for the next layers of their size.
+    std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> spare_;
+    int idleFrames_ = 0;
+};
+
+}  // namespace kestan2::platform
