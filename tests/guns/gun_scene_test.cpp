@@ -256,6 +256,31 @@ TEST(Stock, IsSavedAndSentOnLeavingAndAnUnlimitedOneStaysSo) {
                 ElementsAre(testing::EndsWith("item_id=m1911_grip01&category=grip")));
 }
 
+// A stock that cannot be kept is told of over whatever comes next, which shows the count as it was.
+TEST(Stock, ThatCannotBeSavedOnLeavingIsToldOfOverWhatFollows) {
+    for (const auto& [language, words] : {std::pair{Language::en, "The rounds left could not be saved."},
+                                          {Language::ja, "残弾数を保存できませんでした"}}) {
+        for (const char* way : {"menu_return", "menu_shop", "srange", "menu_ammo"}) {
+            SCOPED_TRACE(way);
+            Rig rig({.language = language});
+            rig.db().setAmmo("919parabellum", 30);
+            Shooter shooter(rig, "g17");
+            shooter.rack();
+            shooter.fire();
+            rig.refuseWrites("UPDATE ON ammo");
+            rig.tap(way);
+            rig.run(3s);
+            EXPECT_NE(rig.game().page == Page::gunmain, std::string_view(way) != "menu_ammo");
+            EXPECT_TRUE(rig.sees(words));
+            rig.tap("btn_close");
+            rig.run(500ms);
+            EXPECT_FALSE(rig.sees(words));
+            EXPECT_EQ(rig.db().getStockAmmo("919parabellum"), 30);
+            EXPECT_THAT(rig.network.urls("/ammo/"), testing::IsEmpty());
+        }
+    }
+}
+
 TEST(Visit, LeftAtAnyMomentLeavesNothingBehindForTheNext) {
     Rig rig;
     for (const Millis moment : {0ms, 30ms, 400ms, 1500ms}) {
