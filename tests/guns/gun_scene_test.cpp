@@ -445,6 +445,31 @@ TEST(Rails, AMovedSightStaysWithinItsBoundsAndIsStoredOnlyWhenConfirmed) {
     EXPECT_EQ(shooter.part("module_upper_b").color(), colors::white);
 }
 
+TEST(Rails, APlaceThatCannotBeStoredIsToldOfAndTheNextVisitShowsTheOldOne) {
+    for (const auto& [language, words] :
+         {std::pair{Language::en, "The places of the rail parts could not be saved."},
+          {Language::ja, "レールパーツの位置を保存できませんでした"}}) {
+        Rig rig({.language = language});
+        fitItem(rig.db(), "m4a1_module_upper_b03");
+        Vec2 home;
+        {
+            Shooter shooter(rig, "m4a1");
+            home = shooter.part("module_upper_b").position();
+            rig.tap("move_off");
+            rig.run(500ms);
+            shooter.drag("module_upper_b", {-60, 10});
+            ASSERT_NE(shooter.part("module_upper_b").position(), home);
+            rig.refuseWrites("UPDATE ON custom");
+            rig.tap("move_on");
+            rig.run(500ms);
+            EXPECT_EQ(std::ranges::count(rig.texts(), std::string(words)), 1);
+        }
+        rig.restart();
+        const Shooter shooter(rig, "m4a1");
+        EXPECT_EQ(shooter.part("module_upper_b").position(), home);
+    }
+}
+
 // The pictures of the rounds behind the magazine's walls that are shown, each for two rounds.
 std::string seenRounds(const Shooter& shooter) {
     std::string seen;
