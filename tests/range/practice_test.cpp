@@ -213,8 +213,11 @@ TEST(Practice, HitBonusesThatCannotBeStoredAreToldOfOnceWhenTimeIsUp) {
         ASSERT_GT(std::stoi(rig.shown("scoreNum.sp").text()), 0) << "A red target always pays a bonus.";
         EXPECT_FALSE(rig.sees(words));
         EXPECT_FALSE(rig.sees("Shot!! Get"));
-        awaitBoard(rig);
+        ASSERT_TRUE(rig.runUntil([&] { return rig.sees(words); }, 20s));
+        // Past the board, and any bonus still on its way.
+        rig.run(8s);
         snapshot(rig, "hit_bonus_not_stored_" + languageCode(language));
+        EXPECT_TRUE(rig.sees("YOUR SCORE"));
         EXPECT_EQ(std::ranges::count(rig.texts(), std::string(words)), 1);
         EXPECT_EQ(playPoints(rig), points);
     }
