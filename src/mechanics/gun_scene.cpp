@@ -91,7 +91,12 @@ void GunScene::sweepScan() {
 
 void GunScene::saveOnExit() {
     const GunRecord& record = state_._gun_info;
-    if (saveStocks(game_.db, state_)) game_.server.setAmmoRequest(record.ItemId, state_.StockAmmo);
+    if (saveStocks(game_.db, state_)) {
+        game_.server.setAmmoRequest(record.ItemId, state_.StockAmmo);
+    } else if (game_.utils.isMoveScene()) {
+        // Without a move the app is ending, and there is no one to tell.
+        tellStockNotStored(game_);
+    }
     game_.server.setCustomRequest(record.GunId);
 }
 

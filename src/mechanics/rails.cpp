@@ -62,11 +62,11 @@ private:
     void pollCustomMove() {
         const bool wasMovable = std::exchange(gun_.modulesMovable, gun_.overlay.isCustomMove());
         if (!wasMovable || gun_.modulesMovable) return;
+        std::map<std::string, Vec2> places;
         for (const Module& module : modules_) {
-            if (gun_.isFitted({module.definition.slot})) {
-                gun_.overlay.setModulePlace(module.definition.slot, module.place);
-            }
+            if (gun_.isFitted({module.definition.slot})) places.emplace(module.definition.slot, module.place);
         }
+        gun_.overlay.setModulePlaces(places);
     }
 
     // The module goes by the finger's steps, so it leaves a bound as soon as the finger turns back.

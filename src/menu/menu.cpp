@@ -21,8 +21,9 @@ using Handlers = std::map<std::string, Action>;
 
 Handlers makeHandlers(Game& game, SceneParams returnTo, const GunState* gun, const ShareSubject& subject) {
     const auto openAmmo = [&game, gun] {
-        if (gun) saveStocks(game.db, *gun);
+        const bool isStored = !gun || saveStocks(game.db, *gun);
         createAmmo(game);
+        if (!isStored) tellStockNotStored(game);
     };
     // The way back from the lottery to a gun or its shop needs the gun.
     const auto openGacha = [&game, gunId = returnTo.gun_id] {

@@ -44,12 +44,20 @@ bool Fitting::applyEquippedParts(const PartChoice& choice) {
     return refit(choice.rows(gun_));
 }
 
-void Fitting::setModulePlace(const std::string& slot, Vec2 place) {
-    const auto fitted = list_.find(slot);
-    if (fitted == list_.end()) return;
-    fitted->second.cx = place.x;
-    fitted->second.cy = place.y;
-    db_.updateCustomPosition(gun_.GunId, slot, place.x, place.y);
+bool Fitting::setModulePlaces(const std::map<std::string, Vec2>& places) {
+    const bool stored = db_.transaction([&] {
+        for (const auto& [slot, place] : places) {
+            if (list_.contains(slot)) db_.updateCustomPosition(gun_.GunId, slot, place.x, place.y);
+        }
+    });
+    if (!stored) return false;
+    for (const auto& [slot, place] : places) {
+        const auto fitted = list_.find(slot);
+        if (fitted == list_.end()) continue;
+        fitted->second.cx = place.x;
+        fitted->second.cy = place.y;
+    }
+    return true;
 }
 
 bool Fitting::saveMemory(int slot) {

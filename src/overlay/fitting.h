@@ -47,7 +47,8 @@ public:
     bool takeRebuildRequest() { return std::exchange(is_create_gun, false); }
 
     [[nodiscard]] bool applyEquippedParts(const PartChoice& choice);
-    void setModulePlace(const std::string& slot, Vec2 place);
+    // The places that rail modules have been dragged to, by slot: all are kept, or none.
+    [[nodiscard]] bool setModulePlaces(const std::map<std::string, Vec2>& places);
 
     // A memory slot keeps no places of modules. Both are false when the store has refused the change.
     [[nodiscard]] bool saveMemory(int slot);

@@ -14,6 +14,7 @@
 #include "overlay/spec_panel.h"
 #include "overlay/tutorial.h"
 #include "overlay/zoom_bar.h"
+#include "ui/dialog.h"
 
 namespace kestan2 {
 
@@ -96,8 +97,12 @@ bool InfoGun::takeRebuildRequest() {
     return parts_->fitting.takeRebuildRequest();
 }
 
-void InfoGun::setModulePlace(const std::string& slot, Vec2 place) {
-    parts_->fitting.setModulePlace(slot, place);
+void InfoGun::setModulePlaces(const std::map<std::string, Vec2>& places) {
+    if (!parts_->fitting.setModulePlaces(places)) {
+        showNotStored(
+            parts_->game, parts_->screen.view,
+            {"The places of the rail parts could not be saved.", "レールパーツの位置を保存できませんでした"});
+    }
 }
 
 void InfoGun::guideTo(std::optional<HelpTarget> target) {

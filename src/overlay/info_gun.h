@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,9 @@ public:
     const CustomList& default_customList() const;
     // True once for each apply or memory load.
     bool takeRebuildRequest();
-    // Keeps the place that the module in `slot` has been dragged to.
-    void setModulePlace(const std::string& slot, Vec2 place);
+    // Keeps the places that rail modules have been dragged to, by slot, or tells the player that they could
+    // not be kept.
+    void setModulePlaces(const std::map<std::string, Vec2>& places);
 
     // Sends the help guide to `target`, or off the screen without one, unless it is there or under way.
     void guideTo(std::optional<HelpTarget> target);

@@ -5,6 +5,7 @@
 #include "range/offline_round.h"
 #include "range/start_window.h"
 #include "ui/game.h"
+#include "ui/gun_state.h"
 
 namespace kestan2 {
 namespace range {
@@ -38,8 +39,11 @@ public:
 
         if (!visit_.gun.fedFromOutside()) {
             const int stockNum = round_.weapon.ammunition().stockNum;
-            game_.db.setAmmo(visit_.gun.ItemId, stockNum);
-            game_.server.setAmmoRequest(visit_.gun.ItemId, stockNum);
+            if (game_.db.transaction([&] { game_.db.setAmmo(visit_.gun.ItemId, stockNum); })) {
+                game_.server.setAmmoRequest(visit_.gun.ItemId, stockNum);
+            } else if (game_.utils.isMoveScene()) {
+                tellStockNotStored(game_);
+            }
         }
         game_.server.setIssueRequest(game_.db.getIssue());
         game_.sound.releaseEventSound();

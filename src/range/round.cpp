@@ -1,7 +1,9 @@
 #include "range/round.h"
 
 #include "range/controls.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
+#include "ui/pp_event.h"
 
 namespace kestan2::range {
 
@@ -43,8 +45,25 @@ void Round::onTargetHit(const TargetHit& hit, std::optional<Side> scorer) {
     if (scorer != Side::myself || isOver_) return;
     if (const auto bonus = hitBonus(*kind, hit.part, visit_.game.random)) {
         tally.bonusPoint += bonus->points;
-        visit_.scope.after(300ms, visit_.owe(*bonus));
+        visit_.scope.after(300ms, visit_.owe([this, award = *bonus] { payBonus(award); }));
     }
+}
+
+void Round::endRound() {
+    isOver_ = true;
+    tellOfLostBonuses();
+}
+
+void Round::payBonus(const Award& award) {
+    if (!pointGetEvent(visit_.game, award.text, award.points)) isBonusLost_ = true;
+    if (isOver_) tellOfLostBonuses();
+}
+
+void Round::tellOfLostBonuses() {
+    if (!isBonusLost_ || std::exchange(isLossTold_, true)) return;
+    showNotStored(
+        visit_.game, visit_.layers.group_toast,
+        {"The play points for hits could not be saved.", "ヒットボーナスのPPを保存できませんでした"});
 }
 
 void Round::playAmbient() const {

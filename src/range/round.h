@@ -14,7 +14,7 @@ public:
 
     void startRound();
     // Time is up. Hits still show and count, but bring no more play points.
-    void endRound() { isOver_ = true; }
+    void endRound();
     // It goes on counting after time-up, since shooting does until a board covers the screen.
     const Tally& tally() const { return tally_; }
 
@@ -29,11 +29,17 @@ public:
     Hud hud;
 
 private:
+    void payBonus(const Award& award);
+    // Once a round, and only when it is over, so that the telling does not stop the shooting.
+    void tellOfLostBonuses();
     void playAmbient() const;
 
     Visit& visit_;
     Tally tally_, opponentTally_;
     bool isOver_ = false;
+    // A hit bonus could not be stored, and whether the player has been told so.
+    bool isBonusLost_ = false;
+    bool isLossTold_ = false;
 };
 
 }  // namespace kestan2::range

@@ -4,7 +4,6 @@
 
 #include "ui/button.h"
 #include "ui/game.h"
-#include "ui/pp_event.h"
 
 namespace kestan2::range {
 
@@ -27,10 +26,6 @@ Action Visit::owe(Action reward) {
     return [this, index = owed_.size() - 1] {
         if (const Action due = std::exchange(owed_[index], nullptr)) due();
     };
-}
-
-Action Visit::owe(const Award& award) {
-    return owe([this, award] { pointGetEvent(game, award.text, award.points); });
 }
 
 void Visit::settle() {

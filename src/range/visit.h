@@ -36,7 +36,6 @@ public:
     // Rewards are shown some time after they are earned. This gives the step that hands one over; if the
     // visit ends before that has run, `settle` runs it. Either way it runs once.
     Action owe(Action reward);
-    Action owe(const Award& award);
     void settle();
 
     void gotoGunDetail() const;

@@ -4,6 +4,7 @@
 
 #include "engine/text.h"
 #include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/game.h"
 #include "ui/modal.h"
 
@@ -102,7 +103,11 @@ void ScreenNameScene::confirm() {
             {.lines = {{game_.text(rule), 16}}, .shownFor = 4000ms, .frame = "shared/images/toast_mini.png"});
         return;
     }
-    game_.db.setProfile(nickname, "", "");
+    // The player stays, to try again or to skip.
+    if (!game_.db.transaction([&] { game_.db.setProfile(nickname, "", ""); })) {
+        return showNotStored(game_, view_,
+                             {"The nickname could not be saved.", "ニックネームを保存できませんでした"});
+    }
     gotoRange();
 }
 

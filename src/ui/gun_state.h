@@ -54,9 +54,13 @@ struct GunState {
 };
 
 class Db;
+struct Game;
 
 // Writes the stocks of rounds and grenades in one transaction, and tells whether it committed.
 bool saveStocks(Db& db, const GunState& gun);
+// Tells the player, over whatever is shown next, that the rounds fired could not be kept: what follows shows
+// the stock as it was.
+void tellStockNotStored(Game& game);
 
 // The parts fitted to a gun, by slot. A part drawn in pieces has an entry for each piece.
 using CustomList = std::map<std::string, EquippedPart>;

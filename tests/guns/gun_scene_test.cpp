@@ -312,6 +312,31 @@ TEST(Stock, IsSavedAndSentOnLeavingAndAnUnlimitedOneStaysSo) {
                 ElementsAre(testing::EndsWith("item_id=m1911_grip01&category=grip")));
 }
 
+// A stock that cannot be kept is told of over whatever comes next, which shows the count as it was.
+TEST(Stock, ThatCannotBeSavedOnLeavingIsToldOfOverWhatFollows) {
+    for (const auto& [language, words] : {std::pair{Language::en, "The rounds left could not be saved."},
+                                          {Language::ja, "残弾数を保存できませんでした"}}) {
+        for (const char* way : {"menu_return", "menu_shop", "srange", "menu_ammo"}) {
+            SCOPED_TRACE(way);
+            Rig rig({.language = language});
+            rig.db().setAmmo("919parabellum", 30);
+            Shooter shooter(rig, "g17");
+            shooter.rack();
+            shooter.fire();
+            rig.refuseWrites("UPDATE ON ammo");
+            rig.tap(way);
+            rig.run(3s);
+            EXPECT_NE(rig.game().page == Page::gunmain, std::string_view(way) != "menu_ammo");
+            EXPECT_TRUE(rig.sees(words));
+            rig.tap("btn_close");
+            rig.run(500ms);
+            EXPECT_FALSE(rig.sees(words));
+            EXPECT_EQ(rig.db().getStockAmmo("919parabellum"), 30);
+            EXPECT_THAT(rig.network.urls("/ammo/"), testing::IsEmpty());
+        }
+    }
+}
+
 TEST(Visit, LeftAtAnyMomentLeavesNothingBehindForTheNext) {
     Rig rig;
     for (const Millis moment : {0ms, 30ms, 400ms, 1500ms}) {
@@ -474,6 +499,31 @@ TEST(Rails, AMovedSightStaysWithinItsBoundsAndIsStoredOnlyWhenConfirmed) {
     const Shooter shooter(rig, "m4a1");
     EXPECT_EQ(shooter.part("module_upper_b").position(), Vec2(390 - 508, 0));
     EXPECT_EQ(shooter.part("module_upper_b").color(), colors::white);
+}
+
+TEST(Rails, APlaceThatCannotBeStoredIsToldOfAndTheNextVisitShowsTheOldOne) {
+    for (const auto& [language, words] :
+         {std::pair{Language::en, "The places of the rail parts could not be saved."},
+          {Language::ja, "レールパーツの位置を保存できませんでした"}}) {
+        Rig rig({.language = language});
+        fitItem(rig.db(), "m4a1_module_upper_b03");
+        Vec2 home;
+        {
+            Shooter shooter(rig, "m4a1");
+            home = shooter.part("module_upper_b").position();
+            rig.tap("move_off");
+            rig.run(500ms);
+            shooter.drag("module_upper_b", {-60, 10});
+            ASSERT_NE(shooter.part("module_upper_b").position(), home);
+            rig.refuseWrites("UPDATE ON custom");
+            rig.tap("move_on");
+            rig.run(500ms);
+            EXPECT_EQ(std::ranges::count(rig.texts(), std::string(words)), 1);
+        }
+        rig.restart();
+        const Shooter shooter(rig, "m4a1");
+        EXPECT_EQ(shooter.part("module_upper_b").position(), home);
+    }
 }
 
 // The pictures of the rounds behind the magazine's walls that are shown, each for two rounds.

@@ -73,7 +73,7 @@ TEST_F(Customising, AFittedPartShowsOnTheRealGunAndInItsThumbnail) {
 TEST_F(Customising, ClosingKeepsTheGunAsItWasAndApplyingResetsModulePlaces) {
     tapAll({"menu_customize", "g17_slide01", "custom_update"});
     waitOutRescan();
-    overlay().setModulePlace("slide", {310, 120});
+    overlay().setModulePlaces({{"slide", {310, 120}}});
     tapAll({"menu_customize", "g17_slide02", "custom_close"});
     visit("g17");
     EXPECT_EQ(overlay().default_customList().at("slide"), (EquippedPart{"g17_slide01", 310, 120}));

@@ -95,19 +95,20 @@ TEST_F(DesktopTest, ADirectoryIsHeldByOneLockAtATimeAndNothingIsWrittenInIt) {
 }
 
 TEST_F(DesktopTest, ALockHeldByAnotherProgramIsToldFromOneHeldByAnotherCopy) {
+    // The pipe closes as the program is replaced, and not before: until then the holder still has this name.
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
     const pid_t other = fork();
     if (other == 0) {
         // It takes the lock, and hands it on to a program of another name.
         const int folder = open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
-        if (folder < 0 || flock(folder, LOCK_EX) != 0 || write(ready[1], "y", 1) != 1) _exit(1);
-        execl("/bin/sleep", "sleep", "60", nullptr);
+        if (folder >= 0 && flock(folder, LOCK_EX) == 0) execl("/bin/sleep", "sleep", "60", nullptr);
+        [[maybe_unused]] const auto told = write(ready[1], "n", 1);
         _exit(1);
     }
     char answer = 0;
     close(ready[1]);
-    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(read(ready[0], &answer, 1), 0) << "The lock was not taken, or the program not replaced";
     close(ready[0]);
     try {
         CopyLock second(scratch.path());

@@ -198,6 +198,47 @@ TEST(Practice, ARoundWhoseGainsCannotBeStoredShowsNeitherAndSaysSo) {
     }
 }
 
+// Hit bonuses that cannot be kept pay nothing and show no popup. The player hears of them once, and not
+// before time is up, so that the telling does not stop the shooting.
+TEST(Practice, HitBonusesThatCannotBeStoredAreToldOfOnceWhenTimeIsUp) {
+    for (const auto& [language, words] :
+         {std::pair{Language::en, "The play points for hits could not be saved."},
+          {Language::ja, "ヒットボーナスのPPを保存できませんでした"}}) {
+        Rig rig({.language = language});
+        Marksman player(rig, "m1911");
+        player.startPractice();
+        const int points = playPoints(rig);
+        rig.refuseWrites("UPDATE ON play_point");
+        player.playRound(5);
+        ASSERT_GT(std::stoi(rig.shown("scoreNum.sp").text()), 0) << "A red target always pays a bonus.";
+        EXPECT_FALSE(rig.sees(words));
+        EXPECT_FALSE(rig.sees("Shot!! Get"));
+        ASSERT_TRUE(rig.runUntil([&] { return rig.sees(words); }, 20s));
+        // Past the board, and any bonus still on its way.
+        rig.run(8s);
+        snapshot(rig, "hit_bonus_not_stored_" + languageCode(language));
+        EXPECT_TRUE(rig.sees("YOUR SCORE"));
+        EXPECT_EQ(std::ranges::count(rig.texts(), std::string(words)), 1);
+        EXPECT_EQ(playPoints(rig), points);
+    }
+}
+
+// The rounds fired on the range that cannot be kept are told of over the gun screen, which shows them as
+// they were.
+TEST(Practice, AStockThatCannotBeSavedOnLeavingIsToldOfOverTheGun) {
+    Rig rig;
+    rig.db().setAmmo("45acp", 20);
+    Marksman player(rig, "m1911");
+    player.startPractice();
+    player.fire();
+    rig.refuseWrites("UPDATE ON ammo");
+    returnToGun(rig, "menu_return");
+    rig.run(1s);
+    EXPECT_TRUE(rig.sees("The rounds left could not be saved."));
+    EXPECT_EQ(rig.db().getStockAmmo("45acp"), 20);
+    EXPECT_THAT(rig.network.urls("/ammo/"), testing::IsEmpty());
+}
+
 TEST(Practice, OnePullFiresOneRoundABurstOrAtMostAMagazine) {
     const struct {
         const char* gunId;

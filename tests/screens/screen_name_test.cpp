@@ -52,6 +52,25 @@ TEST(ScreenName, TheKeyboardPressesTheKeysOnTheScreen) {
     EXPECT_EQ(rig.db().getProfile().value().nickname, "ABD_1");
 }
 
+// A nickname that cannot be kept is said to be so, and the player may still skip to the range.
+TEST(ScreenName, ANameThatCannotBeStoredIsToldOfAndTheScreenStays) {
+    for (const auto& [language, words] : {std::pair{Language::en, "The nickname could not be saved."},
+                                          {Language::ja, "ニックネームを保存できませんでした"}}) {
+        Rig rig({.language = language});
+        rig.open(Page::screen_name, {.gun_id = "g17"});
+        rig.refuseWrites("INSERT ON profile");
+        type(rig, "ABC");
+        rig.tap("btn_ok");
+        rig.run(1s);
+        EXPECT_TRUE(rig.sees(words));
+        EXPECT_EQ(rig.game().page, Page::screen_name);
+        rig.tap("btn_close");
+        rig.tap("btn_skip");
+        EXPECT_FALSE(mayPlayOnline(rig));
+        EXPECT_FALSE(rig.db().getProfile());
+    }
+}
+
 TEST(ScreenName, SkippingStoresNothing) {
     Rig rig({.language = Language::ja});
     rig.open(Page::screen_name, {.gun_id = "g17"});
