@@ -146,24 +146,19 @@ void bullpup(const fs::path& dataDir) {
     ShotTimer shots;
     Player player(dataDir, shots);
     player.takeUp(gunId);
+    player.drag(player.spotOn("slide"), rearward(gunId, 200), 50);
+    player.hurry(1s);
     const auto& scene = dynamic_cast<const mechanics::GunScene&>(*player.game().scenes.current());
-    // A pull of the handle that the game takes for a slip chambers nothing, so it is tried again.
-    for (int pull = 0; pull < 3 && !scene.state().readyToFire(); ++pull) {
-        player.drag(player.spotOn("slide"), rearward(gunId, 200), 50);
-        player.hurry(1s);
-    }
     if (!scene.state().readyToFire()) throw std::runtime_error("the P90 chambers no round");
-    // Now and then it stops after a round with the trigger held; it is pulled again then, as a player would.
+    // READY goes out as the trigger sends the bolt home for the first shot, so the trigger is held for as
+    // long as there are rounds to fire.
     const auto emptyMagazine = [&] {
-        for (int pull = 0; pull < 5 && scene.state()._magazine_ammo_num > 0; ++pull) {
-            if (!scene.state().readyToFire()) {
-                player.drag(player.spotOn("slide"), rearward(gunId, 200), 50);
-                player.hurry(1s);
-            }
-            player.press(player.spotOn("trigger"));
-            for (int tick = 0; tick < 100 && scene.state().readyToFire(); ++tick) player.play(100ms);
-            player.release();
+        const GunState& state = scene.state();
+        player.press(player.spotOn("trigger"));
+        for (int tick = 0; tick < 100 && (state._is_ammo_loaded || state._magazine_ammo_num > 0); ++tick) {
+            player.play(100ms);
         }
+        player.release();
     };
     fireOnAutomatic(player, shots, emptyMagazine, {},
                     {.count = 1, .rounds = guns::getGun(gunId)->DefaultMagazineNum});
