@@ -102,6 +102,7 @@ TEST_F(DesktopTest, ALockHeldByAnotherProgramIsToldFromOneHeldByAnotherCopy) {
         // It takes the lock, and hands it on to a program of another name.
         const int folder = open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
         if (folder < 0 || flock(folder, LOCK_EX) != 0 || write(ready[1], "y", 1) != 1) _exit(1);
+        usleep(300000);
         execl("/bin/sleep", "sleep", "60", nullptr);
         _exit(1);
     }
@@ -109,6 +110,15 @@ TEST_F(DesktopTest, ALockHeldByAnotherProgramIsToldFromOneHeldByAnotherCopy) {
     close(ready[1]);
     ASSERT_EQ(read(ready[0], &answer, 1), 1);
     close(ready[0]);
+    // Until the child has become the other program, it is still a copy of this one.
+    const auto nameOfOther = [other] {
+        std::string name;
+        std::ifstream(fmt::format("/proc/{}/comm", other)) >> name;
+        return name;
+    };
+    for (int wait = 0; wait < 500 && nameOfOther() != "sleep"; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     try {
         CopyLock second(scratch.path());
         ADD_FAILURE() << "It was let in";
