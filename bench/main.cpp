@@ -89,6 +89,9 @@ void measureRest(const Figures& bare) {
     printCpu("Gun screen at rest: CPU, of one core", game.at("cpu"), bare);
     printCpu("  while the scan line sweeps and every frame is drawn", game.at("cpuInSweep"), bare);
     printMemory("  resident memory", game.at("memory"), bare);
+    print({"    of it, the pictures' and layers' textures", "MB", game.at("textures")});
+    print({"    the C library's heap in use, textures included", "MB", game.at("heapInUse")});
+    print({"    freed and kept by the C library", "MB", game.at("heapSpare")});
     print({"Frames drawn while minimised", "", game.at("drawnMinimised"), 0});
 }
 
