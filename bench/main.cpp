@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "bench/child.h"
@@ -186,15 +187,26 @@ void measureAll() {
     const auto bare = [] {
         return runChild({bareProgram(), findDirectories(TemporaryFolder().path()).resources});
     };
-    measureRest(bare());
-    measureFire("rifle", "M4A1 on automatic", bare());
-    measureFire("bullpup", "P90 on automatic", bare());
-    measureFire("pump", "M870 pumped and fired", bare());
-    measureRangeAtRest(bare());
-    measureFire("range", "Range on automatic", bare());
-    measureRotary(bare());
-    measureScenes(bare());
+    // A trial that fails is told as missed, and the others still run.
+    bool failed = false;
+    const auto attempt = [&failed](const char* name, const std::function<void()>& measure) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            fmt::print("{}: {:<43}{:>41}\n", name, error.what(), "MISSED");
+            failed = true;
+        }
+    };
+    attempt("Gun screen", [&] { measureRest(bare()); });
+    attempt("M4A1", [&] { measureFire("rifle", "M4A1 on automatic", bare()); });
+    attempt("P90", [&] { measureFire("bullpup", "P90 on automatic", bare()); });
+    attempt("M870", [&] { measureFire("pump", "M870 pumped and fired", bare()); });
+    attempt("Range", [&] { measureRangeAtRest(bare()); });
+    attempt("Range", [&] { measureFire("range", "Range on automatic", bare()); });
+    attempt("M134", [&] { measureRotary(bare()); });
+    attempt("Scenes", [&] { measureScenes(bare()); });
     measureBuilding();
+    if (failed) throw std::runtime_error("a trial failed");
 }
 
 }  // namespace
