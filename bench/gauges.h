@@ -11,6 +11,14 @@ double wallTime();
 double processCpuTime();
 double residentMegabytes();
 
+struct HeapFigures {
+    // Held by the program and the libraries, blocks of their own included.
+    double inUse = 0;
+    // Freed but kept by the C library for what is asked for next.
+    double spare = 0;
+};
+HeapFigures heapMegabytes();
+
 // Reads the share of one core that the process has used since it was made, in per cent.
 class CpuGauge {
 public:

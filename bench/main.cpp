@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "bench/child.h"
@@ -89,6 +90,9 @@ void measureRest(const Figures& bare) {
     printCpu("Gun screen at rest: CPU, of one core", game.at("cpu"), bare);
     printCpu("  while the scan line sweeps and every frame is drawn", game.at("cpuInSweep"), bare);
     printMemory("  resident memory", game.at("memory"), bare);
+    print({"    of it, the pictures' and layers' textures", "MB", game.at("textures")});
+    print({"    the C library's heap in use, textures included", "MB", game.at("heapInUse")});
+    print({"    freed and kept by the C library", "MB", game.at("heapSpare")});
     print({"Frames drawn while minimised", "", game.at("drawnMinimised"), 0});
 }
 
@@ -183,15 +187,26 @@ void measureAll() {
     const auto bare = [] {
         return runChild({bareProgram(), findDirectories(TemporaryFolder().path()).resources});
     };
-    measureRest(bare());
-    measureFire("rifle", "M4A1 on automatic", bare());
-    measureFire("bullpup", "P90 on automatic", bare());
-    measureFire("pump", "M870 pumped and fired", bare());
-    measureRangeAtRest(bare());
-    measureFire("range", "Range on automatic", bare());
-    measureRotary(bare());
-    measureScenes(bare());
+    // A trial that fails is told as missed, and the others still run.
+    bool failed = false;
+    const auto attempt = [&failed](const char* name, const std::function<void()>& measure) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            fmt::print("{}: {:<43}{:>41}\n", name, error.what(), "MISSED");
+            failed = true;
+        }
+    };
+    attempt("Gun screen", [&] { measureRest(bare()); });
+    attempt("M4A1", [&] { measureFire("rifle", "M4A1 on automatic", bare()); });
+    attempt("P90", [&] { measureFire("bullpup", "P90 on automatic", bare()); });
+    attempt("M870", [&] { measureFire("pump", "M870 pumped and fired", bare()); });
+    attempt("Range", [&] { measureRangeAtRest(bare()); });
+    attempt("Range", [&] { measureFire("range", "Range on automatic", bare()); });
+    attempt("M134", [&] { measureRotary(bare()); });
+    attempt("Scenes", [&] { measureScenes(bare()); });
     measureBuilding();
+    if (failed) throw std::runtime_error("a trial failed");
 }
 
 }  // namespace

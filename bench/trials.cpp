@@ -62,6 +62,10 @@ void rest(const fs::path& dataDir) {
     player.play(5s);
     report("cpu", cpu.percent());
     report("memory", residentMegabytes());
+    report("textures", static_cast<double>(player.game().graphics.textureBytesInUse()) / 1e6);
+    const HeapFigures heap = heapMegabytes();
+    report("heapInUse", heap.inUse);
+    report("heapSpare", heap.spare);
 
     // Under the scan of the next gun, every frame differs from the last.
     minimise(player);
