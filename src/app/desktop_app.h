@@ -12,9 +12,9 @@ WindowOptions gameWindow(const Config& config, const std::filesystem::path& reso
 // The app on this machine, with its window open, ready for its first frame.
 class DesktopApp {
 public:
-    // Plays in a window of its own. Throws DirectoryError when there is no place to save in or another process
-    // holds it or its store, StoreError when the store cannot be opened, and std::runtime_error when there is
-    // no window. Then nothing has been changed on the disk.
+    // Plays in a window of its own. Throws DirectoryError when there is no place to save in or another
+    // process holds it or its store, StoreError when the store cannot be opened, and std::runtime_error when
+    // there is no window. Then nothing has been changed on the disk.
     DesktopApp(const Config& config, Audio& audio);
     // Plays in `window`, which stays open if the game cannot start, to say why.
     DesktopApp(const Config& config, Audio& audio, Window& window);

@@ -4,10 +4,10 @@
 namespace kestan2::armoury {
 
 // The .50 calibre heavy machine gun on its tripod. A belt of linked rounds comes up on the far side out of a
-// can on the tripod, feeds from the left into the tray under the cover, and never runs out. The bolt is drawn by the retracting slide handle on
-// the right side plate, which stays forward in fire, and the thumbs work the butterfly trigger between the
-// spade grips: the gun fires for as long as it is pressed, slow and heavy. The safety is a small lever on
-// the back plate.
+// can on the tripod, feeds from the left into the tray under the cover, and never runs out. The bolt is drawn
+// by the retracting slide handle on the right side plate, which stays forward in fire, and the thumbs work
+// the butterfly trigger between the spade grips: the gun fires for as long as it is pressed, slow and heavy.
+// The safety is a small lever on the back plate.
 GunDefinition m2hb() {
     return {
         .id = "m2hb",

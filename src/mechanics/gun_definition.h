@@ -69,8 +69,8 @@ struct GunDefinition {
     std::vector<Variant> variants{longBarrel};
     std::vector<Dressing> dressings;
     std::vector<MechanismDefinition> mechanisms;
-    // Parts that take a finger and do nothing, so that a drag that begins on them does not pan the view; those
-    // of `focusOnly` need not be named.
+    // Parts that take a finger and do nothing, so that a drag that begins on them does not pan the view;
+    // those of `focusOnly` need not be named.
     Names idle;
     // Parts of `focusOnly` that take no finger on this gun, so that a drag that begins on them pans the view.
     Names untouched;

@@ -73,7 +73,8 @@ bool GunDrawing::isSold(const Layer& layer) const {
 Assembly GunDrawing::alone(const Layer& item) const {
     Assembly assembly;
     for (const Layer& layer : layers_) {
-        // A piece in the item's own slot is its look for another fitting, drawn in its place: not a further piece.
+        // A piece in the item's own slot is its look for another fitting, drawn in its place: not a further
+        // piece.
         const bool further = isPieceOf(layer, item.id) && layer.slot != item.slot;
         const Layer* part = further ? find(layer.slot) : nullptr;
         if (&layer == &item || (part && part->shownAtRest && !isLighting(layer))) assembly.push_back(&layer);
