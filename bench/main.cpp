@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string_view>
 
 #include "bench/child.h"
 #include "bench/gauges.h"
@@ -173,7 +175,9 @@ void measureBuilding() {
            timeCommand({(clone / "run.sh").string(), "--version"}) / 1000, 20});
 }
 
-void measureAll() {
+// With no names given, every trial runs, and then the builds.
+void measureAll(const std::set<std::string>& only) {
+    const auto chosen = [&only](const char* name) { return only.empty() || only.contains(name); };
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         throw std::runtime_error("it needs a display; where there is none, run it under xvfb-run -a");
     }
@@ -182,14 +186,15 @@ void measureAll() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     fmt::print(columns, "", "game", "limit", "bare SDL", "ratio", "", "");
-    measureLaunch();
+    if (chosen("launch")) measureLaunch();
     // Just before each trial, so that whatever else the machine is doing weighs on both alike.
     const auto bare = [] {
         return runChild({bareProgram(), findDirectories(TemporaryFolder().path()).resources});
     };
     // A trial that fails is told as missed, and the others still run.
     bool failed = false;
-    const auto attempt = [&failed](const char* name, const std::function<void()>& measure) {
+    const auto attempt = [&](const char* name, const char* trialName, const std::function<void()>& measure) {
+        if (!chosen(trialName)) return;
         try {
             measure();
         } catch (const std::exception& error) {
@@ -197,15 +202,15 @@ void measureAll() {
             failed = true;
         }
     };
-    attempt("Gun screen", [&] { measureRest(bare()); });
-    attempt("M4A1", [&] { measureFire("rifle", "M4A1 on automatic", bare()); });
-    attempt("P90", [&] { measureFire("bullpup", "P90 on automatic", bare()); });
-    attempt("M870", [&] { measureFire("pump", "M870 pumped and fired", bare()); });
-    attempt("Range", [&] { measureRangeAtRest(bare()); });
-    attempt("Range", [&] { measureFire("range", "Range on automatic", bare()); });
-    attempt("M134", [&] { measureRotary(bare()); });
-    attempt("Scenes", [&] { measureScenes(bare()); });
-    measureBuilding();
+    attempt("Gun screen", "rest", [&] { measureRest(bare()); });
+    attempt("M4A1", "rifle", [&] { measureFire("rifle", "M4A1 on automatic", bare()); });
+    attempt("P90", "bullpup", [&] { measureFire("bullpup", "P90 on automatic", bare()); });
+    attempt("M870", "pump", [&] { measureFire("pump", "M870 pumped and fired", bare()); });
+    attempt("Range", "rangeRest", [&] { measureRangeAtRest(bare()); });
+    attempt("Range", "range", [&] { measureFire("range", "Range on automatic", bare()); });
+    attempt("M134", "rotary", [&] { measureRotary(bare()); });
+    attempt("Scenes", "scenes", [&] { measureScenes(bare()); });
+    if (chosen("building")) measureBuilding();
     if (failed) throw std::runtime_error("a trial failed");
 }
 
@@ -214,8 +219,15 @@ void measureAll() {
 
 int main(int argc, char** argv) {
     try {
-        if (argc != 1 && argc != 3) throw std::runtime_error("usage: kestan2-bench [TRIAL DATA_DIR]");
-        argc == 3 ? kestan2::bench::runTrial(argv[1], argv[2]) : kestan2::bench::measureAll();
+        const std::string_view first = argc > 1 ? argv[1] : "";
+        if (first == "--only") {
+            kestan2::bench::measureAll({argv + 2, argv + argc});
+        } else if (argc == 1 || argc == 3) {
+            argc == 3 ? kestan2::bench::runTrial(argv[1], argv[2]) : kestan2::bench::measureAll({});
+        } else {
+            throw std::runtime_error(
+                "usage: kestan2-bench [--only TRIAL...] or kestan2-bench TRIAL DATA_DIR");
+        }
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "kestan2-bench: {}\n", error.what());
