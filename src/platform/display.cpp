@@ -82,6 +82,19 @@ SDL_BlendMode premultipliedMode(Blend blend) {
                                       SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD);
 }
 
+// Whether each pixel's middle falls on the middle of a texel, to well within what filtering could tell.
+bool texelForPixel(const Quad& quad) {
+    constexpr float within = 1.f / 1024;
+    const Transform& map = quad.transform;
+    if (map.b != 0 || map.c != 0) return false;
+    const Vec2 stretch{map.a * quad.place.size.x / quad.region.size.x,
+                       map.d * quad.place.size.y / quad.region.size.y};
+    const Vec2 origin = map(quad.place.topLeft) - quad.region.topLeft;
+    const auto whole = [](float at) { return std::abs(at - std::round(at)) < within; };
+    return std::abs(stretch.x - 1) * quad.region.size.x < within &&
+           std::abs(stretch.y - 1) * quad.region.size.y < within && whole(origin.x) && whole(origin.y);
+}
+
 SDL_Vertex vertexAt(Vec2 at, Color color, Vec2 texel = {}) {
     return {{at.x, at.y}, {color.red, color.green, color.blue, color.alpha}, {texel.x, texel.y}};
 }
@@ -190,7 +203,8 @@ void Display::draw(const Texture& texture, const Quad& quad) {
                          std::clamp(texel.y / texture.size_.y, 0.f, 1.f)});
     };
     const DrawList::Style style{texture.shared_from_this(),
-                                covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend)};
+                                covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend),
+                                texelForPixel(quad) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear};
     // On a small picture more triangles would cost more than the pixels that they spare.
     const float pixels = std::abs(quad.transform.a * quad.transform.d - quad.transform.b * quad.transform.c) *
                          quad.place.size.x * quad.place.size.y;

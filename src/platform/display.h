@@ -37,10 +37,6 @@ public:
 private:
     friend class Display;
 
-    // The size of a window that fits the screen, from the size asked for and the part of the screen it may
-    // use.
-    Vec2 fittedWindowSize(Vec2 given, Vec2 usable);
-
     std::size_t bytes() const { return static_cast<std::size_t>(size_.x * size_.y) * sizeof(Pixel); }
 
     std::weak_ptr<Display> display_;

@@ -75,6 +75,7 @@ std::uint64_t keyOf(const DrawList::Style& style, const SDL_Rect& clip,
     const void* texture = style.texture.get();
     mix(&texture, sizeof texture);
     mix(&style.blend, sizeof style.blend);
+    mix(&style.filter, sizeof style.filter);
     mix(&clip, sizeof clip);
     mix(triangles.data(), triangles.size_bytes());
     return key;
@@ -92,11 +93,19 @@ SDL_Rect boundsOf(std::span<const SDL_Vertex> triangles) {
     return {x, y, high(right.position.x) - x, high(bottom.position.y) - y};
 }
 
+// SDL sets a texture's filter at once, while the draws that it has queued wait: those have to go first.
+void useFilter(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode filter) {
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == filter) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, filter);
+}
+
 }  // namespace
 
 bool DrawList::Item::operator==(const Item& other) const {
-    return key == other.key && style.texture == other.style.texture && style.blend == other.style.blend &&
-           SDL_RectEquals(&clip, &other.clip) && vertexCount == other.vertexCount;
+    return key == other.key && style == other.style && SDL_RectEquals(&clip, &other.clip) &&
+           vertexCount == other.vertexCount;
 }
 
 void DrawList::reset(Vec2 size) {
@@ -144,14 +153,14 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
     for (std::size_t begin = first; begin < last;) {
         const Item& item = items_[begin];
         std::size_t end = begin + 1, count = item.vertexCount;
-        for (; end < last && items_[end].style.texture == item.style.texture &&
-               items_[end].style.blend == item.style.blend && SDL_RectEquals(&items_[end].clip, &item.clip);
+        for (; end < last && items_[end].style == item.style && SDL_RectEquals(&items_[end].clip, &item.clip);
              ++end) {
             count += items_[end].vertexCount;
         }
         SDL_Texture* texture = item.style.texture ? item.style.texture->handle() : nullptr;
         if (texture) {
             SDL_SetTextureBlendMode(texture, item.style.blend);
+            useFilter(renderer, texture, item.style.filter);
         } else {
             SDL_SetRenderDrawBlendMode(renderer, item.style.blend);
         }

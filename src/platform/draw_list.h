@@ -19,6 +19,12 @@ public:
         // Null for plain colours.
         std::shared_ptr<const Texture> texture;
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        // Texel for pixel, the nearest texel is the one that filtering would give, and it is cheaper.
+        SDL_ScaleMode filter = SDL_ScaleModeLinear;
+
+        bool operator==(const Style& other) const {
+            return texture == other.texture && blend == other.blend && filter == other.filter;
+        }
     };
 
     // What one call of `add` drew.

@@ -215,6 +215,25 @@ TEST_F(GraphicsTest, BlendsWithoutDarkFringes) {
     EXPECT_THAT(onGrey.at(5, 55), Shows(200, 100, 100));
 }
 
+// Laid texel for pixel, a picture is drawn with the nearest texel, which is what filtering gives there;
+// between pixels it is filtered still, even when the same picture is laid texel for pixel later in the frame.
+TEST_F(GraphicsTest, APictureIsFilteredOnlyWhereItLiesBetweenPixels) {
+    const auto checks = pictureOf({.width = 64, .height = 32, .colorAt = [](int x, int y) {
+                                       return (x + y) % 2 == 0 ? colors::white : colors::black;
+                                   }});
+    const Bitmap shown = frame([&] {
+        draw(checks, {10.5f, 60});
+        draw(checks, {10, 10});
+    });
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const int expected = (x + y) % 2 == 0 ? 255 : 0;
+            ASSERT_THAT(shown.at(10 + x, 10 + y), Shows(expected, expected, expected)) << x << ", " << y;
+        }
+    }
+    EXPECT_THAT(shown.at(30, 75), Shows(128, 128, 128));
+}
+
 TEST_F(GraphicsTest, LetterboxesAndClipsAtAnyScale) {
     open(1200, 800);
     const Bitmap shown = frame([&] {
