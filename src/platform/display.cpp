@@ -228,7 +228,8 @@ void Display::draw(const Texture& texture, const Quad& quad) {
     const DrawList::Style style{texture.shared_from_this(),
                                 covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend),
                                 texelForPixel(quad) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear};
-    // On a small picture more triangles would cost more than the pixels that they spare.
+    // On a small picture more triangles would cost more than the pixels that they spare. So they would on a
+    // turned one, where each tile needs triangles of its own.
     const float pixels = std::abs(quad.transform.a * quad.transform.d - quad.transform.b * quad.transform.c) *
                          quad.place.size.x * quad.place.size.y;
     const Rect& region = quad.region;
@@ -252,16 +253,14 @@ void Display::draw(const Texture& texture, const Quad& quad) {
         }
         return list_.add(style, bands);
     }
-    if (!texture.clear_.any() || pixels < smallestSplit) {
+    const bool upright = quad.transform.b == 0 && quad.transform.c == 0;
+    if (!texture.clear_.any() || pixels < smallestSplit || !upright) {
         const SDL_Vertex first = corner({0, 0}), opposite = corner({1, 1});
         return list_.add(style, std::array{first, corner({1, 0}), opposite, first, opposite, corner({0, 1})});
     }
 
-    // The rasteriser's time goes by the pixels covered, so the clear tiles are left out. Where the picture
-    // lies upright a rectangle covers each stretch of tiles in a row; turned, each tile has its own, since
-    // the rasteriser could leave a gap or draw a pixel twice where the corner of one lies on the edge of
-    // another.
-    const bool upright = quad.transform.b == 0 && quad.transform.c == 0;
+    // The rasteriser's time goes by the pixels covered, so the clear tiles are left out, and a rectangle
+    // covers each stretch of tiles in a row.
     const ClearTiles& tiles = texture.clear_;
     const auto share = [](float at, float from, float length) {
         return std::clamp((at - from) / length, 0.f, 1.f);
@@ -294,7 +293,7 @@ void Display::draw(const Texture& texture, const Quad& quad) {
                 continue;
             }
             const int from = column++;
-            while (upright && column <= lastColumn && !tiles.clear(column, row)) ++column;
+            while (column <= lastColumn && !tiles.clear(column, row)) ++column;
             const float left = from == firstColumn ? 0.f : across(from);
             const float right = column > lastColumn ? 1.f : across(column);
             const float top = row == firstRow ? 0.f : down(row);
