@@ -91,6 +91,7 @@ void measureRest(const Figures& bare) {
     const Figures game = trial("rest");
     printCpu("Gun screen at rest: CPU, of one core", game.at("cpu"), bare);
     printCpu("  while the scan line sweeps and every frame is drawn", game.at("cpuInSweep"), bare);
+    printFaults(game.at("faults"));
     printMemory("  resident memory", game.at("memory"), bare);
     print({"    of it, the pictures' and layers' textures", "MB", game.at("textures")});
     print({"    the C library's heap in use, textures included", "MB", game.at("heapInUse")});

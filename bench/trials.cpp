@@ -55,12 +55,14 @@ void rest(const fs::path& dataDir) {
 
     // Every 7 s a line may sweep behind the backdrop. Here it is made to, so that chance cannot help.
     const CpuGauge cpu;
+    const FaultGauge faulted;
     const Node line = player.game().stage.root().find("scan_sub");
     line.setX(-300).to({.x = DspW + 300, .time = 2s});
     player.play(2s);
     report("cpuInSweep", cpu.percent());
     player.play(5s);
     report("cpu", cpu.percent());
+    report("faults", faulted.perSecond());
     report("memory", residentMegabytes());
     report("textures", static_cast<double>(player.game().graphics.textureBytesInUse()) / 1e6);
     const HeapFigures heap = heapMegabytes();

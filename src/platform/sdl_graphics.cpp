@@ -13,23 +13,35 @@ unsigned decoderCount() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
 }
 
-// Left alone, the C library learns to keep blocks as large as pictures once they are freed, and the heap of
-// every thread that decodes grows to the most that it ever held. Fixing that threshold fixes the one for
-// trimming the heap too, at a size that every frame's work passes: the heap would be handed back and taken
-// anew each frame, page by page. So the heap keeps that much spare.
-void giveBackLargeBlocks() {
-#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+// The C library's heap is set up before any thread starts, since a thread takes a heap of its own with its
+// first block.
+//
+// Each thread that decodes pictures would keep the most that it ever held in a heap of its own, where nothing
+// can hand it back; so every thread shares the one heap. Blocks of up to a few megabytes, such as the
+// driver's buffers and the layers' textures that frames make and free, are kept in it for the next frames,
+// rather than taken anew from the system and handed back each time; larger ones, most of them pictures being
+// decoded, go back as soon as they are freed. Left alone, the C library would learn to keep blocks as large
+// as the largest picture. The heap keeps 16 MB spare at its top; what decoding freed within it is handed back
+// once the pictures that were asked for have arrived.
+[[maybe_unused]] const bool heapSetUp = [] {
+#if defined(M_ARENA_MAX) && defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+    return true;
+}();
+
+void handBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 
 }  // namespace
 
 SdlGraphics::SdlGraphics(const WindowOptions& options)
-    : options_(options), workers_(options.offscreen ? nullptr : std::make_shared<Workers>(decoderCount())) {
-    giveBackLargeBlocks();
-}
+    : options_(options), workers_(options.offscreen ? nullptr : std::make_shared<Workers>(decoderCount())) {}
 
 Display& SdlGraphics::display() {
     if (!display_) display_ = Display::open(options_);
@@ -80,11 +92,13 @@ void SdlGraphics::clip(std::optional<Rect> area) {
 // A few at a time, so that a whole gun that has been waiting hidden does not hold up the frame that shows it.
 void SdlGraphics::prepareArrivals() {
     using std::chrono::steady_clock;
+    if (arriving_.empty()) return;
     const auto end = steady_clock::now() + preparingPerFrame;
     for (; !arriving_.empty() && steady_clock::now() < end; arriving_.pop_front()) {
         const auto picture = arriving_.front().lock();
         if (picture && !picture->prepare(display())) return;
     }
+    if (arriving_.empty()) handBackFreedMemory();
 }
 
 void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& paint) {

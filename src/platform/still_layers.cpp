@@ -12,8 +12,11 @@ constexpr int framesKeptUnused = 30;
 // A run is made a layer only once it has stood still for so many frames, so that what changes every few
 // frames, such as a counter in automatic fire, does not cost a layer each time.
 constexpr int framesToSettle = 4;
+// The textures of layers let go are kept for the next layers, so long as there are no more textures in all
+// than there may be layers.
 constexpr std::size_t mostLayers = 8;
-constexpr std::size_t mostSpare = 2;
+// New textures for layers are made in whole steps of so many pixels each way.
+constexpr int sizeStep = 32;
 // After so many frames that were the same as the last, the layers that the picture on show does not use are
 // let go.
 constexpr int idleFramesToTidy = 60;
@@ -23,6 +26,18 @@ constexpr int leastSavingShare = 16;
 
 long long area(const SDL_Rect& box) {
     return static_cast<long long>(box.w) * box.h;
+}
+
+SDL_Rect sizeOf(SDL_Texture* texture) {
+    SDL_Rect size{};
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.w, &size.h);
+    return size;
+}
+
+// A little larger than the box, for the layers to come.
+SDL_Rect roomyFor(const SDL_Rect& box) {
+    const auto roomy = [](int side) { return (side + sizeStep - 1) / sizeStep * sizeStep; };
+    return {0, 0, roomy(box.w), roomy(box.h)};
 }
 
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
@@ -133,19 +148,28 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
     return layers_.back().get();
 }
 
-// Taking a texture anew costs the driver fresh pages.
+// Taking a texture anew costs the driver fresh pages, and what moves makes layers of ever other sizes. So a
+// layer takes the smallest spare texture that holds it, unless that is over twice as large, and draws on the
+// top left of it.
 Owned<SDL_Texture, SDL_DestroyTexture> StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
-    const auto fits = std::ranges::find_if(spare_, [&](const auto& texture) {
-        int width = 0, height = 0;
-        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-        return width == box.w && height == box.h;
-    });
-    if (fits == spare_.end()) {
-        return Owned<SDL_Texture, SDL_DestroyTexture>(
-            SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+    const auto holds = [&](const auto& texture) {
+        const SDL_Rect size = sizeOf(texture.get());
+        return size.w >= box.w && size.h >= box.h && area(size) <= 2 * area(roomyFor(box));
+    };
+    auto best = spare_.end();
+    for (auto spare = spare_.begin(); spare != spare_.end(); ++spare) {
+        if (holds(*spare) &&
+            (best == spare_.end() || area(sizeOf(spare->get())) < area(sizeOf(best->get())))) {
+            best = spare;
+        }
     }
-    auto texture = std::move(*fits);
-    spare_.erase(fits);
+    if (best == spare_.end()) {
+        const SDL_Rect roomy = roomyFor(box);
+        return Owned<SDL_Texture, SDL_DestroyTexture>(
+            SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, roomy.w, roomy.h));
+    }
+    auto texture = std::move(*best);
+    spare_.erase(best);
     return texture;
 }
 
@@ -180,7 +204,9 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
         if (!run.layer) continue;
         list.render(renderer, next, run.first);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, run.layer->texture.get(), nullptr, &run.layer->box);
+        const SDL_Rect& box = run.layer->box;
+        const SDL_Rect used{0, 0, box.w, box.h};
+        SDL_RenderCopy(renderer, run.layer->texture.get(), &used, &box);
         next = run.last;
     }
     list.render(renderer, next, list.items().size());
@@ -202,18 +228,19 @@ void StillLayers::idle() {
 void StillLayers::forgetUnused(int frames) {
     for (auto& layer : layers_) {
         if (layer->unusedFor <= frames) continue;
-        if (spare_.size() < mostSpare) spare_.push_back(std::move(layer->texture));
+        spare_.push_back(std::move(layer->texture));
         layer.reset();
     }
     std::erase(layers_, nullptr);
+    const std::size_t mostSpare = mostLayers - layers_.size();
+    if (spare_.size() > mostSpare)
+        spare_.erase(spare_.begin(), spare_.end() - static_cast<std::ptrdiff_t>(mostSpare));
 }
 
 std::size_t StillLayers::bytes() const {
     std::size_t bytes = 0;
     const auto add = [&bytes](SDL_Texture* texture) {
-        int width = 0, height = 0;
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        bytes += static_cast<std::size_t>(area(sizeOf(texture))) * 4;
     };
     for (const auto& layer : layers_) add(layer->texture.get());
     for (const auto& texture : spare_) add(texture.get());
