@@ -21,6 +21,8 @@ void PeakLimiter::apply(std::span<float> stereo) {
 }
 
 Mixer::Mixer(int rate) : limiter_(rate), device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
+    // No voice goes through an effect, so none needs sends for one, and each of the hundreds that the
+    // context makes ahead is smaller without them.
     // clang-format off
     const ALCint attributes[] = {
         ALC_FREQUENCY, rate,
@@ -28,6 +30,7 @@ Mixer::Mixer(int rate) : limiter_(rate), device_(alcLoopbackOpenDeviceSOFT(nullp
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
         ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
         ALC_HRTF_SOFT, ALC_FALSE,
+        ALC_MAX_AUXILIARY_SENDS, 0,
         0};
     // clang-format on
     if (device_) context_.reset(alcCreateContext(device_.get(), attributes));
