@@ -134,15 +134,14 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
 }
 
 // Taking a texture anew costs the driver fresh pages.
-Owned<SDL_Texture, SDL_DestroyTexture> StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
+Target StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
     const auto fits = std::ranges::find_if(spare_, [&](const auto& texture) {
         int width = 0, height = 0;
         SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
         return width == box.w && height == box.h;
     });
     if (fits == spare_.end()) {
-        return Owned<SDL_Texture, SDL_DestroyTexture>(
-            SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+        return makeTarget(renderer, box.w, box.h);
     }
     auto texture = std::move(*fits);
     spare_.erase(fits);
