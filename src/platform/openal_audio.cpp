@@ -149,7 +149,9 @@ private:
 
     std::shared_ptr<Mixer> mixer_ = std::make_shared<Mixer>(rate);
     Workers decoder_{1};
-    Cache<SoundClip> sounds_{8 << 20};
+    // About the sounds of the last gun or two, so that going back to one does not decode them again while
+    // those of guns left long ago make way.
+    Cache<SoundClip> sounds_{2 << 20};
     // Sounds that the mixer has yet to be handed, in the order of their decoding.
     std::deque<std::shared_ptr<SoundClip>> arriving_;
     std::map<Channel, Voice> voices_;
