@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <SDL_image.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@ constexpr int jpegQuality = 88;
 // Pixel by pixel, so that a finger on the edge of one part is told from one on the part beside it.
 constexpr int inkCell = 1;
 constexpr int leastInkAlpha = 32;
+// Pictures are smooth or clear over wide areas, which even the fastest level packs tenfold.
+constexpr int fastestPacking = 1;
 
 int dividedUp(int length, int divisor) {
     return (length + divisor - 1) / divisor;
@@ -69,6 +72,29 @@ Bitmap Bitmap::reduced(int factor) const {
         }
     }
     return result;
+}
+
+PackedBitmap pack(const Bitmap& bitmap) {
+    if (bitmap.empty()) return {};
+    const std::span whole = std::as_bytes(std::span(bitmap.pixels));
+    PackedBitmap packed{bitmap.width, bitmap.height,
+                        std::vector<std::byte>(ZSTD_compressBound(whole.size()))};
+    const std::size_t size =
+        ZSTD_compress(packed.bytes.data(), packed.bytes.size(), whole.data(), whole.size(), fastestPacking);
+    if (ZSTD_isError(size)) return {};
+    packed.bytes.resize(size);
+    packed.bytes.shrink_to_fit();
+    return packed;
+}
+
+Bitmap unpack(const PackedBitmap& packed) {
+    if (packed.bytes.empty()) return {};
+    Bitmap bitmap(packed.width, packed.height);
+    const std::span whole = std::as_writable_bytes(std::span(bitmap.pixels));
+    const std::size_t size =
+        ZSTD_decompress(whole.data(), whole.size(), packed.bytes.data(), packed.bytes.size());
+    if (ZSTD_isError(size) || size != whole.size()) return {};
+    return bitmap;
 }
 
 Bitmap loadBitmap(const std::filesystem::path& file) {

@@ -81,6 +81,17 @@ private:
     std::vector<bool> inked_;
 };
 
+// A bitmap squeezed to a small share of its size, which comes back whole in a few milliseconds.
+struct PackedBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::byte> bytes;
+};
+
+// Empty for an empty bitmap.
+PackedBitmap pack(const Bitmap& bitmap);
+Bitmap unpack(const PackedBitmap& packed);
+
 enum class ImageFormat { png, jpeg };
 
 // Empty when the file cannot be decoded. May be called from any thread.

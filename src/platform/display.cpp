@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 
 #include <array>
@@ -42,6 +43,24 @@ constexpr float smallestSplit = 128 * 128;
 constexpr float comfortableShare = 0.85f;
 
 }  // namespace
+
+// SDL's OpenGL renderer keeps a framebuffer for each size of target, and that framebuffer holds on to the
+// last texture drawn into at its size, pixels and all, even once the texture is destroyed. Taken off it
+// first, the texture goes at once.
+void TargetReleaser::operator()(SDL_Texture* texture) const {
+    using Attach = void(APIENTRY*)(GLenum, GLenum, GLenum, GLuint, GLint);
+    SDL_RendererInfo info{};
+    SDL_Texture* const drawnOn = SDL_GetRenderTarget(renderer);
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name == std::string_view("opengl")) {
+        const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+        if (attach && SDL_SetRenderTarget(renderer, texture) == 0) {
+            attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+            // Destroying what it draws on turns a renderer back to the window.
+            SDL_SetRenderTarget(renderer, drawnOn == texture ? nullptr : drawnOn);
+        }
+    }
+    SDL_DestroyTexture(texture);
+}
 
 Vec2 fittedWindowSize(Vec2 given, Vec2 usable) {
     const float scale = std::min(usable.x / given.x, usable.y / given.y) * comfortableShare;
@@ -340,8 +359,7 @@ bool Display::present(const std::function<void()>& paint) {
 
 Bitmap Display::capture(int width, int height, const std::function<void()>& paint, bool drawnAnew) {
     // Destroying the target, in whatever way this function is left, turns drawing back to the window.
-    const Owned<SDL_Texture, SDL_DestroyTexture> target(
-        SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+    const Target target = makeTarget(renderer_.get(), width, height);
     if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
     list_.reset({width, height});
     paint();

@@ -1,11 +1,17 @@
 #include "platform/file_picture.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
 #include "engine/log.h"
 
 namespace kestan2::platform {
 namespace {
 
 constexpr int backdropPixels = 1'000'000;
+// The share of its pixels that a packed copy may take to be kept beside a texture from the start.
+constexpr std::size_t smallPacking = 3;
 
 }  // namespace
 
@@ -45,6 +51,7 @@ bool FilePicture::hasInk(const Rect& area) const {
 }
 
 void FilePicture::draw(const Canvas& canvas, const Quad& quad) const {
+    drawn_ = true;
     const int level = readyLevel(levelFor(magnification(placement(quad))), canvas);
     Quad inTexels = quad;
     inTexels.region = scaled(quad.region, static_cast<float>(header_.density) / (1 << level));
@@ -60,6 +67,12 @@ FilePicture::Decoded FilePicture::decode(const std::filesystem::path& file, cons
     if (bitmap.empty()) logLine("cannot decode the picture " + file.string());
     InkMask ink(bitmap);
     return {level == 0 ? std::move(bitmap) : bitmap.reduced(1 << level), std::move(ink)};
+}
+
+FilePicture::Packed FilePicture::packedIfSmall(const Bitmap& bitmap) {
+    auto packed = std::make_shared<const PackedBitmap>(pack(bitmap));
+    if (packed->bytes.size() * smallPacking > std::as_bytes(std::span(bitmap.pixels)).size()) return nullptr;
+    return packed;
 }
 
 int FilePicture::levelFor(float pixelsPerUnit) const {
@@ -80,17 +93,41 @@ void FilePicture::request(int level) const {
         workers->start([file = file_, header = header_, level] { return decode(file, header, level); });
 }
 
+void FilePicture::rest() const {
+    unseenFor_ = std::exchange(drawn_, false) ? 0 : std::min(unseenFor_ + 1, unseenRests);
+    for (Level& level : levels_) {
+        if (level.packing && level.packing->isDone())
+            level.packed = std::exchange(level.packing, nullptr)->result();
+        if (unseenFor_ == unseenRests && level.packed) level.texture.reset();
+    }
+}
+
 void FilePicture::upload(int level, Display& display) const {
-    const auto decoding = std::move(levels_[level].decoding);
-    const auto take = [&](const Decoded& decoded) {
-        levels_[level].texture = display.upload(decoded.bitmap);
-        if (!ink_) ink_ = decoded.ink;
+    Level& at = levels_[level];
+    if (at.packed) {
+        at.texture = display.upload(unpack(*at.packed));
+        return;
+    }
+    auto decoding = std::move(at.decoding);
+    if (!decoding) decoding = std::make_shared<Job<Decoded>>([&] { return decode(file_, header_, level); });
+    const Decoded& decoded = decoding->result();
+    at.texture = display.upload(decoded.bitmap);
+    if (!ink_) ink_ = decoded.ink;
+    // The pixels are packed after the texture is made, so that nothing waits for that, and let go of as
+    // soon as they are.
+    auto work = [decoding]() mutable {
+        return packedIfSmall(std::exchange(decoding, nullptr)->result().bitmap);
     };
-    if (decoding) return take(decoding->result());
-    take(decode(file_, header_, level));
+    const auto workers = workers_.lock();
+    if (workers) {
+        at.packing = workers->start(std::move(work));
+    } else {
+        at.packed = work();
+    }
 }
 
 int FilePicture::readyLevel(int wanted, const Canvas& canvas) const {
+    if (!levels_[wanted].texture && levels_[wanted].packed) upload(wanted, canvas.display);
     if (levels_[wanted].texture) return wanted;
     request(wanted);
     const auto& decoding = levels_[wanted].decoding;

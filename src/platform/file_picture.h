@@ -10,7 +10,9 @@
 namespace kestan2::platform {
 
 // A PNG or JPEG file. Its pixels are decoded when they are needed and kept only as textures: at full size, or
-// halved once or more where the picture is drawn so small that it would shimmer.
+// halved once or more where the picture is drawn so small that it would shimmer. Where its pixels pack small,
+// a packed copy is kept too: then a texture that goes unseen for a while is given back, and comes back from
+// that copy at once when it is drawn again.
 class FilePicture final : public Drawable {
 public:
     // The workers, while there are any, begin at once on the version that suits `outputScale`.
@@ -26,8 +28,15 @@ public:
     bool prepare(Display& display) const;
     // What its first texture takes.
     std::size_t bytes() const;
+    // Called at regular intervals: after `unseenRests` of them without a drawing in between, it gives back
+    // the textures that it can make again from packed pixels.
+    void rest() const;
+
+    static constexpr int unseenRests = 5;
 
 private:
+    using Packed = std::shared_ptr<const PackedBitmap>;
+
     struct Decoded {
         Bitmap bitmap;
         InkMask ink;
@@ -37,11 +46,16 @@ private:
     struct Level {
         std::shared_ptr<Job<Decoded>> decoding;
         std::shared_ptr<Texture> texture;
+        // Kept beside the texture only where it takes little, so that giving that back takes no decoding.
+        std::shared_ptr<Job<Packed>> packing;
+        Packed packed;
     };
 
     static constexpr int levelCount = 3;
 
     static Decoded decode(const std::filesystem::path& file, const ImageHeader& header, int level);
+    // Null where packing spares too little to be worth keeping.
+    static Packed packedIfSmall(const Bitmap& bitmap);
 
     int levelFor(float pixelsPerUnit) const;
     void request(int level) const;
@@ -54,6 +68,8 @@ private:
     int firstLevel_;
     mutable std::array<Level, levelCount> levels_;
     mutable std::optional<InkMask> ink_;
+    mutable bool drawn_ = false;
+    mutable int unseenFor_ = 0;
 };
 
 }  // namespace kestan2::platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace kestan2::platform {
 
@@ -21,6 +22,8 @@ void PeakLimiter::apply(std::span<float> stereo) {
 }
 
 Mixer::Mixer(int rate) : limiter_(rate), device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
+    // No voice goes through an effect, so none needs sends for one, and each of the hundreds that the
+    // context makes ahead is smaller without them.
     // clang-format off
     const ALCint attributes[] = {
         ALC_FREQUENCY, rate,
@@ -28,10 +31,46 @@ Mixer::Mixer(int rate) : limiter_(rate), device_(alcLoopbackOpenDeviceSOFT(nullp
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
         ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
         ALC_HRTF_SOFT, ALC_FALSE,
+        ALC_MAX_AUXILIARY_SENDS, 0,
         0};
     // clang-format on
     if (device_) context_.reset(alcCreateContext(device_.get(), attributes));
     if (!context_) throw std::runtime_error("OpenAL gives no mixer");
+    monoGain_ = measureMonoGain(rate);
+}
+
+// Plays a short mono sound before anything else, reads it where it has passed the limiter's delay, and
+// flushes it out of the mixer.
+float Mixer::measureMonoGain(int rate) {
+    select();
+    constexpr int frames = 4096;
+    constexpr std::int16_t half = 1 << 14;
+    const std::vector<std::int16_t> samples(frames, half);
+    ALuint buffer = 0, source = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), frames * sizeof(half), rate);
+    alGenSources(1, &source);
+    centre(source, 1);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcePlay(source);
+    std::vector<float> stereo(2 * frames);
+    alcRenderSamplesSOFT(device_.get(), stereo.data(), frames);
+    alDeleteSources(1, &source);
+    alDeleteBuffers(1, &buffer);
+    std::vector<float> quiet(2 * frames);
+    alcRenderSamplesSOFT(device_.get(), quiet.data(), static_cast<ALCsizei>(quiet.size() / 2));
+
+    const float left = stereo[2 * frames - 2], right = stereo[2 * frames - 1];
+    return left == right && left > 0 ? 0.5f / left : 0;
+}
+
+void centre(ALuint source, float monoGain) {
+    // As every voice has it, so that the level measured is the one that a voice gets.
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+    alSourcef(source, AL_MAX_GAIN, monoGain);
 }
 
 Mixer::~Mixer() {
@@ -47,11 +86,11 @@ void Mixer::render(std::span<float> stereo) {
     limiter_.apply(stereo);
 }
 
-SoundBuffer::SoundBuffer(std::shared_ptr<Mixer> mixer, const StereoSamples& samples, int rate)
-    : mixer_(std::move(mixer)) {
+SoundBuffer::SoundBuffer(std::shared_ptr<Mixer> mixer, const Samples& samples, int rate, bool mono)
+    : mixer_(std::move(mixer)), mono_(mono) {
     mixer_->select();
     alGenBuffers(1, &name_);
-    alBufferData(name_, AL_FORMAT_STEREO16, samples.data(),
+    alBufferData(name_, mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(std::span(samples).size_bytes()), rate);
 }
 

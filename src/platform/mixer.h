@@ -42,25 +42,38 @@ public:
     // Left and right in turn, under the limiter's ceiling. May be called from another thread, but from one
     // at a time.
     void render(std::span<float> stereo);
+    // What the gain of a mono sound is multiplied by for it to come out on each side as its stereo copy
+    // would, or zero where it would not come out alike on both.
+    float monoGain() const { return monoGain_; }
 
 private:
+    float measureMonoGain(int rate);
+
     PeakLimiter limiter_;
     Owned<ALCdevice, alcCloseDevice> device_;
     Owned<ALCcontext, alcDestroyContext> context_;
+    float monoGain_ = 0;
 };
+
+// Sets a source to play a mono sound in the middle, at the same level whatever the listener's place.
+void centre(ALuint source, float monoGain);
 
 // Samples in the mixer's keeping.
 class SoundBuffer {
 public:
-    SoundBuffer(std::shared_ptr<Mixer> mixer, const StereoSamples& samples, int rate);
+    // Mono samples must be asked for only of a mixer that can play them as stereo.
+    SoundBuffer(std::shared_ptr<Mixer> mixer, const Samples& samples, int rate, bool mono = false);
     SoundBuffer(const SoundBuffer&) = delete;
     SoundBuffer& operator=(const SoundBuffer&) = delete;
     ~SoundBuffer();
 
     ALuint name() const { return name_; }
+    bool isMono() const { return mono_; }
+    const Mixer& mixer() const { return *mixer_; }
 
 private:
     std::shared_ptr<Mixer> mixer_;
+    bool mono_;
     ALuint name_ = 0;
 };
 

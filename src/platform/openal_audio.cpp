@@ -29,19 +29,21 @@ constexpr std::size_t longestSound = std::size_t{120} * LoopbackAudio::rate;
 // A short sound. A worker decodes it, and the first call of `buffer` hands it to the mixer.
 class SoundClip final : public Clip {
 public:
-    SoundClip(SoundFile file, Workers& workers)
+    // A mono file stays mono where the mixer can play it as its stereo copy, in half the memory.
+    SoundClip(SoundFile file, Workers& workers, bool mixesMono)
         : rate_(file.rate()),
           frames_(std::min(file.frames(), longestSound)),
-          decoding_(workers.start([file = std::move(file), frames = frames_]() mutable {
-              return SoundFile(std::move(file)).read(frames);
+          mono_(mixesMono && file.isMono()),
+          decoding_(workers.start([file = std::move(file), frames = frames_, mono = mono_]() mutable {
+              return mono ? file.readAsIs(frames) : file.read(frames);
           })) {}
 
-    std::size_t bytes() const { return frames_ * 2 * sizeof(StereoSamples::value_type); }
+    std::size_t bytes() const { return frames_ * (mono_ ? 1 : 2) * sizeof(Samples::value_type); }
     bool isDecoded() const { return !decoding_ || decoding_->isDone(); }
 
     std::shared_ptr<const SoundBuffer> buffer(const std::shared_ptr<Mixer>& mixer) const {
         if (const auto decoding = std::move(decoding_)) {
-            buffer_ = std::make_shared<SoundBuffer>(mixer, decoding->result(), rate_);
+            buffer_ = std::make_shared<SoundBuffer>(mixer, decoding->result(), rate_, mono_);
         }
         return buffer_;
     }
@@ -49,7 +51,8 @@ public:
 private:
     int rate_;
     std::size_t frames_;
-    mutable std::shared_ptr<Job<StereoSamples>> decoding_;
+    bool mono_;
+    mutable std::shared_ptr<Job<Samples>> decoding_;
     mutable std::shared_ptr<const SoundBuffer> buffer_;
 };
 
@@ -73,7 +76,8 @@ public:
         return sounds_.get(*key, [&]() -> std::shared_ptr<SoundClip> {
             auto sound = SoundFile::open(file);
             if (!sound) return nullptr;
-            return arriving_.emplace_back(std::make_shared<SoundClip>(std::move(*sound), decoder_));
+            return arriving_.emplace_back(
+                std::make_shared<SoundClip>(std::move(*sound), decoder_, mixer_->monoGain() > 0));
         });
     }
 
@@ -145,7 +149,9 @@ private:
 
     std::shared_ptr<Mixer> mixer_ = std::make_shared<Mixer>(rate);
     Workers decoder_{1};
-    Cache<SoundClip> sounds_{8 << 20};
+    // About the sounds of the last gun or two, so that going back to one does not decode them again while
+    // those of guns left long ago make way.
+    Cache<SoundClip> sounds_{2 << 20};
     // Sounds that the mixer has yet to be handed, in the order of their decoding.
     std::deque<std::shared_ptr<SoundClip>> arriving_;
     std::map<Channel, Voice> voices_;

@@ -18,6 +18,20 @@ inline Surface surfaceOver(const Bitmap& bitmap) {
                                                       bitmap.height, 32, bitmap.pitch(), pixelFormat));
 }
 
+// Destroys a texture that was made to be drawn into.
+struct TargetReleaser {
+    SDL_Renderer* renderer = nullptr;
+    void operator()(SDL_Texture* texture) const;
+};
+
+// A texture to draw into, from `makeTarget`.
+using Target = std::unique_ptr<SDL_Texture, TargetReleaser>;
+
+inline Target makeTarget(SDL_Renderer* renderer, int width, int height) {
+    return Target(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, width, height),
+                  {renderer});
+}
+
 // One share in a part of SDL, which counts its users.
 class Subsystem {
 public:

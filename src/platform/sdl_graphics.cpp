@@ -8,6 +8,8 @@ namespace {
 
 constexpr float longestCapture = 4096;
 constexpr auto preparingPerFrame = 3ms;
+// A second of frames, so that a picture gives its textures back after some five seconds unseen.
+constexpr int framesBetweenRests = 60;
 
 unsigned decoderCount() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
@@ -61,6 +63,7 @@ PictureRef SdlGraphics::picture(const std::filesystem::path& file) {
         const float scale = Viewport::letterboxed(outputSize()).scale();
         auto made = std::make_shared<FilePicture>(file, *header, workers_, scale);
         if (workers_) arriving_.push_back(made);
+        resting_.push_back(made);
         return made;
     });
 }
@@ -101,6 +104,16 @@ void SdlGraphics::prepareArrivals() {
     if (arriving_.empty()) handBackFreedMemory();
 }
 
+void SdlGraphics::restPictures() {
+    if (++framesToRest_ < framesBetweenRests) return;
+    framesToRest_ = 0;
+    std::erase_if(resting_, [](const std::weak_ptr<FilePicture>& weak) {
+        const auto picture = weak.lock();
+        if (picture) picture->rest();
+        return !picture;
+    });
+}
+
 void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& paint) {
     frame_ = frame;
     clip(std::nullopt);
@@ -110,9 +123,11 @@ void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& pa
 
 bool SdlGraphics::present(const std::function<void()>& paint) {
     prepareArrivals();
-    return display().present([&] {
+    const bool drawn = display().present([&] {
         paintFrame({Viewport::letterboxed(outputSize()), options_.offscreen}, paint);
     });
+    restPictures();
+    return drawn;
 }
 
 Bitmap SdlGraphics::capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint,

@@ -37,6 +37,7 @@ private:
     };
 
     void prepareArrivals();
+    void restPictures();
     void paintFrame(const Frame& frame, const std::function<void()>& paint);
     Bitmap capture(Vec2 pixels, const Viewport& viewport, const std::function<void()>& paint,
                    bool drawnAnew = false);
@@ -49,6 +50,9 @@ private:
     std::shared_ptr<Workers> workers_;
     // Pictures that may have no texture yet, in the order of their decoding.
     std::deque<std::weak_ptr<FilePicture>> arriving_;
+    // Every picture that may hold textures, and the frames until they are next told to rest.
+    std::vector<std::weak_ptr<FilePicture>> resting_;
+    int framesToRest_ = 0;
     std::shared_ptr<Typesetter> typesetter_ = std::make_shared<Typesetter>();
     Cache<FilePicture> pictures_{12 << 20};
     Cache<Lettering> letterings_{1 << 20};

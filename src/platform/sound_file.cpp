@@ -12,17 +12,26 @@ std::optional<SoundFile> SoundFile::open(const std::filesystem::path& file) {
 }
 
 StereoSamples SoundFile::read(std::size_t frames) {
+    return decode(frames, 2);
+}
+
+Samples SoundFile::readAsIs(std::size_t frames) {
+    return decode(frames, info_.channels);
+}
+
+Samples SoundFile::decode(std::size_t frames, int channelsOut) {
     // A lossy codec overshoots full scale, which would wrap round if it were read as integers.
     const auto whole = [](float sample) {
         return static_cast<std::int16_t>(std::clamp(sample, -1.f, 1.f) * 32767);
     };
     const auto channels = static_cast<std::size_t>(info_.channels);
+    const auto out = static_cast<std::size_t>(channelsOut);
     std::vector<float> decoded(frames * channels);
     const sf_count_t count = sf_readf_float(handle_.get(), decoded.data(), static_cast<sf_count_t>(frames));
-    StereoSamples samples(2 * std::max<sf_count_t>(count, 0));
-    for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) {
-        samples[2 * frame] = whole(decoded[frame * channels]);
-        samples[2 * frame + 1] = whole(decoded[frame * channels + channels - 1]);
+    Samples samples(out * std::max<sf_count_t>(count, 0));
+    for (std::size_t frame = 0; frame < samples.size() / out; ++frame) {
+        samples[out * frame] = whole(decoded[frame * channels]);
+        if (out == 2) samples[2 * frame + 1] = whole(decoded[frame * channels + channels - 1]);
     }
     return samples;
 }

@@ -151,7 +151,7 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
 // Taking a texture anew costs the driver fresh pages, and what moves makes layers of ever other sizes. So a
 // layer takes the smallest spare texture that holds it, unless that is over twice as large, and draws on the
 // top left of it.
-Owned<SDL_Texture, SDL_DestroyTexture> StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
+Target StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
     const auto holds = [&](const auto& texture) {
         const SDL_Rect size = sizeOf(texture.get());
         return size.w >= box.w && size.h >= box.h && area(size) <= 2 * area(roomyFor(box));
@@ -165,8 +165,7 @@ Owned<SDL_Texture, SDL_DestroyTexture> StillLayers::target(SDL_Renderer* rendere
     }
     if (best == spare_.end()) {
         const SDL_Rect roomy = roomyFor(box);
-        return Owned<SDL_Texture, SDL_DestroyTexture>(
-            SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, roomy.w, roomy.h));
+        return makeTarget(renderer, roomy.w, roomy.h);
     }
     auto texture = std::move(*best);
     spare_.erase(best);

@@ -6,6 +6,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/owned.h"
+#include "platform/sdl.h"
 
 namespace kestan2::platform {
 
@@ -32,7 +33,7 @@ private:
         DrawList items;
         // Where it lies on the output.
         SDL_Rect box{};
-        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        Target texture;
         bool overBlack = false;
         int unusedFor = 0;
     };
@@ -52,7 +53,7 @@ private:
     std::vector<Run> findKept(const DrawList& list) const;
     Layer* make(SDL_Renderer* renderer, const DrawList& list, const Run& run);
     void forgetUnused(int frames);
-    Owned<SDL_Texture, SDL_DestroyTexture> target(SDL_Renderer* renderer, const SDL_Rect& box);
+    Target target(SDL_Renderer* renderer, const SDL_Rect& box);
 
     SDL_BlendMode over_;
     std::vector<std::unique_ptr<Layer>> layers_;
@@ -61,7 +62,7 @@ private:
     // For how many frames in a row each run of the last frame had been found.
     std::unordered_map<std::uint64_t, int> runAges_;
     // The textures of layers let go, for the next layers of their size.
-    std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> spare_;
+    std::vector<Target> spare_;
     int idleFrames_ = 0;
 };
 

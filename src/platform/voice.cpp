@@ -22,6 +22,11 @@ Voice::Voice(const Playback& playback)
 }
 
 Voice::Voice(std::shared_ptr<const SoundBuffer> sound, const Playback& playback) : Voice(playback) {
+    if (sound->isMono()) {
+        monoGain_ = sound->mixer().monoGain();
+        centre(source_, monoGain_);
+        applyGain();
+    }
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(sound->name()));
     alSourcei(source_, AL_LOOPING, loops_);
     alSourcePlay(source_);
@@ -61,7 +66,7 @@ bool Voice::advance(Millis elapsed) {
 }
 
 void Voice::applyGain() {
-    alSourcef(source_, AL_GAIN, std::clamp(volume_, 0.f, 1.f) * level_);
+    alSourcef(source_, AL_GAIN, std::clamp(volume_, 0.f, 1.f) * level_ * monoGain_);
 }
 
 bool Voice::isPlaying() const {

@@ -35,6 +35,8 @@ private:
     ALuint source_ = 0;
     bool loops_;
     float volume_;
+    // Makes up for the level at which a mono sound is spread over both sides.
+    float monoGain_ = 1;
     // The share of the volume that a fade lets through, and its change in a millisecond.
     float level_;
     float slope_;

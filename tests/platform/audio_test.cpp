@@ -36,13 +36,15 @@ class AudioTest : public testing::Test {
 protected:
     void SetUp() override { audio->update(now); }
 
-    std::filesystem::path tone(float level, Millis length, int format = caf) {
+    std::filesystem::path tone(float level, Millis length, int format = caf, int channels = 1) {
         const auto file = scratch / std::to_string(++fileCount);
-        SF_INFO info{.samplerate = rate, .channels = 1, .format = format};
-        Samples samples(rate * length.count() / 1000);
-        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = level * std::sin(i * radiansPerFrame);
+        SF_INFO info{.samplerate = rate, .channels = channels, .format = format};
+        Samples samples(rate * length.count() / 1000 * channels);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = level * std::sin(static_cast<double>(i / channels) * radiansPerFrame);
+        }
         SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-        sf_write_float(out, samples.data(), std::ssize(samples));
+        sf_writef_float(out, samples.data(), std::ssize(samples) / channels);
         sf_close(out);
         return file;
     }
@@ -77,6 +79,30 @@ TEST_F(AudioTest, PlaysEachFormatAtOnceAtItsOwnLevelAndToItsEnd) {
             EXPECT_LT(levelAfter(100ms), 1e-3);
         }
     }
+}
+
+// A mono sound is kept as mono, in half the memory, and must still come out as its stereo copy does.
+TEST_F(AudioTest, AMonoSoundSoundsAsItsStereoCopy) {
+    auto other = openLoopbackAudio();
+    other->update(now);
+    const Playback playback{.volume = 0.7f, .fadeIn = 300ms};
+    const Channel mono = audio->play(audio->loadSound(tone(0.5f, 1s)), playback);
+    const Channel stereo = other->play(other->loadSound(tone(0.5f, 1s, caf, 2)), playback);
+    float largest = 0, loudest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame == 50) {
+            audio->setVolume(mono, 0.3f);
+            other->setVolume(stereo, 0.3f);
+        }
+        const Samples heard = audio->render(rate / 100), copy = other->render(rate / 100);
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            largest = std::max(largest, std::abs(heard[i] - copy[i]));
+        loudest = std::max(loudest, peak(copy));
+        audio->update(now + 10ms * frame);
+        other->update(now + 10ms * frame);
+    }
+    EXPECT_GT(loudest, 0.3f);
+    EXPECT_LT(largest, 1e-6f);
 }
 
 TEST_F(AudioTest, WhatIsNoSoundIsNull) {

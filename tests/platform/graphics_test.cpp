@@ -7,6 +7,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/display.h"
+#include "platform/file_picture.h"
 #include "platform/window.h"
 #include "support/temporary_folder.h"
 
@@ -108,6 +109,39 @@ TEST_F(GraphicsTest, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
     }
     EXPECT_THAT(graphics().textureBytesInUse(),
                 testing::AllOf(testing::Gt(1u << 20), testing::Le(16u << 20)));
+}
+
+// Noise does not pack, and a picture of it keeps its texture however long it goes unseen.
+TEST_F(GraphicsTest, APictureUnseenForAWhileGivesBackItsTextureAndDrawsTheSameWhenItComesBack) {
+    const auto smooth = pictureOf({.width = 400, .height = 300, .colorAt = [](int x, int y) {
+                                       return Color{200, 80, 40}.faded(static_cast<float>(x + y) / 700);
+                                   }});
+    write(scratch / "noise.png", {.width = 200, .height = 200, .colorAt = [](int x, int y) {
+                                      std::uint32_t hash = (x * 73856093u) ^ (y * 19349663u);
+                                      hash = (hash ^ (hash >> 13)) * 0x5bd1e995u;
+                                      hash ^= hash >> 15;
+                                      return Color{static_cast<std::uint8_t>(hash),
+                                                   static_cast<std::uint8_t>(hash >> 8),
+                                                   static_cast<std::uint8_t>(hash >> 16), 255};
+                                  }});
+    const auto noise = graphics().picture(scratch / "noise.png");
+    const auto paint = [&] {
+        draw(smooth, {10, 20}, 1.3f);
+        draw(noise, {500, 100});
+    };
+    const Bitmap first = frame(paint);
+    const std::size_t both = graphics().textureBytesInUse();
+    const std::size_t noiseBytes = 200 * 200 * sizeof(Pixel);
+
+    // Some seconds of frames that show neither.
+    for (int count = 0; count < 60 * (platform::FilePicture::unseenRests + 1); ++count)
+        window->present([] {});
+    EXPECT_EQ(graphics().textureBytesInUse(), noiseBytes);
+
+    const Bitmap again = frame(paint);
+    EXPECT_TRUE(
+        std::ranges::equal(std::as_bytes(std::span(again.pixels)), std::as_bytes(std::span(first.pixels))));
+    EXPECT_EQ(graphics().textureBytesInUse(), both);
 }
 
 TEST_F(GraphicsTest, DrawsAFrameOnlyWhenItDiffersFromTheLast) {
