@@ -16,11 +16,19 @@ bool spoilsPicture(const SDL_Event& event) {
     return event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND;
 }
 
+// Other work on the machine would hold up the frames, and the steps and sounds that wait on them. Where the
+// system refuses, the game goes on as it was.
+bool keepPace(const WindowOptions& options) {
+    return !options.offscreen && SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) == 0;
+}
+
 }  // namespace
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : graphics(options), screen(options.offscreen ? nullptr : &graphics.display()) {}
+        : keepsPace(keepPace(options)),
+          graphics(options),
+          screen(options.offscreen ? nullptr : &graphics.display()) {}
 
     Millis now() const { return std::chrono::floor<Millis>(SteadyClock::now() - openedAt); }
 
@@ -34,6 +42,8 @@ struct Window::State {
         input.addAll(events, since, listenedAt);
     }
 
+    // Asked for before the driver starts the threads that draw, which take the same.
+    bool keepsPace;
     platform::SdlGraphics graphics;
     // Null offscreen.
     platform::Display* screen;
