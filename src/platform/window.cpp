@@ -26,9 +26,9 @@ bool keepPace(const WindowOptions& options) {
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : keepsPace(keepPace(options)),
-          graphics(options),
-          screen(options.offscreen ? nullptr : &graphics.display()) {}
+        : graphics(options),
+          screen(options.offscreen ? nullptr : &graphics.display()),
+          keepsPace(keepPace(options)) {}
 
     Millis now() const { return std::chrono::floor<Millis>(SteadyClock::now() - openedAt); }
 
@@ -42,16 +42,23 @@ struct Window::State {
         input.addAll(events, since, listenedAt);
     }
 
-    // Asked for before the driver starts the threads that draw, which take the same.
-    bool keepsPace;
     platform::SdlGraphics graphics;
     // Null offscreen.
     platform::Display* screen;
+    // Asked for once the driver has started the threads that draw, which go on drawing at their own
+    // priority while this one deals with steps and input.
+    bool keepsPace;
     platform::InputTranslator input;
     SteadyClock::time_point openedAt = SteadyClock::now();
     SteadyClock::time_point nextFrame = openedAt + framePeriod;
     // Whatever events are waiting have happened since then.
     Millis listenedAt{0};
+    SteadyClock::time_point shownAt;
+
+    // Once the driver has drawn it, or at once when `wait`.
+    void show(bool wait) {
+        if (screen && (wait || screen->pictureReady()) && screen->show()) shownAt = SteadyClock::now();
+    }
 };
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {}
@@ -81,11 +88,22 @@ bool Window::minimised() const {
 }
 
 bool Window::present(const std::function<void()>& paint) {
-    return !minimised() && state_->graphics.present(paint);
+    state_->show(true);
+    if (minimised() || !state_->graphics.present(paint)) return false;
+    if (!drawing()) state_->shownAt = SteadyClock::now();
+    return true;
 }
 
 bool Window::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint, bool drawnAnew) {
     return state_->graphics.saveFrame(png, paint, drawnAnew);
+}
+
+bool Window::drawing() const {
+    return state_->screen && !state_->screen->pictureReady();
+}
+
+SteadyClock::time_point Window::shownAt() const {
+    return state_->shownAt;
 }
 
 bool Window::waitForFrame(Millis longest) {
@@ -96,10 +114,14 @@ bool Window::waitForFrame(Millis longest) {
     const auto end = std::min(state.nextFrame, start + longest);
 
     for (state.readEvents(); !state.input.hasInput() && SteadyClock::now() < end; state.readEvents()) {
-        const Millis left = std::max(std::chrono::ceil<Millis>(end - SteadyClock::now()), 1ms);
+        // The picture is looked in on each millisecond while it is being drawn.
+        state.show(false);
+        const Millis left =
+            drawing() ? 1ms : std::max(std::chrono::ceil<Millis>(end - SteadyClock::now()), 1ms);
         SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
         state.listenedAt = now();
     }
+    state.show(false);
     if (SteadyClock::now() < state.nextFrame) return false;
     state.nextFrame += framePeriod;
     state.input.beginFrame(now());
