@@ -111,18 +111,21 @@ bool Window::waitForFrame(Millis longest) {
     const auto start = SteadyClock::now();
     // Where vsync has used up the period there is nothing left to sleep; a late frame is not caught up on.
     state.nextFrame = std::max(state.nextFrame, start);
-    const auto end = std::min(state.nextFrame, start + longest);
+    const auto step = start + longest;
 
-    for (state.readEvents(); !state.input.hasInput() && SteadyClock::now() < end; state.readEvents()) {
-        // The picture is looked in on each millisecond while it is being drawn.
+    // No frame starts before the last is on the screen, which is looked in on each millisecond until then.
+    for (state.readEvents(); !state.input.hasInput(); state.readEvents()) {
         state.show(false);
-        const Millis left =
-            drawing() ? 1ms : std::max(std::chrono::ceil<Millis>(end - SteadyClock::now()), 1ms);
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+        const bool drawing = this->drawing();
+        const auto end = drawing ? step : std::min(state.nextFrame, step);
+        const auto left = end - SteadyClock::now();
+        if (left <= left.zero()) break;
+        const Millis wait = drawing ? 1ms : std::max(std::chrono::ceil<Millis>(left), 1ms);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
         state.listenedAt = now();
     }
     state.show(false);
-    if (SteadyClock::now() < state.nextFrame) return false;
+    if (drawing() || SteadyClock::now() < state.nextFrame) return false;
     state.nextFrame += framePeriod;
     state.input.beginFrame(now());
     return true;
