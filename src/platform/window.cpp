@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <sched.h>
+
 #include <utility>
 
 #include "platform/input_translator.h"
@@ -16,17 +18,28 @@ bool spoilsPicture(const SDL_Event& event) {
     return event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND;
 }
 
+// The threads that the driver starts to draw take this one's way of being scheduled. As batch work, they
+// do not take the core from it each time that they wake for a picture.
+bool startDrawersAsBatch(const WindowOptions& options) {
+    const sched_param none{};
+    return !options.offscreen && sched_setscheduler(0, SCHED_BATCH, &none) == 0;
+}
+
 // Other work on the machine would hold up the frames, and the steps and sounds that wait on them. Where the
 // system refuses, the game goes on as it was.
 bool keepPace(const WindowOptions& options) {
-    return !options.offscreen && SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) == 0;
+    if (options.offscreen) return false;
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_OTHER, &none);
+    return SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) == 0;
 }
 
 }  // namespace
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : graphics(options),
+        : drawersInBatch(startDrawersAsBatch(options)),
+          graphics(options),
           screen(options.offscreen ? nullptr : &graphics.display()),
           keepsPace(keepPace(options)) {}
 
@@ -42,6 +55,7 @@ struct Window::State {
         input.addAll(events, since, listenedAt);
     }
 
+    bool drawersInBatch;
     platform::SdlGraphics graphics;
     // Null offscreen.
     platform::Display* screen;
