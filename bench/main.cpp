@@ -109,6 +109,7 @@ Figures measureFire(const char* name, const std::string& label, const Figures& b
     printFaults(game.at("faults"));
     print({"  shot to sound device, longest", "ms", game.at("delay"), 15});
     print({"  shot to sound device, median", "ms", game.at("usualDelay")});
+    print({"  shot to the mixer, longest", "ms", game.at("delayToMixer")});
     printMemory("  resident memory", game.at("memory"), bare);
     return game;
 }

@@ -45,11 +45,23 @@ void Player::runFrame(Millis skipped) {
 void Player::play(Millis time) {
     for (const double end = wallTime() + static_cast<double>(time.count()); wallTime() < end;) {
         runFrame(0ms);
+        // The driver may go on drawing while steps and input are dealt with. Until the picture shows, what is
+        // not work is drawing.
+        const double drawn = wallTime();
+        const bool drawing = loop().drawing();
+        double meanwhile = 0;
         while (!loop().waitForFrame()) {
+            const bool overlaps = loop().drawing();
             const double start = wallTime();
             loop().catchUp();
-            frames_.back().work += wallTime() - start;
+            const double took = wallTime() - start;
+            frames_.back().work += took;
+            if (overlaps) meanwhile += took;
         }
+        if (!drawing) continue;
+        const double shown =
+            std::chrono::duration<double, std::milli>(loop().shownAt().time_since_epoch()).count();
+        frames_.back().drawing += std::max(shown - drawn - meanwhile, 0.0);
     }
 }
 

@@ -15,8 +15,13 @@ public:
     // Tells how long ago the game's present moment was due.
     std::function<Millis()> lag;
 
-    // One for each shot since the last call.
-    std::vector<double> takeDelays();
+    // For each shot since the last call, how long after it was due its sound reached the device, and of that
+    // how long it took the game to hand it to the mixer.
+    struct Delays {
+        std::vector<double> toDevice;
+        std::vector<double> toMixer;
+    };
+    Delays takeDelays();
     // The loudest sample handed to the device since the last call.
     float takePeak();
 
@@ -33,9 +38,13 @@ private:
     std::unique_ptr<LoopbackAudio> mixer_ = openLoopbackAudio();
     ClipRef shot_;
     std::mutex mutex_;
-    // When the shots that have yet to be mixed were due.
-    std::vector<double> waiting_;
-    std::vector<double> delays_;
+    struct Waiting {
+        double due;
+        double played;
+    };
+    // The shots that have yet to be mixed.
+    std::vector<Waiting> waiting_;
+    Delays delays_;
     float peak_ = 0;
     platform::Speaker speaker_{LoopbackAudio::rate, [this](std::span<float> stereo) { fill(stereo); }};
 };

@@ -78,6 +78,17 @@ void rest(const fs::path& dataDir) {
            static_cast<double>(std::ranges::count(player.takeFrames(), true, &Frame::drawn)));
 }
 
+void throwUnlessFired(const ShotTimer::Delays& delays, std::size_t least) {
+    const std::size_t shots = delays.toDevice.size();
+    if (shots < least) throw std::runtime_error("the gun fired only " + std::to_string(shots) + " shots");
+}
+
+void reportDelays(const ShotTimer::Delays& delays) {
+    report("delay", percentile(delays.toDevice, 100));
+    report("usualDelay", percentile(delays.toDevice, 50));
+    report("delayToMixer", percentile(delays.toMixer, 100));
+}
+
 struct Magazines {
     int count = 5;
     int rounds = 30;
@@ -101,17 +112,14 @@ void fireOnAutomatic(Player& player, ShotTimer& shots, const Action& emptyMagazi
     }
     shots.lag = {};
 
-    const std::vector<double> delays = shots.takeDelays();
-    if (delays.size() < static_cast<std::size_t>(magazines.count * magazines.rounds * 9 / 10)) {
-        throw std::runtime_error("the gun fired only " + std::to_string(delays.size()) + " shots");
-    }
+    const ShotTimer::Delays delays = shots.takeDelays();
+    throwUnlessFired(delays, static_cast<std::size_t>(magazines.count * magazines.rounds * 9 / 10));
     report("work", percentile(timesOf(frames, &Frame::work), 99));
     report("whole", percentile(timesOf(frames, &Frame::whole), 99));
     report("usualWhole", percentile(timesOf(frames, &Frame::whole), 50));
     report("cpu", cpuPercent);
     report("faults", faults);
-    report("delay", percentile(delays, 100));
-    report("usualDelay", percentile(delays, 50));
+    reportDelays(delays);
     report("memory", residentMegabytes());
 }
 
@@ -229,20 +237,17 @@ void rotary(const fs::path& dataDir) {
     player.release();
     shots.lag = {};
     const std::vector<Frame> frames = player.takeFrames();
-    const std::vector<double> delays = shots.takeDelays();
-    if (delays.size() < 60 * 60) {
-        throw std::runtime_error("the gun fired only " + std::to_string(delays.size()) + " shots");
-    }
+    const ShotTimer::Delays delays = shots.takeDelays();
+    throwUnlessFired(delays, 60 * 60);
 
     report("work", percentile(timesOf(frames, &Frame::work), 99));
     report("whole", percentile(timesOf(frames, &Frame::whole), 99));
     report("usualWhole", percentile(timesOf(frames, &Frame::whole), 50));
     report("cpu", cpu.percent());
-    report("delay", percentile(delays, 100));
-    report("usualDelay", percentile(delays, 50));
+    reportDelays(delays);
     report("memory", late);
     report("memoryGrowth", 100 * (late - early) / early);
-    report("shotsPerSecond", static_cast<double>(delays.size()) / 60);
+    report("shotsPerSecond", static_cast<double>(delays.toDevice.size()) / 60);
     const Rect after = body.bounds();
     report("gunMoved",
            std::max(std::abs(after.left() - before.left()), std::abs(after.top() - before.top())));

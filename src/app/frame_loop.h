@@ -14,8 +14,11 @@ public:
     void run();
 
     void update();
-    // False when there was no need to.
+    // False when there was no need to. The picture may still be on its way when it returns.
     bool draw();
+    // The picture that `draw` made is still being drawn.
+    bool drawing() const { return window_.drawing(); }
+    std::chrono::steady_clock::time_point shownAt() const { return window_.shownAt(); }
     // True when the next frame is due. False when input or a step comes before it, for `catchUp` to deal with
     // at once, so that no sound waits for a picture.
     bool waitForFrame();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace kestan2 {
@@ -30,6 +31,42 @@ struct Pose {
     float rotation;
 };
 
+bool canMeet(const BodyDefinition& one, const BodyDefinition& other) {
+    return (one.category & other.mask) != 0 && (other.category & one.mask) != 0;
+}
+
+// Lends the shape of a definition for as long as the call lasts.
+template <typename Use>
+void withShape(const BodyDefinition& definition, const Use& use) {
+    // A blank image has no size, and a shape without an area has no mass.
+    const b2Vec2 half = b2Max(toMetres(definition.size * 0.5f), toMetres({1, 1}));
+    b2PolygonShape box;
+    box.SetAsBox(half.x, half.y);
+    b2CircleShape circle;
+    circle.m_radius = definition.radius / unitsPerMetre;
+    b2FixtureDef fixture;
+    fixture.shape = definition.radius > 0 ? static_cast<const b2Shape*>(&circle) : &box;
+    fixture.density = definition.density;
+    fixture.friction = definition.friction;
+    fixture.restitution = definition.bounce;
+    fixture.filter.categoryBits = definition.category;
+    fixture.filter.maskBits = definition.mask;
+    use(fixture);
+}
+
+void giveShape(b2Body& body, const BodyDefinition& definition) {
+    withShape(definition, [&](const b2FixtureDef& fixture) { body.CreateFixture(&fixture); });
+}
+
+// As its shape would, and so it moves as it would with one.
+void giveMass(b2Body& body, const BodyDefinition& definition) {
+    withShape(definition, [&](const b2FixtureDef& fixture) {
+        b2MassData mass;
+        fixture.shape->ComputeMass(&mass, fixture.density);
+        body.SetMassData(&mass);
+    });
+}
+
 }  // namespace
 
 struct BodyData {
@@ -41,6 +78,13 @@ struct BodyData {
     Pose before;
     std::set<const SensorDefinition*> touching;
     bool removed = false;
+    // A shape in the broad phase costs a search of the others at every step, so a body has one only while
+    // something that it can meet is in the world.
+    bool shaped = false;
+
+    void shape() {
+        if (!std::exchange(shaped, true)) giveShape(*body, definition);
+    }
 
     bool alive() const { return node && !removed; }
     Pose pose() const { return {toUnits(body->GetPosition()), body->GetAngle() * degreesPerRadian}; }
@@ -57,36 +101,36 @@ public:
     World& operator=(const World&) = delete;
     ~World() { rest(); }
 
-    b2Body* create(b2BodyType type, const Pose& pose, const BodyDefinition& definition) {
+    b2Body* create(b2BodyType type, const Pose& pose) {
         b2BodyDef place;
         place.type = type;
         place.position = toMetres(pose.position);
         place.angle = pose.rotation / degreesPerRadian;
-        b2Body* body = world_.CreateBody(&place);
-
-        // A blank image has no size, and a shape without an area has no mass.
-        const b2Vec2 half = b2Max(toMetres(definition.size * 0.5f), toMetres({1, 1}));
-        b2PolygonShape box;
-        box.SetAsBox(half.x, half.y);
-        b2CircleShape circle;
-        circle.m_radius = definition.radius / unitsPerMetre;
-        b2FixtureDef fixture;
-        fixture.shape = definition.radius > 0 ? static_cast<const b2Shape*>(&circle) : &box;
-        fixture.density = definition.density;
-        fixture.friction = definition.friction;
-        fixture.restitution = definition.bounce;
-        fixture.filter.categoryBits = definition.category;
-        fixture.filter.maskBits = definition.mask;
-        body->CreateFixture(&fixture);
-        return body;
+        return world_.CreateBody(&place);
     }
 
     std::weak_ptr<BodyData> add(const Node& node, const BodyDefinition& definition) {
         const Pose pose{node.position(), node.rotation()};
-        b2Body* body = create(b2_dynamicBody, pose, definition);
+        const auto data =
+            std::make_shared<BodyData>(BodyData{*this, create(b2_dynamicBody, pose), node, definition, pose});
+        const auto meets = [&](const BodyDefinition& other) { return canMeet(other, definition); };
+        for (const auto& each : bodies_) {
+            if (!meets(each->definition)) continue;
+            each->shape();
+            data->shape();
+        }
+        if (std::ranges::any_of(statics_, meets)) data->shape();
+        if (!data->shaped) giveMass(*data->body, definition);
         wake();
-        return bodies_.emplace_back(
-            std::make_shared<BodyData>(BodyData{*this, body, node, definition, pose}));
+        return bodies_.emplace_back(data);
+    }
+
+    void addStatic(Vec2 centre, const BodyDefinition& definition) {
+        giveShape(*create(b2_staticBody, {centre, 0}), definition);
+        statics_.push_back(definition);
+        for (const auto& each : bodies_) {
+            if (canMeet(each->definition, definition)) each->shape();
+        }
     }
 
     void add(SensorDefinition sensor) {
@@ -175,6 +219,7 @@ private:
     b2World world_;
     std::vector<std::shared_ptr<BodyData>> bodies_;
     std::vector<std::shared_ptr<const SensorDefinition>> sensors_;
+    std::vector<BodyDefinition> statics_;
     Millis wokeAt_{0};
     int steps_ = 0;
     Step nextStep_;
@@ -208,7 +253,7 @@ Body Physics::addBody(const Node& node, const BodyDefinition& definition) const 
 }
 
 void Physics::addStatic(Vec2 centre, const BodyDefinition& definition) const {
-    world_->create(b2_staticBody, {centre, 0}, definition);
+    world_->addStatic(centre, definition);
 }
 
 void Physics::addSensor(SensorDefinition definition) const {

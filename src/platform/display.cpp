@@ -120,6 +120,30 @@ SDL_Vertex vertexAt(Vec2 at, Color color, Vec2 texel = {}) {
 
 }  // namespace
 
+// Only OpenGL's, and only where it knows fences; elsewhere a picture is shown as soon as it is presented.
+struct Fences {
+    void (*flush)();
+    PFNGLFENCESYNCPROC make;
+    PFNGLCLIENTWAITSYNCPROC wait;
+    PFNGLDELETESYNCPROC remove;
+
+    static std::unique_ptr<Fences> find(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+            !SDL_GL_ExtensionSupported("GL_ARB_sync")) {
+            return nullptr;
+        }
+        const auto get = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+        auto fences = std::make_unique<Fences>(
+            Fences{reinterpret_cast<void (*)()>(get("glFlush")),
+                   reinterpret_cast<PFNGLFENCESYNCPROC>(get("glFenceSync")),
+                   reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(get("glClientWaitSync")),
+                   reinterpret_cast<PFNGLDELETESYNCPROC>(get("glDeleteSync"))});
+        if (!fences->flush || !fences->make || !fences->wait || !fences->remove) return nullptr;
+        return fences;
+    }
+};
+
 Texture::Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque,
                  ClearTiles clear)
     : display_(std::move(display)), handle_(handle), size_(size), opaque_(opaque), clear_(std::move(clear)) {}
@@ -147,9 +171,15 @@ Display::Display(const WindowOptions& options) : layers_(premultipliedMode(Blend
     if (SDL_GL_GetSwapInterval() == 0) SDL_RenderSetVSync(renderer_.get(), 0);
 
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedMode(Blend::normal)) == 0;
+    // An offscreen window shows nothing, and is never waited on.
+    if (!options.offscreen) fences_ = Fences::find(renderer_.get());
     if (const Surface icon{options.icon.empty() ? nullptr : IMG_Load(options.icon.c_str())}) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
+}
+
+Display::~Display() {
+    if (drawing_) fences_->remove(static_cast<GLsync>(drawing_));
 }
 
 Vec2 Display::outputSize() const {
@@ -340,6 +370,7 @@ void Display::clip(const Rect& area) {
 }
 
 bool Display::present(const std::function<void()>& paint) {
+    show();
     // A start that fails before its first picture shows no empty window.
     if (!std::exchange(hasShown_, true)) SDL_ShowWindow(window_.get());
     list_.reset(outputSize());
@@ -350,10 +381,27 @@ bool Display::present(const std::function<void()>& paint) {
     }
     // Without premultiplied blending a layer could not be laid over anything.
     premultiplies_ ? layers_.render(renderer_.get(), list_, true) : list_.render(renderer_.get());
-    SDL_RenderPresent(renderer_.get());
+    if (fences_) {
+        // The driver's threads start on it now, and the fence tells when they are done.
+        SDL_RenderFlush(renderer_.get());
+        fences_->flush();
+        drawing_ = fences_->make(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+    if (!drawing_) SDL_RenderPresent(renderer_.get());
     // Swapped rather than copied, both lists keep their memory for the frames to come.
     if (!shown_) shown_.emplace();
     std::swap(list_, *shown_);
+    return true;
+}
+
+bool Display::pictureReady() {
+    return !drawing_ || fences_->wait(static_cast<GLsync>(drawing_), 0, 0) != GL_TIMEOUT_EXPIRED;
+}
+
+bool Display::show() {
+    if (!drawing_) return false;
+    fences_->remove(static_cast<GLsync>(std::exchange(drawing_, nullptr)));
+    SDL_RenderPresent(renderer_.get());
     return true;
 }
 

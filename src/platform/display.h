@@ -48,10 +48,14 @@ private:
 };
 
 // An SDL window and its renderer. All measures here are pixels.
+// The driver's means of telling when it has drawn a picture.
+struct Fences;
+
 class Display : public std::enable_shared_from_this<Display> {
 public:
     // Throws std::runtime_error when there is no window to be had.
     static std::shared_ptr<Display> open(const WindowOptions& options);
+    ~Display();
 
     Vec2 outputSize() const;
     // In the units of pointer events, which on a dense screen are larger than pixels.
@@ -67,8 +71,15 @@ public:
     void clip(const Rect& area);
 
     // Both have `paint` draw over black: for the window, which gives false when it shows just that already,
-    // or for a bitmap, which is empty on failure.
+    // or for a bitmap, which is empty on failure. The window's picture goes to the driver, whose threads draw
+    // it while this one gets on with other work; `show` puts it on the screen. A picture that is still on its
+    // way when the next is presented is shown first.
     bool present(const std::function<void()>& paint);
+    // False while the driver is still drawing the picture presented last.
+    bool pictureReady();
+    // Waits for the driver to finish the picture presented last, if it has not been shown, and shows it.
+    // False when there was none.
+    bool show();
     // Unless `drawnAnew`, it uses the layers that the window keeps, as the window would.
     Bitmap capture(int width, int height, const std::function<void()>& paint, bool drawnAnew = false);
     // The window has lost its picture, or may have.
@@ -96,6 +107,10 @@ private:
     DrawList list_;
     StillLayers layers_;
     std::optional<DrawList> shown_;
+    // Where the driver can tell when it has drawn a picture, what `pictureReady` asks it.
+    std::unique_ptr<Fences> fences_;
+    // Set while a picture is on its way.
+    void* drawing_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <sched.h>
+
 #include <utility>
 
 #include "platform/input_translator.h"
@@ -16,11 +18,30 @@ bool spoilsPicture(const SDL_Event& event) {
     return event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND;
 }
 
+// The threads that the driver starts to draw take this one's way of being scheduled. As batch work, they
+// do not take the core from it each time that they wake for a picture.
+bool startDrawersAsBatch(const WindowOptions& options) {
+    const sched_param none{};
+    return !options.offscreen && sched_setscheduler(0, SCHED_BATCH, &none) == 0;
+}
+
+// Other work on the machine would hold up the frames, and the steps and sounds that wait on them. Where the
+// system refuses, the game goes on as it was.
+bool keepPace(const WindowOptions& options) {
+    if (options.offscreen) return false;
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_OTHER, &none);
+    return SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) == 0;
+}
+
 }  // namespace
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : graphics(options), screen(options.offscreen ? nullptr : &graphics.display()) {}
+        : drawersInBatch(startDrawersAsBatch(options)),
+          graphics(options),
+          screen(options.offscreen ? nullptr : &graphics.display()),
+          keepsPace(keepPace(options)) {}
 
     Millis now() const { return std::chrono::floor<Millis>(SteadyClock::now() - openedAt); }
 
@@ -34,14 +55,24 @@ struct Window::State {
         input.addAll(events, since, listenedAt);
     }
 
+    bool drawersInBatch;
     platform::SdlGraphics graphics;
     // Null offscreen.
     platform::Display* screen;
+    // Asked for once the driver has started the threads that draw, which go on drawing at their own
+    // priority while this one deals with steps and input.
+    bool keepsPace;
     platform::InputTranslator input;
     SteadyClock::time_point openedAt = SteadyClock::now();
     SteadyClock::time_point nextFrame = openedAt + framePeriod;
     // Whatever events are waiting have happened since then.
     Millis listenedAt{0};
+    SteadyClock::time_point shownAt;
+
+    // Once the driver has drawn it, or at once when `wait`.
+    void show(bool wait) {
+        if (screen && (wait || screen->pictureReady()) && screen->show()) shownAt = SteadyClock::now();
+    }
 };
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {}
@@ -71,11 +102,22 @@ bool Window::minimised() const {
 }
 
 bool Window::present(const std::function<void()>& paint) {
-    return !minimised() && state_->graphics.present(paint);
+    state_->show(true);
+    if (minimised() || !state_->graphics.present(paint)) return false;
+    if (!drawing()) state_->shownAt = SteadyClock::now();
+    return true;
 }
 
 bool Window::saveFrame(const std::filesystem::path& png, const std::function<void()>& paint, bool drawnAnew) {
     return state_->graphics.saveFrame(png, paint, drawnAnew);
+}
+
+bool Window::drawing() const {
+    return state_->screen && !state_->screen->pictureReady();
+}
+
+SteadyClock::time_point Window::shownAt() const {
+    return state_->shownAt;
 }
 
 bool Window::waitForFrame(Millis longest) {
@@ -83,14 +125,21 @@ bool Window::waitForFrame(Millis longest) {
     const auto start = SteadyClock::now();
     // Where vsync has used up the period there is nothing left to sleep; a late frame is not caught up on.
     state.nextFrame = std::max(state.nextFrame, start);
-    const auto end = std::min(state.nextFrame, start + longest);
+    const auto step = start + longest;
 
-    for (state.readEvents(); !state.input.hasInput() && SteadyClock::now() < end; state.readEvents()) {
-        const Millis left = std::max(std::chrono::ceil<Millis>(end - SteadyClock::now()), 1ms);
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+    // No frame starts before the last is on the screen, which is looked in on each millisecond until then.
+    for (state.readEvents(); !state.input.hasInput(); state.readEvents()) {
+        state.show(false);
+        const bool drawing = this->drawing();
+        const auto end = drawing ? step : std::min(state.nextFrame, step);
+        const auto left = end - SteadyClock::now();
+        if (left <= left.zero()) break;
+        const Millis wait = drawing ? 1ms : std::max(std::chrono::ceil<Millis>(left), 1ms);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
         state.listenedAt = now();
     }
-    if (SteadyClock::now() < state.nextFrame) return false;
+    state.show(false);
+    if (drawing() || SteadyClock::now() < state.nextFrame) return false;
     state.nextFrame += framePeriod;
     state.input.beginFrame(now());
     return true;

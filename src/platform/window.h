@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,8 +46,14 @@ public:
     void fitOnScreen();
 
     // Shows what `paint` draws through `graphics()`, over black. False when that took no drawing, as
-    // the window shows it already or is minimised. A minimised window does not even call `paint`.
+    // the window shows it already or is minimised. A minimised window does not even call `paint`. Where the
+    // driver draws on threads of its own, the picture shows once they are done, which `waitForFrame` looks
+    // out for; meanwhile input and steps are dealt with.
     bool present(const std::function<void()>& paint);
+    // A picture that `present` was given is still being drawn.
+    bool drawing() const;
+    // When the latest picture went on the screen.
+    std::chrono::steady_clock::time_point shownAt() const;
     // Writes what `present` would show, from the layers that it keeps or, when `drawnAnew`, from scratch.
     bool saveFrame(const std::filesystem::path& png, const std::function<void()>& paint,
                    bool drawnAnew = false);
