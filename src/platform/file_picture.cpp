@@ -93,13 +93,20 @@ void FilePicture::request(int level) const {
         workers->start([file = file_, header = header_, level] { return decode(file, header, level); });
 }
 
-void FilePicture::rest() const {
+bool FilePicture::rest() const {
     unseenFor_ = std::exchange(drawn_, false) ? 0 : std::min(unseenFor_ + 1, unseenRests);
+    bool freed = false;
     for (Level& level : levels_) {
-        if (level.packing && level.packing->isDone())
+        if (level.packing && level.packing->isDone()) {
             level.packed = std::exchange(level.packing, nullptr)->result();
-        if (unseenFor_ == unseenRests && level.packed) level.texture.reset();
+            freed = true;
+        }
+        if (unseenFor_ == unseenRests && level.packed && level.texture) {
+            level.texture.reset();
+            freed = true;
+        }
     }
+    return freed;
 }
 
 void FilePicture::upload(int level, Display& display) const {

@@ -29,8 +29,8 @@ public:
     // What its first texture takes.
     std::size_t bytes() const;
     // Called at regular intervals: after `unseenRests` of them without a drawing in between, it gives back
-    // the textures that it can make again from packed pixels.
-    void rest() const;
+    // the textures that it can make again from packed pixels. True when it let go of pixels.
+    bool rest() const;
 
     static constexpr int unseenRests = 5;
 

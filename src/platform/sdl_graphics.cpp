@@ -24,7 +24,7 @@ unsigned decoderCount() {
 // rather than taken anew from the system and handed back each time; larger ones, most of them pictures being
 // decoded, go back as soon as they are freed. Left alone, the C library would learn to keep blocks as large
 // as the largest picture. The heap keeps 16 MB spare at its top; what decoding freed within it is handed back
-// once the pictures that were asked for have arrived.
+// once the pictures that were asked for have arrived, and what resting pictures let go of, once they have.
 [[maybe_unused]] const bool heapSetUp = [] {
 #if defined(M_ARENA_MAX) && defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
     mallopt(M_ARENA_MAX, 1);
@@ -107,11 +107,14 @@ void SdlGraphics::prepareArrivals() {
 void SdlGraphics::restPictures() {
     if (++framesToRest_ < framesBetweenRests) return;
     framesToRest_ = 0;
-    std::erase_if(resting_, [](const std::weak_ptr<FilePicture>& weak) {
+    bool freed = false;
+    std::erase_if(resting_, [&freed](const std::weak_ptr<FilePicture>& weak) {
         const auto picture = weak.lock();
-        if (picture) picture->rest();
+        if (picture && picture->rest()) freed = true;
         return !picture;
     });
+    // What they let go of lies within the heap, which hands back only what is at its top by itself.
+    if (freed) handBackFreedMemory();
 }
 
 void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& paint) {
