@@ -176,17 +176,4 @@ ClearTiles::ClearTiles(const Bitmap& bitmap)
     any_ = std::ranges::find(inked_, false) != inked_.end();
 }
 
-ClearRows::ClearRows(const Bitmap& bitmap) : inked_(static_cast<std::size_t>(bitmap.height)) {
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto row =
-            std::span(bitmap.pixels)
-                .subspan(static_cast<std::size_t>(y * bitmap.width), static_cast<std::size_t>(bitmap.width));
-        // As for the tiles, light that is added has colour and no alpha.
-        inked_[static_cast<std::size_t>(y)] = std::ranges::any_of(row, [](const Pixel& pixel) {
-            return pixel.alpha != 0 || pixel.red != 0 || pixel.green != 0 || pixel.blue != 0;
-        });
-    }
-    any_ = std::ranges::find(inked_, false) != inked_.end();
-}
-
 }  // namespace kestan2::platform

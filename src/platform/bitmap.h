@@ -65,22 +65,6 @@ private:
     std::vector<bool> inked_;
 };
 
-// The rows of a bitmap that have not a single pixel that shows. Filtering reaches across them, so they are
-// left out only where the bitmap is laid texel for pixel.
-class ClearRows {
-public:
-    ClearRows() = default;
-    explicit ClearRows(const Bitmap& bitmap);
-
-    bool any() const { return any_; }
-    int rows() const { return static_cast<int>(inked_.size()); }
-    bool clear(int row) const { return !inked_[static_cast<std::size_t>(row)]; }
-
-private:
-    bool any_ = false;
-    std::vector<bool> inked_;
-};
-
 // A bitmap squeezed to a small share of its size, which comes back whole in a few milliseconds.
 struct PackedBitmap {
     int width = 0;

@@ -228,31 +228,8 @@ std::shared_ptr<Texture> Display::upload(const Bitmap& bitmap) {
     std::vector<Pixel> straight;
     if (!premultiplies_) std::ranges::transform(bitmap.pixels, std::back_inserter(straight), unpremultiplied);
     SDL_UpdateTexture(handle, nullptr, (premultiplies_ ? bitmap.pixels : straight).data(), bitmap.pitch());
-    if (!opaque) texture->clearRows_ = ClearRows(bitmap);
     textureBytes_ += texture->bytes();
     return texture;
-}
-
-bool Display::rowsSpareMore(const Texture& texture, const Rect& region) {
-    const ClearRows& rows = texture.clearRows_;
-    const ClearTiles& tiles = texture.clear_;
-    if (!rows.any()) return false;
-    const auto within = [](float from, float to, int size, int count) {
-        return std::pair{std::clamp(static_cast<int>(std::floor(from / static_cast<float>(size))), 0, count),
-                         std::clamp(static_cast<int>(std::ceil(to / static_cast<float>(size))), 0, count)};
-    };
-    const auto [firstRow, lastRow] = within(region.top(), region.bottom(), 1, rows.rows());
-    long long rowTexels = 0;
-    for (int row = firstRow; row < lastRow; ++row) rowTexels += rows.clear(row) ? 0 : 1;
-    rowTexels *= static_cast<long long>(std::ceil(region.size.x));
-    if (!tiles.any()) return rowTexels < static_cast<long long>(region.size.x * region.size.y);
-    const auto [top, bottom] = within(region.top(), region.bottom(), ClearTiles::side, tiles.rows());
-    const auto [left, right] = within(region.left(), region.right(), ClearTiles::side, tiles.columns());
-    long long tileTexels = 0;
-    for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) tileTexels += tiles.clear(column, row) ? 0 : 1;
-    }
-    return rowTexels < tileTexels * ClearTiles::side * ClearTiles::side;
 }
 
 SDL_BlendMode Display::blendMode(Blend blend) const {
@@ -281,27 +258,6 @@ void Display::draw(const Texture& texture, const Quad& quad) {
     // turned one, where each tile needs triangles of its own.
     const float pixels = std::abs(quad.transform.a * quad.transform.d - quad.transform.b * quad.transform.c) *
                          quad.place.size.x * quad.place.size.y;
-    const Rect& region = quad.region;
-    if (style.filter == SDL_ScaleModeNearest && pixels >= smallestSplit && rowsSpareMore(texture, region)) {
-        // Row for row, each stretch of rows that show something is one rectangle.
-        std::vector<SDL_Vertex>& bands = vertices_;
-        bands.clear();
-        const int last = std::min(static_cast<int>(std::ceil(region.bottom())), texture.clearRows_.rows());
-        for (int row = std::max(static_cast<int>(std::floor(region.top())), 0); row < last;) {
-            if (texture.clearRows_.clear(row)) {
-                ++row;
-                continue;
-            }
-            const int from = row;
-            while (row < last && !texture.clearRows_.clear(row)) ++row;
-            const float top = std::clamp((static_cast<float>(from) - region.top()) / region.size.y, 0.f, 1.f);
-            const float bottom = row == last ? 1.f : (static_cast<float>(row) - region.top()) / region.size.y;
-            const SDL_Vertex first = corner({0, top}), opposite = corner({1, bottom});
-            bands.insert(bands.end(),
-                         {first, corner({1, top}), opposite, first, opposite, corner({0, bottom})});
-        }
-        return list_.add(style, bands);
-    }
     const bool upright = quad.transform.b == 0 && quad.transform.c == 0;
     if (!texture.clear_.any() || pixels < smallestSplit || !upright) {
         const SDL_Vertex first = corner({0, 0}), opposite = corner({1, 1});
@@ -311,6 +267,7 @@ void Display::draw(const Texture& texture, const Quad& quad) {
     // The rasteriser's time goes by the pixels covered, so the clear tiles are left out, and a rectangle
     // covers each stretch of tiles in a row.
     const ClearTiles& tiles = texture.clear_;
+    const Rect& region = quad.region;
     const auto share = [](float at, float from, float length) {
         return std::clamp((at - from) / length, 0.f, 1.f);
     };

@@ -44,7 +44,6 @@ private:
     Vec2 size_;
     bool opaque_;
     ClearTiles clear_;
-    ClearRows clearRows_;
 };
 
 // An SDL window and its renderer. All measures here are pixels.
@@ -93,8 +92,6 @@ private:
     explicit Display(const WindowOptions& options);
 
     SDL_BlendMode blendMode(Blend blend) const;
-    // Whether leaving out the clear rows of a picture laid texel for pixel spares more than its clear tiles.
-    static bool rowsSpareMore(const Texture& texture, const Rect& region);
 
     Subsystem video_{SDL_INIT_VIDEO};
     Owned<SDL_Window, SDL_DestroyWindow> window_;

@@ -268,24 +268,6 @@ TEST_F(GraphicsTest, APictureIsFilteredOnlyWhereItLiesBetweenPixels) {
     EXPECT_THAT(shown.at(30, 75), Shows(128, 128, 128));
 }
 
-// A picture of fine lines, laid texel for pixel, leaves out the rows between them; between pixels, where
-// filtering spreads the lines into those rows, it draws them.
-TEST_F(GraphicsTest, APictureOfLinesIsDrawnWholeBetweenPixels) {
-    const auto lines = pictureOf({.width = 256, .height = 256, .colorAt = [](int, int y) {
-                                      return y % 4 < 2 ? colors::white : colors::clear;
-                                  }});
-    const Bitmap shown = frame([&] {
-        flood({100, 100, 100});
-        draw(lines, {0, 0});
-        draw(lines, {300, 0.5f});
-    });
-    for (int y = 0; y < 256; ++y) {
-        const int expected = y % 4 < 2 ? 255 : 100;
-        ASSERT_THAT(shown.at(128, y), Shows(expected, expected, expected)) << y;
-    }
-    for (const int y : {2, 4}) EXPECT_THAT(shown.at(428, y), testing::Not(Shows(100, 100, 100))) << y;
-}
-
 TEST_F(GraphicsTest, LetterboxesAndClipsAtAnyScale) {
     open(1200, 800);
     const Bitmap shown = frame([&] {
