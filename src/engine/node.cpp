@@ -310,7 +310,7 @@ std::string Node::text() const {
 Node Node::setImage(std::string_view path) const {
     return change(ifContent<ImageContent>([=](NodeData& node, ImageContent& image) {
         if (image.path == path) return;
-        image = {.path = std::string(path), .picture = node.stage.picture(path)};
+        image = {.path = std::string(path), .picture = path.empty() ? nullptr : node.stage.picture(path)};
         node.size = image.frameSize = image.picture ? image.picture->size() : Vec2{};
     }));
 }

@@ -151,6 +151,7 @@ public:
     Node setMaxWidth(float width) const;
     std::string text() const;
 
+    // An empty path takes the picture away.
     Node setImage(std::string_view path) const;
     std::string imagePath() const;
     // Treats the image as a sheet of frames of this size, and shows the first.

@@ -1,5 +1,8 @@
 #include "screens/gunlist.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "catalogue/infos.h"
 #include "catalogue/ratings.h"
 #include "screens/page_frame.h"
@@ -38,7 +41,12 @@ GunlistScene::GunlistScene(Game& game, Node view, const SceneParams& params)
       pager_(game, view_,
              {.pageCount = pageCountFor(guns::getGunList().size(), cardsPerPage),
               .page = params.gunlist_now_page.value_or(game.gunlistNowPage),
-              .onTurn = [&game](int page) { game.gunlistNowPage = page; }}),
+              .onTurn =
+                  [this](int page) {
+                      // The strip slides past every page between the two, and shows the next as it stops.
+                      const int from = std::exchange(game_.gunlistNowPage, page);
+                      showThumbnails(std::min(from, page) - 1, std::max(from, page) + 1);
+                  }}),
       cards_(pager_.strip().addGroup()),
       newMarks_(pager_.strip().addGroup()) {
     game.gunlistNowPage = pager_.page();
@@ -47,6 +55,7 @@ GunlistScene::GunlistScene(Game& game, Node view, const SceneParams& params)
     pager_.swipeOn(background_);
     int index = 0;
     for (const GunRecord& gun : guns::getGunList()) addCard(gun, cardPlace(index++));
+    showThumbnails(pager_.page() - 1, pager_.page() + 1);
     startPulse(newMarks_, {.easing = Easing::inOutQuad});
     addHeader(game, view_, {.title = game.text({"SELECT GUN", "銃の選択"}), .returnTo = {.page = Page::top}});
 
@@ -71,13 +80,25 @@ void GunlistScene::addCard(const GunRecord& gun, Vec2 at) {
     addDivider(card, {0, 80});
 }
 
+// Its picture comes with its page, and lies under the rest of the card.
 void GunlistScene::addThumbnail(const Node& card, const GunRecord& gun, bool locked) {
-    const Node thumbnail =
-        card.addImage(game_.utils.thumbnail(gun.GunId)).setId(gun.GunId).setSize(thumbnailSize);
+    const Node thumbnail = card.addImage("").setId(gun.GunId).setSize(thumbnailSize);
+    thumbnails_.push_back(thumbnail);
     if (locked) {
         pager_.tapOn(thumbnail, [this, &gun] { showUnlockCondition(game_, view_, gun); });
     } else {
         pager_.tapOn(thumbnail, opening(thumbnail, [this, &gun] { openGun(gun); }));
+    }
+}
+
+void GunlistScene::showThumbnails(int firstPage, int lastPage) {
+    const std::vector<GunRecord>& armoury = guns::getGunList();
+    for (std::size_t index = 0; index < thumbnails_.size(); ++index) {
+        const int page = static_cast<int>(index) / cardsPerPage + 1;
+        const bool shown = page >= firstPage && page <= lastPage;
+        thumbnails_[index]
+            .setImage(shown ? game_.utils.thumbnail(armoury[index].GunId) : "")
+            .setSize(thumbnailSize);
     }
 }
 

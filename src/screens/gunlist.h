@@ -17,6 +17,8 @@ public:
 private:
     void addCard(const GunRecord& gun, Vec2 at);
     void addThumbnail(const Node& card, const GunRecord& gun, bool locked);
+    // Gives the cards of these pages their pictures, and takes them from the cards of every other page.
+    void showThumbnails(int firstPage, int lastPage);
     void addSpecBars(const Node& card, const GunRecord& gun);
     void openGun(const GunRecord& gun);
 
@@ -26,6 +28,8 @@ private:
     Pager pager_;
     Node cards_;
     Node newMarks_;
+    // In the order of the catalogue.
+    std::vector<Node> thumbnails_;
 };
 
 }  // namespace kestan2

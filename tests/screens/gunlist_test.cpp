@@ -64,6 +64,26 @@ TEST_F(GunList, ArrowsDotsSwipesAndTheWheelTurnThePages) {
     EXPECT_EQ(page(), last - 1);
 }
 
+// The pictures of far pages are not held, but every page that the strip slides past has its own.
+TEST_F(GunList, OnlyThePagesNearTheOneShownHoldTheirPictures) {
+    const auto pictured = [this](int page) {
+        const std::string& gunId = guns::getGunList().at(static_cast<std::size_t>(page - 1) * 4).GunId;
+        return !rig.shown("card_" + gunId).find(gunId).imagePath().empty();
+    };
+    rig.open(Page::gunlist);
+    EXPECT_TRUE(pictured(2));
+    EXPECT_FALSE(pictured(3));
+
+    rig.tap("page_num_5");
+    for (const int page : {1, 3, 4, 5, 6}) EXPECT_TRUE(pictured(page)) << page;
+    EXPECT_FALSE(pictured(7));
+    rig.run(400ms);
+    rig.tap("arrow_r_act");
+    EXPECT_FALSE(pictured(3));
+    EXPECT_TRUE(pictured(4));
+    EXPECT_TRUE(pictured(7));
+}
+
 TEST_F(GunList, ATouchOnACardIsJudgedByItsTravel) {
     const struct {
         Vec2 travel;

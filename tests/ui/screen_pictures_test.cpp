@@ -38,6 +38,11 @@ TEST_F(ScreenPictures, OfTheMenusAndTheRange) {
     rig.open(Page::gunlist);
     rig.run(2s);
     save("gunlist");
+    // Sliding past the pages between, and at rest on the last of them.
+    rig.tap("page_num_5");
+    save("gunlist-sliding");
+    rig.run(1s);
+    save("gunlist-page5");
     rig.open(Page::shop, {.gun_id = "m4a1"});
     rig.run(2s);
     save("shop");
