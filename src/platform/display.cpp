@@ -144,9 +144,14 @@ struct Fences {
     }
 };
 
-Texture::Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque,
-                 ClearTiles clear)
-    : display_(std::move(display)), handle_(handle), size_(size), opaque_(opaque), clear_(std::move(clear)) {}
+Texture::Texture(std::weak_ptr<Display> display, std::uint64_t serial, SDL_Texture* handle, Vec2 size,
+                 bool opaque, ClearTiles clear)
+    : display_(std::move(display)),
+      serial_(serial),
+      handle_(handle),
+      size_(size),
+      opaque_(opaque),
+      clear_(std::move(clear)) {}
 
 Texture::~Texture() {
     const auto display = display_.lock();
@@ -219,8 +224,9 @@ std::shared_ptr<Texture> Display::upload(const Bitmap& bitmap) {
                               : SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC,
                                                   bitmap.width, bitmap.height);
     const bool opaque = bitmap.isOpaque();
-    auto texture = std::make_shared<Texture>(weak_from_this(), handle, Vec2{bitmap.width, bitmap.height},
-                                             opaque, opaque ? ClearTiles{} : ClearTiles(bitmap));
+    auto texture = std::make_shared<Texture>(weak_from_this(), ++texturesMade_, handle,
+                                             Vec2{bitmap.width, bitmap.height}, opaque,
+                                             opaque ? ClearTiles{} : ClearTiles(bitmap));
     if (!handle) {
         if (!bitmap.empty()) logLine(fmt::format("cannot make a texture: {}", SDL_GetError()));
         return texture;
@@ -251,7 +257,7 @@ void Display::draw(const Texture& texture, const Quad& quad) {
                         {std::clamp(texel.x / texture.size_.x, 0.f, 1.f),
                          std::clamp(texel.y / texture.size_.y, 0.f, 1.f)});
     };
-    const DrawList::Style style{texture.shared_from_this(),
+    const DrawList::Style style{texture.shared_from_this(), texture.serial_,
                                 covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend),
                                 texelForPixel(quad) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear};
     // On a small picture more triangles would cost more than the pixels that they spare. So they would on a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,7 +25,8 @@ Vec2 shrunkWindowSize(Vec2 given, Vec2 usable);
 // A bitmap in the renderer's keeping. It may outlive its display, which then takes the pixels along.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    Texture(std::weak_ptr<Display> display, SDL_Texture* handle, Vec2 size, bool opaque,
+    // `serial` tells it from every other texture of its display, those gone before included.
+    Texture(std::weak_ptr<Display> display, std::uint64_t serial, SDL_Texture* handle, Vec2 size, bool opaque,
             ClearTiles clear = {});
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -40,6 +42,7 @@ private:
     std::size_t bytes() const { return static_cast<std::size_t>(size_.x * size_.y) * sizeof(Pixel); }
 
     std::weak_ptr<Display> display_;
+    std::uint64_t serial_;
     SDL_Texture* handle_;
     Vec2 size_;
     bool opaque_;
@@ -101,6 +104,7 @@ private:
     // The window stays hidden until there is something to show in it.
     bool hasShown_ = false;
     std::size_t textureBytes_ = 0;
+    std::uint64_t texturesMade_ = 0;
     DrawList list_;
     StillLayers layers_;
     std::optional<DrawList> shown_;

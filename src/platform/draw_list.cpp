@@ -72,8 +72,7 @@ std::uint64_t keyOf(const DrawList::Style& style, const SDL_Rect& clip,
             key = (key ^ *byte) * 1099511628211ull;
         }
     };
-    const void* texture = style.texture.get();
-    mix(&texture, sizeof texture);
+    mix(&style.textureSerial, sizeof style.textureSerial);
     mix(&style.blend, sizeof style.blend);
     mix(&style.filter, sizeof style.filter);
     mix(&clip, sizeof clip);
@@ -207,6 +206,10 @@ DrawList DrawList::slice(std::size_t first, std::size_t last) const {
         part.items_.push_back(std::move(item));
     }
     return part;
+}
+
+void DrawList::forgetTextures() {
+    for (Item& item : items_) item.style.texture.reset();
 }
 
 bool DrawList::operator==(const DrawList& other) const {

@@ -16,14 +16,16 @@ class Texture;
 class DrawList {
 public:
     struct Style {
-        // Null for plain colours.
+        // Null for plain colours, and in a list that only tells what was drawn.
         std::shared_ptr<const Texture> texture;
+        // The texture's serial, which no other texture of the display has had; 0 for plain colours.
+        std::uint64_t textureSerial = 0;
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
         // Texel for pixel, the nearest texel is the one that filtering would give, and it is cheaper.
         SDL_ScaleMode filter = SDL_ScaleModeLinear;
 
         bool operator==(const Style& other) const {
-            return texture == other.texture && blend == other.blend && filter == other.filter;
+            return textureSerial == other.textureSerial && blend == other.blend && filter == other.filter;
         }
     };
 
@@ -61,6 +63,8 @@ public:
     bool holds(std::size_t first, const DrawList& part) const;
     // The items from `first` up to `last`, as a list of their own.
     DrawList slice(std::size_t first, std::size_t last) const;
+    // Lets go of the textures, so that the list still tells what it drew but can no longer draw it.
+    void forgetTextures();
 
     bool operator==(const DrawList& other) const;
 

@@ -140,6 +140,7 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     layer->items.render(renderer, 0, layer->items.items().size(), {-box.x, -box.y});
+    layer->items.forgetTextures();
     SDL_SetRenderTarget(renderer, drawnOn);
     // It is laid on whole pixels, at its own size.
     SDL_SetTextureScaleMode(layer->texture.get(), SDL_ScaleModeNearest);

@@ -28,8 +28,8 @@ public:
 
 private:
     struct Layer {
-        // What it shows, which holds its textures too, so that none of them can make way for another at the
-        // same address.
+        // What it shows, without the textures: the layer holds their pixels, and a texture that no picture
+        // needs any longer goes.
         DrawList items;
         // Where it lies on the output.
         SDL_Rect box{};

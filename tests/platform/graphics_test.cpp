@@ -426,6 +426,34 @@ TEST_F(GraphicsTest, KeptLayersDrawWhatADrawingAnewWould) {
     }
 }
 
+// A layer keeps the pixels of what it showed, not the textures: a picture that nothing holds any longer
+// takes its texture along at once, while what moves still makes every frame differ.
+TEST_F(GraphicsTest, AKeptLayerHoldsNoTextureOfItsOwnPictures) {
+    // Too large for the pictures kept for their next use.
+    auto large = pictureOf({.width = 1400, .height = 1300, .colorAt = [](int x, int y) {
+                                return Color{90, 120, 200}.faded(static_cast<float>(x + y) / 2700);
+                            }});
+    write(scratch / "mover.png", {.width = 20, .height = 20});
+    const auto mover = graphics().picture(scratch / "mover.png");
+    float moverAt = 0;
+    const auto play = [&](int frames) {
+        for (int count = 0; count < frames; ++count) {
+            moverAt += 7;
+            window->present([&] {
+                if (large) draw(large, {-100, -100});
+                // With it, so that a layer spares the drawing of one.
+                draw(mover, {300, 200}, 20);
+                draw(mover, {moverAt, 420});
+            });
+        }
+    };
+    play(6);
+    const std::size_t withLayer = graphics().textureBytesInUse();
+    large.reset();
+    play(3);
+    EXPECT_LE(graphics().textureBytesInUse() + 1400 * 1300 * sizeof(Pixel), withLayer);
+}
+
 // A frame's work frees blocks that the next one takes again. Were the heap handed back to the system each
 // time, every frame would take its pages anew.
 TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
