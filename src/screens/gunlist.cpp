@@ -38,15 +38,11 @@ GunlistScene::GunlistScene(Game& game, Node view, const SceneParams& params)
     : game_(game),
       view_(std::move(view)),
       background_(addBackground(view_)),
-      pager_(game, view_,
-             {.pageCount = pageCountFor(guns::getGunList().size(), cardsPerPage),
-              .page = params.gunlist_now_page.value_or(game.gunlistNowPage),
-              .onTurn =
-                  [this](int page) {
-                      // The strip slides past every page between the two, and shows the next as it stops.
-                      const int from = std::exchange(game_.gunlistNowPage, page);
-                      showThumbnails(std::min(from, page) - 1, std::max(from, page) + 1);
-                  }}),
+      pager_(
+          game, view_,
+          {.pageCount = pageCountFor(guns::getGunList().size(), cardsPerPage),
+           .page = params.gunlist_now_page.value_or(game.gunlistNowPage),
+           .onTurn = [this](int page) { showThumbnails(std::exchange(game_.gunlistNowPage, page), page); }}),
       cards_(pager_.strip().addGroup()),
       newMarks_(pager_.strip().addGroup()) {
     game.gunlistNowPage = pager_.page();
@@ -55,7 +51,7 @@ GunlistScene::GunlistScene(Game& game, Node view, const SceneParams& params)
     pager_.swipeOn(background_);
     int index = 0;
     for (const GunRecord& gun : guns::getGunList()) addCard(gun, cardPlace(index++));
-    showThumbnails(pager_.page() - 1, pager_.page() + 1);
+    showThumbnails(pager_.page(), pager_.page());
     startPulse(newMarks_, {.easing = Easing::inOutQuad});
     addHeader(game, view_, {.title = game.text({"SELECT GUN", "銃の選択"}), .returnTo = {.page = Page::top}});
 
@@ -91,13 +87,17 @@ void GunlistScene::addThumbnail(const Node& card, const GunRecord& gun, bool loc
     }
 }
 
-void GunlistScene::showThumbnails(int firstPage, int lastPage) {
-    const std::vector<GunRecord>& armoury = guns::getGunList();
-    for (std::size_t index = 0; index < thumbnails_.size(); ++index) {
-        const int page = static_cast<int>(index) / cardsPerPage + 1;
-        const bool shown = page >= firstPage && page <= lastPage;
-        thumbnails_[index]
-            .setImage(shown ? game_.utils.thumbnail(armoury[index].GunId) : "")
+// The strip slides past every page between the two, and shows the next one on as it stops. Their pictures
+// are asked for in the order that it comes to them.
+void GunlistScene::showThumbnails(int fromPage, int toPage) {
+    const int first = std::min(fromPage, toPage) - 1, last = std::max(fromPage, toPage) + 1;
+    const int count = static_cast<int>(thumbnails_.size());
+    for (int step = 0; step < count; ++step) {
+        const int index = toPage < fromPage ? count - 1 - step : step;
+        const int page = index / cardsPerPage + 1;
+        const auto& gunId = guns::getGunList()[static_cast<std::size_t>(index)].GunId;
+        thumbnails_[static_cast<std::size_t>(index)]
+            .setImage(page >= first && page <= last ? game_.utils.thumbnail(gunId) : "")
             .setSize(thumbnailSize);
     }
 }

@@ -17,8 +17,9 @@ public:
 private:
     void addCard(const GunRecord& gun, Vec2 at);
     void addThumbnail(const Node& card, const GunRecord& gun, bool locked);
-    // Gives the cards of these pages their pictures, and takes them from the cards of every other page.
-    void showThumbnails(int firstPage, int lastPage);
+    // Gives their pictures to the cards of the pages that a turn between these two shows, and takes them from
+    // the cards of every other page.
+    void showThumbnails(int fromPage, int toPage);
     void addSpecBars(const Node& card, const GunRecord& gun);
     void openGun(const GunRecord& gun);
 
