@@ -61,6 +61,8 @@ public:
     Vec2 windowSize() const;
     bool minimised() const;
     std::size_t textureBytes() const { return textureBytes_ + layers_.bytes(); }
+    // About how many pixels the rasteriser drew for the last picture presented.
+    double pixelsDrawn() const { return pixelsDrawn_; }
 
     std::shared_ptr<Texture> upload(const Bitmap& bitmap);
 
@@ -101,6 +103,7 @@ private:
     // The window stays hidden until there is something to show in it.
     bool hasShown_ = false;
     std::size_t textureBytes_ = 0;
+    double pixelsDrawn_ = 0;
     DrawList list_;
     StillLayers layers_;
     std::optional<DrawList> shown_;

@@ -180,6 +180,22 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
     }
 }
 
+double DrawList::pixels(std::size_t first, std::size_t last) const {
+    double covered = 0;
+    for (std::size_t index = first; index < last; ++index) {
+        const Item& item = items_[index];
+        double area = 0;
+        for (std::size_t corner = item.firstVertex; corner + 3 <= item.firstVertex + item.vertexCount;
+             corner += 3) {
+            const SDL_FPoint a = vertices_[corner].position, b = vertices_[corner + 1].position,
+                             c = vertices_[corner + 2].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        covered += std::min(area, static_cast<double>(item.reach.w) * item.reach.h);
+    }
+    return covered;
+}
+
 bool DrawList::holds(std::size_t first, const DrawList& part) const {
     if (first + part.items_.size() > items_.size()) return false;
     for (std::size_t index = 0; index < part.items_.size(); ++index) {

@@ -55,6 +55,10 @@ public:
     // Draws the items from `first` up to `last` where they are, but moved by `shift` pixels.
     void render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift = {}) const;
 
+    // About how many pixels the items from `first` up to `last` cover: their triangles' area, within each
+    // item's reach.
+    double pixels(std::size_t first, std::size_t last) const;
+
     Vec2 size() const { return size_; }
     const std::vector<Item>& items() const { return items_; }
     // Whether the items from `first` on, as many as there are in `part`, are those of `part`.

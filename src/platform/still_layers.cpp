@@ -199,8 +199,10 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     std::size_t next = 0;
+    pixelsDrawn_ = 0;
     for (const Run& run : runs) {
         if (!run.layer) continue;
+        pixelsDrawn_ += list.pixels(next, run.first) + static_cast<double>(area(run.layer->box));
         list.render(renderer, next, run.first);
         SDL_RenderSetClipRect(renderer, nullptr);
         const SDL_Rect& box = run.layer->box;
@@ -208,6 +210,7 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
         SDL_RenderCopy(renderer, run.layer->texture.get(), &used, &box);
         next = run.last;
     }
+    pixelsDrawn_ += list.pixels(next, list.items().size());
     list.render(renderer, next, list.items().size());
     if (!learns) return;
 

@@ -25,6 +25,8 @@ public:
     void idle();
     // What the textures of the layers take.
     std::size_t bytes() const;
+    // About how many pixels the last `render` drew, kept layers and all.
+    double pixelsDrawn() const { return pixelsDrawn_; }
 
 private:
     struct Layer {
@@ -64,6 +66,7 @@ private:
     // The textures of layers let go, for the next layers of their size.
     std::vector<Target> spare_;
     int idleFrames_ = 0;
+    double pixelsDrawn_ = 0;
 };
 
 }  // namespace kestan2::platform

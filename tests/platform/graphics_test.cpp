@@ -8,6 +8,7 @@
 #include "platform/bitmap.h"
 #include "platform/display.h"
 #include "platform/file_picture.h"
+#include "platform/sdl_graphics.h"
 #include "platform/window.h"
 #include "support/temporary_folder.h"
 
@@ -424,6 +425,37 @@ TEST_F(GraphicsTest, KeptLayersDrawWhatADrawingAnewWould) {
         play(6);
         compare(name);
     }
+}
+
+// What a frame costs the software rasteriser goes by the pixels that it draws, which a kept layer turns into
+// those of its box.
+TEST_F(GraphicsTest, CountsThePixelsThatAFrameDraws) {
+    write(scratch / "still.png", {.width = 200, .height = 100, .colorAt = [](int, int) {
+                                      return Color{90, 200, 40, 128};
+                                  }});
+    write(scratch / "mover.png",
+          {.width = 100, .height = 50, .colorAt = [](int, int) { return colors::white; }});
+    const auto still = graphics().picture(scratch / "still.png");
+    const auto mover = graphics().picture(scratch / "mover.png");
+    float moverAt = 0;
+    const auto paint = [&] {
+        flood({60, 60, 70});
+        draw(still, {100, 100});
+        draw(still, {150, 120});
+        draw(mover, {moverAt, 300});
+        // Beyond the window's edge a picture draws nothing.
+        draw(mover, {790, 0});
+    };
+    const auto pixels = [&] {
+        return dynamic_cast<platform::SdlGraphics&>(graphics()).display().pixelsDrawn();
+    };
+    EXPECT_TRUE(window->present(paint));
+    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 2 * 200 * 100 + 100 * 50 + 10 * 50);
+    for (int frame = 0; frame < 6; ++frame) {
+        moverAt += 7;
+        window->present(paint);
+    }
+    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 100 * 50 + 10 * 50) << "the still pictures are not kept";
 }
 
 // A frame's work frees blocks that the next one takes again. Were the heap handed back to the system each
