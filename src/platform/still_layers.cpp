@@ -140,6 +140,7 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     layer->items.render(renderer, 0, layer->items.items().size(), {-box.x, -box.y});
+    pixelsDrawn_ += list.pixels(run.first, run.last);
     SDL_SetRenderTarget(renderer, drawnOn);
     // It is laid on whole pixels, at its own size.
     SDL_SetTextureScaleMode(layer->texture.get(), SDL_ScaleModeNearest);
@@ -174,6 +175,7 @@ Target StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
 
 void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool learns) {
     std::vector<Run> runs = findKept(list);
+    pixelsDrawn_ = 0;
     if (learns) {
         for (const auto& layer : layers_) ++layer->unusedFor;
         for (const Run& run : runs) run.layer->unusedFor = 0;
@@ -199,7 +201,6 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     std::size_t next = 0;
-    pixelsDrawn_ = 0;
     for (const Run& run : runs) {
         if (!run.layer) continue;
         pixelsDrawn_ += list.pixels(next, run.first) + static_cast<double>(area(run.layer->box));

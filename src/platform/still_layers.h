@@ -25,7 +25,7 @@ public:
     void idle();
     // What the textures of the layers take.
     std::size_t bytes() const;
-    // About how many pixels the last `render` drew, kept layers and all.
+    // About how many pixels the last `render` drew, into the layers that it made and onto the output.
     double pixelsDrawn() const { return pixelsDrawn_; }
 
 private:

@@ -451,11 +451,16 @@ TEST_F(GraphicsTest, CountsThePixelsThatAFrameDraws) {
     };
     EXPECT_TRUE(window->present(paint));
     EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 2 * 200 * 100 + 100 * 50 + 10 * 50);
+    // The frame that makes the layer draws its pictures into it too.
+    std::vector<double> counts;
     for (int frame = 0; frame < 6; ++frame) {
         moverAt += 7;
         window->present(paint);
+        counts.push_back(pixels());
     }
-    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 100 * 50 + 10 * 50) << "the still pictures are not kept";
+    const double moving = 100 * 50 + 10 * 50, standing = 800 * 480 + 2 * 200 * 100;
+    EXPECT_THAT(counts, testing::Contains(standing + 800 * 480 + moving));
+    EXPECT_DOUBLE_EQ(counts.back(), 800 * 480 + moving) << "the still pictures are not kept";
 }
 
 // A frame's work frees blocks that the next one takes again. Were the heap handed back to the system each
