@@ -196,16 +196,18 @@ double DrawList::pixels(std::size_t first, std::size_t last) const {
     return covered;
 }
 
+bool DrawList::sameAt(std::size_t index, const DrawList& other, std::size_t theirs) const {
+    if (index >= items_.size() || theirs >= other.items_.size()) return false;
+    const Item& mine = items_[index];
+    const Item& its = other.items_[theirs];
+    return mine == its && std::memcmp(&vertices_[mine.firstVertex], &other.vertices_[its.firstVertex],
+                                      mine.vertexCount * sizeof(SDL_Vertex)) == 0;
+}
+
 bool DrawList::holds(std::size_t first, const DrawList& part) const {
     if (first + part.items_.size() > items_.size()) return false;
     for (std::size_t index = 0; index < part.items_.size(); ++index) {
-        const Item& mine = items_[first + index];
-        const Item& theirs = part.items_[index];
-        if (!(mine == theirs) ||
-            std::memcmp(&vertices_[mine.firstVertex], &part.vertices_[theirs.firstVertex],
-                        mine.vertexCount * sizeof(SDL_Vertex)) != 0) {
-            return false;
-        }
+        if (!sameAt(first + index, part, index)) return false;
     }
     return true;
 }

@@ -63,6 +63,8 @@ public:
     const std::vector<Item>& items() const { return items_; }
     // Whether the items from `first` on, as many as there are in `part`, are those of `part`.
     bool holds(std::size_t first, const DrawList& part) const;
+    // Whether the item at `index` is the one at `theirs` in `other`.
+    bool sameAt(std::size_t index, const DrawList& other, std::size_t theirs) const;
     // The items from `first` up to `last`, as a list of their own.
     DrawList slice(std::size_t first, std::size_t last) const;
 
