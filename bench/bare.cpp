@@ -78,6 +78,14 @@ void run(const char* assets) {
     if (!assets) return;
 
     const std::vector<Sprite> sprites = loadSprites(renderer, assets);
+    double pixels = 0;
+    const SDL_Rect screen{0, 0, width, height};
+    for (const Sprite& sprite : sprites) {
+        SDL_Rect shown{};
+        if (SDL_IntersectRect(&sprite.place, &screen, &shown))
+            pixels += static_cast<double>(shown.w) * shown.h;
+    }
+    report("screens", pixels / (width * height));
     runFrames(renderer, sprites, warmUpFrames);
     const CpuGauge cpu;
     runFrames(renderer, sprites, timedFrames);

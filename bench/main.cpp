@@ -63,6 +63,11 @@ void printCpu(const std::string& label, double percent, const Figures& bare) {
     print({label, "%", percent, cpuShare * bare.at("cpu"), bare.at("cpu")});
 }
 
+// What the CPU goes by, on the software rasteriser.
+void printScreens(double screens, const Figures& bare) {
+    print({"    pixels drawn a frame, in screens", "", screens, std::nullopt, bare.at("screens")});
+}
+
 // In the steady state the C library and the driver reuse the memory that they have.
 void printFaults(double perSecond) {
     print({"  page faults a second", "", perSecond, 0});
@@ -91,6 +96,7 @@ void measureRest(const Figures& bare) {
     const Figures game = trial("rest");
     printCpu("Gun screen at rest: CPU, of one core", game.at("cpu"), bare);
     printCpu("  while the scan line sweeps and every frame is drawn", game.at("cpuInSweep"), bare);
+    printScreens(game.at("screensInSweep"), bare);
     printFaults(game.at("faults"));
     printMemory("  resident memory", game.at("memory"), bare);
     print({"    of it, the pictures' and layers' textures", "MB", game.at("textures")});
@@ -106,6 +112,7 @@ Figures measureFire(const char* name, const std::string& label, const Figures& b
     print({"  whole frame, 99th percentile", "ms", game.at("whole"), 16.7});
     print({"  whole frame, median", "ms", game.at("usualWhole")});
     printCpu("  CPU, of one core", game.at("cpu"), bare);
+    printScreens(game.at("screens"), bare);
     printFaults(game.at("faults"));
     print({"  shot to sound device, longest", "ms", game.at("delay"), 15});
     print({"  shot to sound device, median", "ms", game.at("usualDelay")});
@@ -125,6 +132,7 @@ void measureRotary(const Figures& bare) {
 void measureRangeAtRest(const Figures& bare) {
     const Figures game = trial("rangeRest");
     printCpu("Range at rest, as the aim sways: CPU, of one core", game.at("cpu"), bare);
+    printScreens(game.at("screens"), bare);
     print({"  frames drawn a second", "", game.at("drawn")});
     printFaults(game.at("faults"));
     printMemory("  resident memory", game.at("memory"), bare);

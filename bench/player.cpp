@@ -4,6 +4,7 @@
 
 #include "bench/gauges.h"
 #include "catalogue/infos.h"
+#include "platform/sdl_graphics.h"
 
 namespace kestan2::bench {
 namespace {
@@ -33,13 +34,19 @@ Player::Player(const std::filesystem::path& dataDir, Audio& audio)
     hurry(1s);
 }
 
+double Player::screensDrawn() {
+    platform::Display& display = dynamic_cast<platform::SdlGraphics&>(game().graphics).display();
+    const Vec2 output = display.outputSize();
+    return display.pixelsDrawn() / (output.x * output.y);
+}
+
 void Player::runFrame(Millis skipped) {
     const double start = wallTime();
     loop().skip(skipped);
     loop().update();
     const double updated = wallTime();
     const bool drawn = loop().draw();
-    frames_.push_back({updated - start, wallTime() - updated, drawn});
+    frames_.push_back({updated - start, wallTime() - updated, drawn, drawn ? screensDrawn() : 0});
 }
 
 void Player::play(Millis time) {

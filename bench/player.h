@@ -13,6 +13,8 @@ struct Frame {
     double work = 0;
     double drawing = 0;
     bool drawn = false;
+    // What the rasteriser drew, in screens' worth of pixels.
+    double screens = 0;
 
     double whole() const { return work + drawing; }
 };
@@ -49,6 +51,7 @@ public:
 
 private:
     void runFrame(Millis skipped);
+    double screensDrawn();
 
     DesktopApp desktop_;
     Vec2 finger_;

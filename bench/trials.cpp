@@ -25,6 +25,14 @@ std::vector<double> timesOf(const std::vector<Frame>& frames, const auto& part) 
     return times;
 }
 
+// What the rasteriser drew for a frame, on average over the frames that were drawn.
+double screensDrawn(const std::vector<Frame>& frames) {
+    double screens = 0;
+    const auto drawn = std::ranges::count(frames, true, &Frame::drawn);
+    for (const Frame& frame : frames) screens += frame.screens;
+    return drawn > 0 ? screens / static_cast<double>(drawn) : 0;
+}
+
 double longestOf(const std::vector<Frame>& frames) {
     return percentile(timesOf(frames, &Frame::whole), 100);
 }
@@ -58,8 +66,10 @@ void rest(const fs::path& dataDir) {
     const FaultGauge faulted;
     const Node line = player.game().stage.root().find("scan_sub");
     line.setX(-300).to({.x = DspW + 300, .time = 2s});
+    player.takeFrames();
     player.play(2s);
     report("cpuInSweep", cpu.percent());
+    report("screensInSweep", screensDrawn(player.takeFrames()));
     player.play(5s);
     report("cpu", cpu.percent());
     report("faults", faulted.perSecond());
@@ -117,6 +127,7 @@ void fireOnAutomatic(Player& player, ShotTimer& shots, const Action& emptyMagazi
     report("work", percentile(timesOf(frames, &Frame::work), 99));
     report("whole", percentile(timesOf(frames, &Frame::whole), 99));
     report("usualWhole", percentile(timesOf(frames, &Frame::whole), 50));
+    report("screens", screensDrawn(frames));
     report("cpu", cpuPercent);
     report("faults", faults);
     reportDelays(delays);
@@ -243,6 +254,7 @@ void rotary(const fs::path& dataDir) {
     report("work", percentile(timesOf(frames, &Frame::work), 99));
     report("whole", percentile(timesOf(frames, &Frame::whole), 99));
     report("usualWhole", percentile(timesOf(frames, &Frame::whole), 50));
+    report("screens", screensDrawn(frames));
     report("cpu", cpu.percent());
     reportDelays(delays);
     report("memory", late);
@@ -273,7 +285,9 @@ void rangeRest(const fs::path& dataDir) {
     player.play(6s);
     report("cpu", cpu.percent());
     report("faults", faulted.perSecond());
-    report("drawn", static_cast<double>(std::ranges::count(player.takeFrames(), true, &Frame::drawn)) / 6);
+    const std::vector<Frame> frames = player.takeFrames();
+    report("drawn", static_cast<double>(std::ranges::count(frames, true, &Frame::drawn)) / 6);
+    report("screens", screensDrawn(frames));
     report("memory", residentMegabytes());
 }
 

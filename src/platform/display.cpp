@@ -344,6 +344,7 @@ bool Display::present(const std::function<void()>& paint) {
     }
     // Without premultiplied blending a layer could not be laid over anything.
     premultiplies_ ? layers_.render(renderer_.get(), list_, true) : list_.render(renderer_.get());
+    pixelsDrawn_ = premultiplies_ ? layers_.pixelsDrawn() : list_.pixels(0, list_.items().size());
     if (fences_) {
         // The driver's threads start on it now, and the fence tells when they are done.
         SDL_RenderFlush(renderer_.get());

@@ -64,6 +64,8 @@ public:
     Vec2 windowSize() const;
     bool minimised() const;
     std::size_t textureBytes() const { return textureBytes_ + layers_.bytes(); }
+    // About how many pixels the rasteriser drew for the last picture presented.
+    double pixelsDrawn() const { return pixelsDrawn_; }
 
     std::shared_ptr<Texture> upload(const Bitmap& bitmap);
 
@@ -105,6 +107,7 @@ private:
     bool hasShown_ = false;
     std::size_t textureBytes_ = 0;
     std::uint64_t texturesMade_ = 0;
+    double pixelsDrawn_ = 0;
     DrawList list_;
     StillLayers layers_;
     std::optional<DrawList> shown_;

@@ -179,16 +179,34 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
     }
 }
 
+double DrawList::pixels(std::size_t first, std::size_t last) const {
+    double covered = 0;
+    for (std::size_t index = first; index < last; ++index) {
+        const Item& item = items_[index];
+        double area = 0;
+        for (std::size_t corner = item.firstVertex; corner + 3 <= item.firstVertex + item.vertexCount;
+             corner += 3) {
+            const SDL_FPoint a = vertices_[corner].position, b = vertices_[corner + 1].position,
+                             c = vertices_[corner + 2].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        covered += std::min(area, static_cast<double>(item.reach.w) * item.reach.h);
+    }
+    return covered;
+}
+
+bool DrawList::sameAt(std::size_t index, const DrawList& other, std::size_t theirs) const {
+    if (index >= items_.size() || theirs >= other.items_.size()) return false;
+    const Item& mine = items_[index];
+    const Item& its = other.items_[theirs];
+    return mine == its && std::memcmp(&vertices_[mine.firstVertex], &other.vertices_[its.firstVertex],
+                                      mine.vertexCount * sizeof(SDL_Vertex)) == 0;
+}
+
 bool DrawList::holds(std::size_t first, const DrawList& part) const {
     if (first + part.items_.size() > items_.size()) return false;
     for (std::size_t index = 0; index < part.items_.size(); ++index) {
-        const Item& mine = items_[first + index];
-        const Item& theirs = part.items_[index];
-        if (!(mine == theirs) ||
-            std::memcmp(&vertices_[mine.firstVertex], &part.vertices_[theirs.firstVertex],
-                        mine.vertexCount * sizeof(SDL_Vertex)) != 0) {
-            return false;
-        }
+        if (!sameAt(first + index, part, index)) return false;
     }
     return true;
 }

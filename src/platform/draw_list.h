@@ -57,10 +57,16 @@ public:
     // Draws the items from `first` up to `last` where they are, but moved by `shift` pixels.
     void render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift = {}) const;
 
+    // About how many pixels the items from `first` up to `last` cover: their triangles' area, within each
+    // item's reach.
+    double pixels(std::size_t first, std::size_t last) const;
+
     Vec2 size() const { return size_; }
     const std::vector<Item>& items() const { return items_; }
     // Whether the items from `first` on, as many as there are in `part`, are those of `part`.
     bool holds(std::size_t first, const DrawList& part) const;
+    // Whether the item at `index` is the one at `theirs` in `other`.
+    bool sameAt(std::size_t index, const DrawList& other, std::size_t theirs) const;
     // The items from `first` up to `last`, as a list of their own.
     DrawList slice(std::size_t first, std::size_t last) const;
     // Lets go of the textures, so that the list still tells what it drew but can no longer draw it.

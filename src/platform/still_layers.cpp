@@ -12,6 +12,9 @@ constexpr int framesKeptUnused = 30;
 // A run is made a layer only once it has stood still for so many frames, so that what changes every few
 // frames, such as a counter in automatic fire, does not cost a layer each time.
 constexpr int framesToSettle = 4;
+// A layer that has been shown for so many frames in a row has stood long enough for what is left of it, when
+// something within it changes, to be kept again at once.
+constexpr int framesToStand = 30;
 // The textures of layers let go are kept for the next layers, so long as there are no more textures in all
 // than there may be layers.
 constexpr std::size_t mostLayers = 8;
@@ -70,51 +73,94 @@ std::vector<StillLayers::Run> StillLayers::findRuns(const DrawList& list) const 
     };
 
     std::vector<Run> runs;
-    const long long worthIt = static_cast<long long>(list.size().x * list.size().y) / leastSavingShare;
-
-    std::size_t first = 0;
-    while (first < items.size()) {
-        std::optional<std::size_t> before = placeBefore(first);
-        if (!before || (first > 0 && !blendsInLayer(items[first]))) {
+    for (std::size_t first = 0; first < items.size();) {
+        const std::optional<std::size_t> before = placeBefore(first);
+        if (!before) {
             ++first;
             continue;
         }
-        SDL_Rect box = items[first].reach;
-        long long drawn = area(box);
         std::size_t last = first + 1;
-        for (; last < items.size(); ++last) {
-            const auto next = placeBefore(last);
-            if (!next || *next != *before + 1 || (first > 0 && !blendsInLayer(items[last]))) break;
-            const SDL_Rect grown = unite(box, items[last].reach);
-            // Items far apart are better off in layers of their own.
-            if (area(grown) > area(box) + area(items[last].reach)) break;
-            box = grown;
-            drawn += area(items[last].reach);
-            before = next;
-        }
-        if (last - first >= 2 && drawn - area(box) >= worthIt) {
-            std::uint64_t key = first == 0 ? 1 : 2;
-            for (std::size_t index = first; index < last; ++index)
-                key = key * 1099511628211ull ^ items[index].key;
-            runs.push_back({first, last, key});
-        }
+        while (last < items.size() && placeBefore(last) == *before + (last - first)) ++last;
+        addRuns(list, first, last, runs);
         first = last;
     }
     return runs;
 }
 
-std::vector<StillLayers::Run> StillLayers::findKept(const DrawList& list) const {
-    std::vector<Run> runs;
-    for (std::size_t first = 0; first < list.items().size();) {
-        const auto kept = std::ranges::find_if(layers_, [&](const auto& layer) {
-            return layer->overBlack == (first == 0) && list.holds(first, layer->items);
-        });
-        if (kept == layers_.end()) {
+void StillLayers::addRuns(const DrawList& list, std::size_t first, std::size_t last,
+                          std::vector<Run>& runs) const {
+    const auto& items = list.items();
+    const long long worthIt = static_cast<long long>(list.size().x * list.size().y) / leastSavingShare;
+    while (first < last) {
+        if (first > 0 && !blendsInLayer(items[first])) {
             ++first;
             continue;
         }
-        const std::size_t last = first + (*kept)->items.items().size();
-        runs.push_back({first, last, 0, kept->get()});
+        SDL_Rect box = items[first].reach;
+        long long drawn = area(box);
+        std::size_t end = first + 1;
+        for (; end < last; ++end) {
+            if (first > 0 && !blendsInLayer(items[end])) break;
+            const SDL_Rect grown = unite(box, items[end].reach);
+            // Items far apart are better off in layers of their own.
+            if (area(grown) > area(box) + area(items[end].reach)) break;
+            box = grown;
+            drawn += area(items[end].reach);
+        }
+        if (end - first >= 2 && drawn - area(box) >= worthIt) {
+            std::uint64_t key = first == 0 ? 1 : 2;
+            for (std::size_t index = first; index < end; ++index)
+                key = key * 1099511628211ull ^ items[index].key;
+            runs.push_back({first, end, key});
+        }
+        first = end;
+    }
+}
+
+// When something within a layer changes, such as a counter in the middle of a screen's controls, what stands
+// on either side of it has stood still for as long as the layer has, and it is kept again at once rather than
+// drawn piece by piece until it settles anew.
+std::vector<StillLayers::Run> StillLayers::findRemnants(const DrawList& list,
+                                                        const std::vector<Run>& kept) const {
+    std::vector<Run> remnants;
+    for (const Run& shown : lastShown_) {
+        const DrawList& items = shown.layer->items;
+        const bool stillShown =
+            std::ranges::any_of(kept, [&](const Run& run) { return run.layer == shown.layer; });
+        if (stillShown || shown.layer->shownFor < framesToStand) continue;
+        const std::size_t count = items.items().size();
+        for (std::size_t first = 0; first < count;) {
+            if (!list.sameAt(shown.first + first, items, first)) {
+                ++first;
+                continue;
+            }
+            std::size_t last = first + 1;
+            while (last < count && list.sameAt(shown.first + last, items, last)) ++last;
+            addRuns(list, shown.first + first, shown.first + last, remnants);
+            first = last;
+        }
+    }
+    return remnants;
+}
+
+std::vector<StillLayers::Run> StillLayers::findKept(const DrawList& list) const {
+    std::vector<Run> runs;
+    for (std::size_t first = 0; first < list.items().size();) {
+        // Where a layer holds what others hold in part, the one that holds the most is shown.
+        Layer* kept = nullptr;
+        for (const auto& layer : layers_) {
+            if (layer->overBlack == (first == 0) &&
+                (!kept || layer->items.items().size() > kept->items.items().size()) &&
+                list.holds(first, layer->items)) {
+                kept = layer.get();
+            }
+        }
+        if (!kept) {
+            ++first;
+            continue;
+        }
+        const std::size_t last = first + kept->items.items().size();
+        runs.push_back({first, last, 0, kept});
         first = last;
     }
     return runs;
@@ -140,6 +186,7 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     layer->items.render(renderer, 0, layer->items.items().size(), {-box.x, -box.y});
+    pixelsDrawn_ += list.pixels(run.first, run.last);
     layer->items.forgetTextures();
     SDL_SetRenderTarget(renderer, drawnOn);
     // It is laid on whole pixels, at its own size.
@@ -175,9 +222,22 @@ Target StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
 
 void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool learns) {
     std::vector<Run> runs = findKept(list);
+    pixelsDrawn_ = 0;
+    const auto overlapsKept = [&runs](const Run& run) {
+        return std::ranges::any_of(
+            runs, [&](const Run& kept) { return kept.first < run.last && run.first < kept.last; });
+    };
+    const auto keep = [&runs](const Run& run) {
+        runs.insert(std::ranges::upper_bound(runs, run.first, {}, &Run::first), run);
+    };
     if (learns) {
         for (const auto& layer : layers_) ++layer->unusedFor;
         for (const Run& run : runs) run.layer->unusedFor = 0;
+        // Found before any layer is made, which may let go of the layers that they come from.
+        for (Run& remnant : findRemnants(list, runs)) {
+            if (overlapsKept(remnant) || !(remnant.layer = make(renderer, list, remnant))) continue;
+            keep(remnant);
+        }
     }
     std::unordered_map<std::uint64_t, int> ages;
     for (Run& run : learns ? findRuns(list) : std::vector<Run>{}) {
@@ -194,7 +254,7 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
         run.layer = make(renderer, list, run);
         if (!run.layer) continue;
         std::erase_if(runs, within);
-        runs.insert(std::ranges::upper_bound(runs, run.first, {}, &Run::first), run);
+        keep(run);
     }
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -202,6 +262,7 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     std::size_t next = 0;
     for (const Run& run : runs) {
         if (!run.layer) continue;
+        pixelsDrawn_ += list.pixels(next, run.first) + static_cast<double>(area(run.layer->box));
         list.render(renderer, next, run.first);
         SDL_RenderSetClipRect(renderer, nullptr);
         const SDL_Rect& box = run.layer->box;
@@ -209,10 +270,17 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
         SDL_RenderCopy(renderer, run.layer->texture.get(), &used, &box);
         next = run.last;
     }
+    pixelsDrawn_ += list.pixels(next, list.items().size());
     list.render(renderer, next, list.items().size());
     if (!learns) return;
 
+    for (const auto& layer : layers_) {
+        const bool shown =
+            std::ranges::any_of(runs, [&](const Run& run) { return run.layer == layer.get(); });
+        layer->shownFor = shown ? layer->shownFor + 1 : 0;
+    }
     forgetUnused(framesKeptUnused);
+    lastShown_ = std::move(runs);
     runAges_ = std::move(ages);
     lastKeys_.clear();
     std::ranges::transform(list.items(), std::back_inserter(lastKeys_), &DrawList::Item::key);

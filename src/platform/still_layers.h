@@ -25,6 +25,8 @@ public:
     void idle();
     // What the textures of the layers take.
     std::size_t bytes() const;
+    // About how many pixels the last `render` drew, into the layers that it made and onto the output.
+    double pixelsDrawn() const { return pixelsDrawn_; }
 
 private:
     struct Layer {
@@ -36,6 +38,8 @@ private:
         Target texture;
         bool overBlack = false;
         int unusedFor = 0;
+        // For how many frames in a row it has been shown.
+        int shownFor = 0;
     };
 
     struct Run {
@@ -47,6 +51,10 @@ private:
     };
 
     std::vector<Run> findRuns(const DrawList& list) const;
+    // Adds the runs that the items from `first` up to `last`, which all stand still, fall into.
+    void addRuns(const DrawList& list, std::size_t first, std::size_t last, std::vector<Run>& runs) const;
+    // What still stands of the layers that the last frame showed and this one cannot.
+    std::vector<Run> findRemnants(const DrawList& list, const std::vector<Run>& kept) const;
     // Whether an item can be drawn into a layer that is later laid over something else.
     bool blendsInLayer(const DrawList::Item& item) const;
     // Where the list draws what a layer holds.
@@ -61,9 +69,12 @@ private:
     std::vector<std::uint64_t> lastKeys_;
     // For how many frames in a row each run of the last frame had been found.
     std::unordered_map<std::uint64_t, int> runAges_;
+    // Where the last frame drawn showed its layers.
+    std::vector<Run> lastShown_;
     // The textures of layers let go, for the next layers of their size.
     std::vector<Target> spare_;
     int idleFrames_ = 0;
+    double pixelsDrawn_ = 0;
 };
 
 }  // namespace kestan2::platform

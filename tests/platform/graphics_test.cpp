@@ -8,6 +8,7 @@
 #include "platform/bitmap.h"
 #include "platform/display.h"
 #include "platform/file_picture.h"
+#include "platform/sdl_graphics.h"
 #include "platform/window.h"
 #include "support/temporary_folder.h"
 
@@ -454,8 +455,89 @@ TEST_F(GraphicsTest, AKeptLayerHoldsNoTextureOfItsOwnPictures) {
     EXPECT_LE(graphics().textureBytesInUse() + 1400 * 1300 * sizeof(Pixel), withLayer);
 }
 
+// What a frame costs the software rasteriser goes by the pixels that it draws, which a kept layer turns into
+// those of its box.
+TEST_F(GraphicsTest, CountsThePixelsThatAFrameDraws) {
+    write(scratch / "still.png", {.width = 200, .height = 100, .colorAt = [](int, int) {
+                                      return Color{90, 200, 40, 128};
+                                  }});
+    write(scratch / "mover.png",
+          {.width = 100, .height = 50, .colorAt = [](int, int) { return colors::white; }});
+    const auto still = graphics().picture(scratch / "still.png");
+    const auto mover = graphics().picture(scratch / "mover.png");
+    float moverAt = 0;
+    const auto paint = [&] {
+        flood({60, 60, 70});
+        draw(still, {100, 100});
+        draw(still, {150, 120});
+        draw(mover, {moverAt, 300});
+        // Beyond the window's edge a picture draws nothing.
+        draw(mover, {790, 0});
+    };
+    const auto pixels = [&] {
+        return dynamic_cast<platform::SdlGraphics&>(graphics()).display().pixelsDrawn();
+    };
+    EXPECT_TRUE(window->present(paint));
+    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 2 * 200 * 100 + 100 * 50 + 10 * 50);
+    // The frame that makes the layer draws its pictures into it too.
+    std::vector<double> counts;
+    for (int frame = 0; frame < 6; ++frame) {
+        moverAt += 7;
+        window->present(paint);
+        counts.push_back(pixels());
+    }
+    const double moving = 100 * 50 + 10 * 50, standing = 800 * 480 + 2 * 200 * 100;
+    EXPECT_THAT(counts, testing::Contains(standing + 800 * 480 + moving));
+    EXPECT_DOUBLE_EQ(counts.back(), 800 * 480 + moving) << "the still pictures are not kept";
+}
+
 // A frame's work frees blocks that the next one takes again. Were the heap handed back to the system each
 // time, every frame would take its pages anew.
+// A counter that changes within a kept layer costs the pictures on either side of it no drawing piece by
+// piece while they settle anew.
+TEST_F(GraphicsTest, WhatStandsAroundAChangeInAKeptLayerIsKeptAgainAtOnce) {
+    const auto plain = [&](const char* name, int width, int height, Color color) {
+        write(scratch / name,
+              {.width = width, .height = height, .colorAt = [color](int, int) { return color; }});
+        return graphics().picture(scratch / name);
+    };
+    const auto small = plain("small.png", 200, 100, {90, 200, 40, 128});
+    const auto large = plain("large.png", 300, 200, {40, 90, 200, 160});
+    PictureRef counter = plain("one.png", 100, 50, {250, 250, 250, 255});
+    const auto two = plain("two.png", 100, 50, {250, 20, 20, 255});
+    const auto mark = plain("mark.png", 10, 10, {255, 255, 255, 255});
+    float markAt = 0;
+    const auto paint = [&] {
+        flood({60, 60, 70});
+        draw(small, {100, 100});
+        draw(small, {150, 120});
+        draw(counter, {400, 300});
+        draw(large, {450, 50});
+        draw(large, {460, 60});
+        draw(mark, {markAt, 400});
+    };
+    const auto pixels = [&] {
+        return dynamic_cast<platform::SdlGraphics&>(graphics()).display().pixelsDrawn();
+    };
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            markAt += 3;
+            window->present(paint);
+        }
+    };
+    play(40);
+    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 10 * 10) << "the screen is not kept whole";
+    counter = two;
+    play(2);
+    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 100 * 50 + 310 * 210 + 10 * 10);
+    EXPECT_LE(largestDifference(frame(paint),
+                                [&] {
+                                    EXPECT_TRUE(window->saveFrame(scratch / "anew.png", paint, true));
+                                    return platform::loadBitmap(scratch / "anew.png");
+                                }()),
+              2);
+}
+
 TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer has a heap of its own";
