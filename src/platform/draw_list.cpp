@@ -134,7 +134,8 @@ void DrawList::add(const Style& style, std::span<const SDL_Vertex> triangles) {
     SDL_UnionRect(&reach_, &clip_, &reach_);
     Item item{style, clip_, vertices_.size(), triangles.size(), keyOf(style, clip_, triangles)};
     const SDL_Rect bounds = boundsOf(triangles);
-    SDL_IntersectRect(&clip_, &bounds, &item.reach);
+    // Where they do not meet, SDL may leave a rectangle of negative size.
+    if (!SDL_IntersectRect(&clip_, &bounds, &item.reach)) item.reach = {};
     items_.push_back(std::move(item));
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }

@@ -473,6 +473,10 @@ TEST_F(GraphicsTest, CountsThePixelsThatAFrameDraws) {
         draw(mover, {moverAt, 300});
         // Beyond the window's edge a picture draws nothing.
         draw(mover, {790, 0});
+        // Nor does one outside its clip.
+        graphics().clip(Rect{{0, 0}, {400, 480}});
+        draw(mover, {500, 100});
+        graphics().clip(std::nullopt);
     };
     const auto pixels = [&] {
         return dynamic_cast<platform::SdlGraphics&>(graphics()).display().pixelsDrawn();
