@@ -52,9 +52,10 @@ Rect boundsOf(const NodeData& node, const Transform& transform) {
 
 }  // namespace
 
+// The tree is only ever changed on one thread, so an object that has not expired stays alive as long as the
+// caller uses it, and needs no lock: locking would cost two atomic counts on every read and every setter.
 NodeData* Node::data() const {
-    const auto node = data_.lock();
-    return node && node->lifetime ? node.get() : nullptr;
+    return !data_.expired() && object_->lifetime ? object_ : nullptr;
 }
 
 template <typename Change>
@@ -384,6 +385,6 @@ Scope Node::scope() const {
     return node ? node->lifetime->scope() : Scope();
 }
 
-Node::Node(NodeData& data) : data_(data.weak_from_this()), stage_(&data.stage) {}
+Node::Node(NodeData& data) : data_(data.weak_from_this()), object_(&data), stage_(&data.stage) {}
 
 }  // namespace kestan2

@@ -210,6 +210,8 @@ private:
     void keep(std::shared_ptr<void> object) const;
 
     std::weak_ptr<NodeData> data_;
+    // Read only while `data_` has not expired.
+    NodeData* object_ = nullptr;
     Stage* stage_ = nullptr;
 };
 

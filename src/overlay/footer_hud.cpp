@@ -58,7 +58,9 @@ void FooterHud::refresh() const {
     lampOn_.setVisible(state_.readyToFire());
     lampOff_.setVisible(!state_.readyToFire());
     mode_.setText(game_.text(modeText(state_)));
-    count_.setText(countText(state_));
+    const std::pair counting(state_.StockAmmo, state_.StockAmmoGl);
+    if (counted_ != counting) count_.setText(countText(state_));
+    counted_ = counting;
     icons_.show(state_._is_ammo_loaded, state_._magazine_ammo_num);
 }
 

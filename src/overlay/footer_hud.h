@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "overlay/gun_screen.h"
 #include "ui/round_icon_row.h"
 
@@ -19,6 +22,8 @@ private:
     const GunState& state_;
     Node lampOff_, lampOn_, count_, mode_;
     RoundIconRow icons_;
+    // The stocks that the count shows, which it is written out again only when they change.
+    mutable std::optional<std::pair<int, std::optional<int>>> counted_;
 };
 
 }  // namespace kestan2

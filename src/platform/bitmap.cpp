@@ -157,20 +157,30 @@ ClearTiles::ClearTiles(const Bitmap& bitmap)
     : columns_(dividedUp(bitmap.width, side)),
       rows_(dividedUp(bitmap.height, side)),
       inked_(index(0, rows_)) {
-    const auto mark = [&](int x, int y) {
-        const int left = std::max(x - 1, 0) / side, right = std::min(x + 1, bitmap.width - 1) / side;
-        const int top = std::max(y - 1, 0) / side, bottom = std::min(y + 1, bitmap.height - 1) / side;
-        for (int row = top; row <= bottom; ++row) {
-            for (int column = left; column <= right; ++column) {
-                inked_[index(column, row)] = true;
-            }
-        }
+    // A pixel marks the tiles within a pixel of it, so a tile is inked when anything shows in its square
+    // grown by a pixel on each side. Each row is read once, a band of columns at a time, and stops at the
+    // first pixel that shows; light that is added has colour and no alpha, so any bit of a pixel shows.
+    const auto shows = [](const Pixel& pixel) {
+        return pixel.alpha != 0 || pixel.red != 0 || pixel.green != 0 || pixel.blue != 0;
     };
+    std::vector<bool> rowInk(static_cast<std::size_t>(columns_));
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            // Light that is added has colour and no alpha.
-            const Pixel& pixel = bitmap.at(x, y);
-            if (pixel.alpha != 0 || pixel.red != 0 || pixel.green != 0 || pixel.blue != 0) mark(x, y);
+        const Pixel* row =
+            &bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)];
+        bool any = false;
+        for (int column = 0; column < columns_; ++column) {
+            const int from = std::max(column * side - 1, 0);
+            const int to = std::min(column * side + side, bitmap.width - 1);
+            const bool inked = std::any_of(row + from, row + to + 1, shows);
+            rowInk[static_cast<std::size_t>(column)] = inked;
+            any |= inked;
+        }
+        if (!any) continue;
+        const int top = std::max(y - 1, 0) / side, bottom = std::min(y + 1, bitmap.height - 1) / side;
+        for (int tileRow = top; tileRow <= bottom; ++tileRow) {
+            for (int column = 0; column < columns_; ++column) {
+                if (rowInk[static_cast<std::size_t>(column)]) inked_[index(column, tileRow)] = true;
+            }
         }
     }
     any_ = std::ranges::find(inked_, false) != inked_.end();

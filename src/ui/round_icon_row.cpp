@@ -21,6 +21,9 @@ RoundIconRow::RoundIconRow(const Node& parent, const GunRecord& gun, Vec2 first,
 }
 
 void RoundIconRow::show(bool isChambered, int inMagazine) const {
+    const std::pair showing(isChambered, inMagazine);
+    if (shown_ == showing) return;
+    shown_ = showing;
     for (const Icon& icon : icons_) {
         const bool isChamber = icon.place == 0;
         const bool filled = isChamber ? isChambered : icon.place <= inMagazine;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/guns.h"
@@ -27,6 +29,8 @@ private:
 
     std::vector<Icon> icons_;
     float end_ = 0;
+    // What the icons show, which a frame that shows the same leaves as it is.
+    mutable std::optional<std::pair<bool, int>> shown_;
 };
 
 // "x 12" or "x Unlimited", for a stock as a scene holds it.

@@ -575,6 +575,43 @@ TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
 namespace kestan2 {
 namespace {
 
+// A tile is clear when no pixel that shows lies in it or within a pixel of it, on every side, at the edges of
+// the bitmap too.
+TEST(ClearTiles, ATileIsClearOnlyWhenNothingShowsWithinAPixelOfIt) {
+    using platform::ClearTiles;
+    constexpr int side = ClearTiles::side;
+    struct Case {
+        int width, height, x, y;
+        Pixel pixel;
+    };
+    const Pixel added{.blue = 9};
+    for (const auto& [width, height, x, y, pixel] :
+         {Case{side, side, 0, 0, {.alpha = 1}}, Case{2 * side, side, side - 1, 3, {.alpha = 255}},
+          Case{2 * side, side, side, 3, added},
+          Case{3 * side + 5, 2 * side + 1, 3 * side + 4, 2 * side, added},
+          Case{2 * side + 1, 2 * side + 1, side - 1, side, {.alpha = 40}},
+          Case{3 * side, 3 * side, 2 * side - 2, side + 1, {.alpha = 2}}, Case{1, 1, 0, 0, {.red = 1}}}) {
+        Bitmap bitmap(width, height);
+        bitmap.at(x, y) = pixel;
+        const ClearTiles tiles(bitmap);
+        ASSERT_EQ(tiles.columns(), (width + side - 1) / side);
+        ASSERT_EQ(tiles.rows(), (height + side - 1) / side);
+        const auto near = [](int at, int tile) { return at >= tile * side - 1 && at <= tile * side + side; };
+        bool anyClear = false;
+        for (int row = 0; row < tiles.rows(); ++row) {
+            for (int column = 0; column < tiles.columns(); ++column) {
+                EXPECT_EQ(tiles.clear(column, row), !(near(x, column) && near(y, row)))
+                    << width << "x" << height << " inked at " << x << "," << y << ": tile " << column << ","
+                    << row;
+                anyClear |= tiles.clear(column, row);
+            }
+        }
+        EXPECT_EQ(tiles.any(), anyClear);
+    }
+    const ClearTiles blank(Bitmap(2 * side, side));
+    EXPECT_TRUE(blank.any() && blank.clear(0, 0) && blank.clear(1, 0));
+}
+
 TEST(WindowSize, FillsMostOfALargerScreenAtTheContentsProportions) {
     const Vec2 content{800, 480};
     struct Case {
