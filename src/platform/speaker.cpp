@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
+
+#include "platform/real_time.h"
 
 namespace kestan2::platform {
 namespace {
@@ -30,11 +33,15 @@ private:
     int console_ = dup(STDERR_FILENO);
 };
 
-void pull(void* source, Uint8* bytes, int length) {
-    (*static_cast<Speaker::Source*>(source))({reinterpret_cast<float*>(bytes), length / sizeof(float)});
-}
-
 }  // namespace
+
+void Speaker::pull(void* speaker, Uint8* bytes, int length) {
+    auto& self = *static_cast<Speaker*>(speaker);
+    // SDL starts its thread at the highest ordinary priority, and a shot would still wait for the turns of
+    // other work on a busy machine. Where the system refuses real time, it stays as SDL left it.
+    if (!std::exchange(self.raised_, true)) runInRealTime(speakerRank);
+    self.source_({reinterpret_cast<float*>(bytes), length / sizeof(float)});
+}
 
 Speaker::Speaker(int rate, Source source) : source_(std::move(source)) {
     const SDL_AudioSpec format{.freq = rate,
@@ -42,7 +49,7 @@ Speaker::Speaker(int rate, Source source) : source_(std::move(source)) {
                                .channels = 2,
                                .samples = periodFrames,
                                .callback = pull,
-                               .userdata = &source_};
+                               .userdata = this};
     const MutedConsole muted;
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "KESTAN2");
     if (audio_.emplace(SDL_INIT_AUDIO).started()) {

@@ -19,7 +19,11 @@ public:
     ~Speaker();
 
 private:
+    static void pull(void* speaker, Uint8* bytes, int length);
+
     Source source_;
+    // Only the speaker's thread reads it.
+    bool raised_ = false;
     std::optional<Subsystem> audio_;
     SDL_AudioDeviceID device_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/input_translator.h"
+#include "platform/real_time.h"
 #include "platform/sdl_graphics.h"
 
 namespace kestan2 {
@@ -18,27 +19,34 @@ bool spoilsPicture(const SDL_Event& event) {
     return event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND;
 }
 
-// The threads that the driver starts to draw take this one's way of being scheduled. As batch work, they
-// do not take the core from it each time that they wake for a picture.
-bool startDrawersAsBatch(const WindowOptions& options) {
+// The threads that the driver starts to draw take this one's way of being scheduled. A frame waits on them
+// wherever it samples what it has just drawn, and a step or a shot that falls due meanwhile waits with it; on
+// a busy machine, ordinary threads would take tens of milliseconds over what they draw in a few. So they run
+// in real time below the frames, which they never hold up. Where the system refuses, they run as batch work,
+// so that they do not take the core from this thread each time that they wake for a picture.
+bool startDrawers(const WindowOptions& options) {
+    if (options.offscreen) return false;
     const sched_param none{};
-    return !options.offscreen && sched_setscheduler(0, SCHED_BATCH, &none) == 0;
+    return platform::runInRealTime(platform::drawersRank, true) ||
+           sched_setscheduler(0, SCHED_BATCH, &none) == 0;
 }
 
-// Other work on the machine would hold up the frames, and the steps and sounds that wait on them. Where the
-// system refuses, the game goes on as it was.
+// Other work on the machine would hold up the frames, and the steps and sounds that wait on them: even at a
+// high priority among ordinary threads, a thread that wakes waits for the others' turns to end, which under
+// load holds a shot back by tens of milliseconds. Where the system refuses, the game goes on as it was.
 bool keepPace(const WindowOptions& options) {
     if (options.offscreen) return false;
     const sched_param none{};
     sched_setscheduler(0, SCHED_OTHER, &none);
-    return SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) == 0;
+    return platform::runInRealTime(platform::framesRank) ||
+           SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) == 0;
 }
 
 }  // namespace
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : drawersInBatch(startDrawersAsBatch(options)),
+        : drawersStarted(startDrawers(options)),
           graphics(options),
           screen(options.offscreen ? nullptr : &graphics.display()),
           keepsPace(keepPace(options)) {}
@@ -55,7 +63,7 @@ struct Window::State {
         input.addAll(events, since, listenedAt);
     }
 
-    bool drawersInBatch;
+    bool drawersStarted;
     platform::SdlGraphics graphics;
     // Null offscreen.
     platform::Display* screen;
