@@ -70,6 +70,8 @@ public:
                              const std::function<void()>& paint) = 0;
 
     virtual std::size_t textureBytesInUse() const = 0;
+    // A screen has been left: what no node shows any longer need not be kept for when it is asked for again.
+    virtual void forgetUnshown() {}
 };
 
 }  // namespace kestan2

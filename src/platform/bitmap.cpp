@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <span>
 
@@ -77,14 +78,13 @@ Bitmap Bitmap::reduced(int factor) const {
 PackedBitmap pack(const Bitmap& bitmap) {
     if (bitmap.empty()) return {};
     const std::span whole = std::as_bytes(std::span(bitmap.pixels));
-    PackedBitmap packed{bitmap.width, bitmap.height,
-                        std::vector<std::byte>(ZSTD_compressBound(whole.size()))};
-    const std::size_t size =
-        ZSTD_compress(packed.bytes.data(), packed.bytes.size(), whole.data(), whole.size(), fastestPacking);
+    // As large as the pixels, of which the packing fills mostly a tenth: left uncleared, the rest of its
+    // pages are never touched, and so never taken from the system.
+    const std::size_t room = ZSTD_compressBound(whole.size());
+    const auto scratch = std::make_unique_for_overwrite<std::byte[]>(room);
+    const std::size_t size = ZSTD_compress(scratch.get(), room, whole.data(), whole.size(), fastestPacking);
     if (ZSTD_isError(size)) return {};
-    packed.bytes.resize(size);
-    packed.bytes.shrink_to_fit();
-    return packed;
+    return {bitmap.width, bitmap.height, std::vector(scratch.get(), scratch.get() + size)};
 }
 
 Bitmap unpack(const PackedBitmap& packed) {

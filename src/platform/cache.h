@@ -35,6 +35,16 @@ public:
         return item;
     }
 
+    // Lets go of what only this keeps alive.
+    void forgetUnheld() {
+        std::erase_if(recent_, [this](const Kept& kept) {
+            if (kept.item.use_count() > 1) return false;
+            keptBytes_ -= kept.bytes;
+            return true;
+        });
+        forgetTheDead();
+    }
+
 private:
     struct Kept {
         std::shared_ptr<T> item;

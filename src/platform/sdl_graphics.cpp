@@ -162,6 +162,12 @@ bool SdlGraphics::savePicture(const std::filesystem::path& file, const Rect& reg
     return saveBitmap(capture(large, {region, {{}, large}}, paint).reduced(factor), file, format);
 }
 
+void SdlGraphics::forgetUnshown() {
+    pictures_.forgetUnheld();
+    letterings_.forgetUnheld();
+    handBackFreedMemory();
+}
+
 std::size_t SdlGraphics::textureBytesInUse() const {
     return display_ ? display_->textureBytes() : 0;
 }

@@ -24,6 +24,7 @@ public:
     bool savePicture(const std::filesystem::path& file, const Rect& region, Vec2 pixels,
                      const std::function<void()>& paint) override;
     std::size_t textureBytesInUse() const override;
+    void forgetUnshown() override;
 
     Display& display();
     bool present(const std::function<void()>& paint);

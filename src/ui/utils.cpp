@@ -64,7 +64,9 @@ SceneMaker Utils::maker(Page page, SceneParams params) {
     return [this, page, params = std::move(params)](Node view) {
         // The item detail counts as the shop, and the promotion-code screen as the title behind it.
         if (page != Page::secret) game_.page = page == Page::shop_detail ? Page::shop : page;
-        return createScene_(game_, page, std::move(view), params);
+        auto scene = createScene_(game_, page, std::move(view), params);
+        game_.graphics.forgetUnshown();
+        return scene;
     };
 }
 

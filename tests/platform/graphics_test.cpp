@@ -103,6 +103,15 @@ TEST_F(GraphicsTest, KeepsARecentPictureUntilItsFileChanges) {
     EXPECT_EQ(pictureOf({.width = 300})->size(), Vec2(300, 20));
 }
 
+TEST_F(GraphicsTest, ForgetsTheRecentPicturesThatNothingHoldsWhenAScreenHasBeenLeft) {
+    const std::weak_ptr<const Picture> dropped = pictureOf({});
+    write(scratch / "held.png", {});
+    const PictureRef held = graphics().picture(scratch / "held.png");
+    graphics().forgetUnshown();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(graphics().picture(scratch / "held.png"), held);
+}
+
 TEST_F(GraphicsTest, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
     for (int i = 0; i < 30; ++i) {
         const auto picture = pictureOf({.width = 512 + i, .height = 512});
