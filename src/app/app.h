@@ -13,6 +13,9 @@ public:
 
     void handle(const Input& input);
     void advance(Millis time) { game_.clock.advance(time); }
+    // Runs the steps that fall due meanwhile, as they fall due; what is seen is brought up to date by the
+    // next `advance`.
+    void runDue(Millis time) { game_.clock.runDue(time); }
     // The once-a-frame work. It comes after the frame's time and input, and before `draw`.
     void endFrame();
     void draw() const { game_.stage.draw(); }

@@ -21,6 +21,8 @@ void FrameLoop::run() {
 
 void FrameLoop::update() {
     catchUp();
+    // The frame's own steps, and its picture, see the tweens at its time.
+    app_.advance(0ms);
     app_.endFrame();
 }
 
@@ -50,7 +52,7 @@ void FrameLoop::catchUp() {
         advanceTo(event.time);
         app_.handle(event.input);
     }
-    advanceTo(now);
+    app_.runDue(std::max(lagAt(now), 0ms));
 }
 
 }  // namespace kestan2

@@ -10,6 +10,7 @@ struct Task {
     enum class Kind { timer, tween, frame };
 
     Kind kind = Kind::timer;
+    bool seesTweens = true;
     Millis due{0};
     // A timer's period; a tween's time without its delay.
     Millis length{0};
@@ -54,6 +55,8 @@ bool Step::running() const {
 void Step::cancel() const {
     const auto task = task_.lock();
     if (!task) return;
+    // A tween that stops stays where it is now, not where the last step that saw it left it.
+    if (task->kind == Task::Kind::tween) task->clock->moveTweensTo(task->clock->now());
     task->runsLeft = 0;
     for (const Step& step : task->attached) step.cancel();
 }
@@ -61,6 +64,7 @@ void Step::cancel() const {
 void Step::pause() const {
     const auto task = task_.lock();
     if (!task || task->pausedAt) return;
+    if (task->kind == Task::Kind::tween) task->clock->moveTweensTo(task->clock->now());
     task->pausedAt = task->clock->now();
     for (const Step& step : task->attached) step.pause();
 }
@@ -88,8 +92,10 @@ Millis Scope::now() const {
     return clock_ ? clock_->now() : 0ms;
 }
 
-Step Scope::after(Millis delay, Action action) const {
-    return start({.due = now() + std::max(delay, 0ms), .action = std::move(action)});
+Step Scope::after(Millis delay, Action action, Tweens tweens) const {
+    return start({.seesTweens = tweens == Tweens::seen,
+                  .due = now() + std::max(delay, 0ms),
+                  .action = std::move(action)});
 }
 
 Step Scope::every(Millis period, Action action, int times) const {
@@ -161,11 +167,17 @@ Millis Clock::timeToNextStep(Millis longest) const {
 }
 
 void Clock::advance(Millis time) {
+    runDue(time);
+    moveTweensTo(now_);
+}
+
+void Clock::runDue(Millis time) {
     const Millis limit = now_ + time;
     while (const auto task = nextDue(limit)) {
         std::ranges::pop_heap(queue_, std::greater{});
         queue_.pop_back();
-        moveTo(task->due);
+        now_ = task->due;
+        if (task->seesTweens) moveTweensTo(now_);
         if (task->runsLeft != Scope::forever) --task->runsLeft;
         if (task->kind == Task::Kind::timer) {
             task->due += task->length;
@@ -174,7 +186,7 @@ void Clock::advance(Millis time) {
         if (task->kind == Task::Kind::tween) task->apply(1);
         if (task->action) task->action();
     }
-    moveTo(limit);
+    now_ = limit;
     sweep();
 }
 
@@ -201,13 +213,14 @@ std::shared_ptr<Task> Clock::nextDue(Millis limit) const {
     return nullptr;
 }
 
-// Tweens are brought up to date before every callback, so that it sees the world of its own due time.
-void Clock::moveTo(Millis time) {
-    if (time == now_) return;
-    now_ = time;
+// Tweens are brought up to date before every callback that sees them, so that it sees the world of its own
+// due time.
+void Clock::moveTweensTo(Millis time) {
+    if (time == tweensAt_) return;
+    tweensAt_ = time;
     for (Task* task : tweens_) {
         if (!task->active()) continue;
-        const Millis elapsed = now_ - (task->due - task->length);
+        const Millis elapsed = time - (task->due - task->length);
         if (elapsed <= 0ms) continue;
         task->apply(ease(task->easing, static_cast<float>(elapsed.count()) / task->length.count()));
     }

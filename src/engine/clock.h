@@ -40,6 +40,11 @@ private:
     std::weak_ptr<Task> task_;
 };
 
+// Whether a timer's callback looks at what tweens move. One that does not, such as a particle emitter's,
+// runs without the tweens being brought to its time first, which is most of the cost of a step among many
+// tweens.
+enum class Tweens { seen, unseen };
+
 // The course of an animation.
 struct Motion {
     Millis time = 500ms;
@@ -59,7 +64,7 @@ public:
     bool alive() const { return !owner_.expired(); }
     Millis now() const;
 
-    Step after(Millis delay, Action action) const;
+    Step after(Millis delay, Action action, Tweens tweens = Tweens::seen) const;
     Step every(Millis period, Action action, int times = forever) const;
     // Runs once a frame, after the frame's timers, with the time since the frame before.
     Step eachFrame(std::function<void(Millis)> action) const;
@@ -128,6 +133,10 @@ public:
     Millis timeToNextStep(Millis longest) const;
 
     void advance(Millis time);
+    // As `advance`, but the tweens are left where the last step that sees them left them, until the next
+    // such step or `advance` brings them to its time. For a loop that runs the steps as they fall due and
+    // looks at the tweens only once a frame.
+    void runDue(Millis time);
     // Runs the per-frame steps.
     void endFrame();
 
@@ -149,10 +158,12 @@ private:
 
     void schedule(const std::shared_ptr<Task>& task) const;
     std::shared_ptr<Task> nextDue(Millis limit) const;
-    void moveTo(Millis time);
+    void moveTweensTo(Millis time);
     void sweep();
 
     Millis now_{0};
+    // The time that the tweens were last brought to.
+    Millis tweensAt_{0};
     Millis lastFrame_{0};
     std::uint64_t started_ = 0;
     // Owns every step until it is over and swept.

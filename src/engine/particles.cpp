@@ -174,9 +174,10 @@ struct Emitter::State {
         const Emission& emission = attachment.emission;
         const Millis next = std::min(elapsed + std::max(1ms, 1000ms / emission.rate), emission.duration);
         if (next == emission.duration && !definition.loops) return;
-        attachment.stream = scope.after(next - elapsed, [this, &attachment, next] {
-            flow(attachment, next % attachment.emission.duration);
-        });
+        attachment.stream = scope.after(
+            next - elapsed,
+            [this, &attachment, next] { flow(attachment, next % attachment.emission.duration); },
+            Tweens::unseen);
     }
 
     void start(Attachment& attachment) {
@@ -184,9 +185,11 @@ struct Emitter::State {
         if (emission.rate <= 0) return;
         if (emission.duration > 0ms) {
             attachment.stream.cancel();
-            attachment.stream = scope.after(emission.delay, [this, &attachment] { flow(attachment, 0ms); });
+            attachment.stream = scope.after(
+                emission.delay, [this, &attachment] { flow(attachment, 0ms); }, Tweens::unseen);
         } else if (emission.delay > 0ms) {
-            scope.after(emission.delay, [this, &attachment] { burst(attachment); });
+            scope.after(
+                emission.delay, [this, &attachment] { burst(attachment); }, Tweens::unseen);
         } else {
             burst(attachment);
         }

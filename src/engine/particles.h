@@ -82,8 +82,8 @@ struct EmitterDefinition {
 
 // A handle to a source of particles. They live in the space of the emitter's parent and stay where they are
 // when the emitter moves. A particle's pose is worked out from its age when it is drawn, so it is smooth at
-// any frame rate and an idle emitter runs no step. All of it ends with the node; the handle then does
-// nothing.
+// any frame rate and an idle emitter runs no step. Its steps look at no node, so starting one from a timer
+// that sees no tweens is safe. All of it ends with the node; the handle then does nothing.
 class Emitter {
 public:
     Emitter() = default;

@@ -35,6 +35,22 @@ bool canMeet(const BodyDefinition& one, const BodyDefinition& other) {
     return (one.category & other.mask) != 0 && (other.category & one.mask) != 0;
 }
 
+// As `withShape` makes it, no side shorter than two units.
+Vec2 halfSizeOf(const BodyDefinition& definition) {
+    return {std::max(definition.size.x / 2, 1.f), std::max(definition.size.y / 2, 1.f)};
+}
+
+// How far a shape reaches from its centre, however it is turned.
+float reachOf(const BodyDefinition& definition) {
+    const Vec2 half = halfSizeOf(definition);
+    return definition.radius > 0 ? definition.radius : std::hypot(half.x, half.y);
+}
+
+struct Solid {
+    Vec2 centre;
+    BodyDefinition definition;
+};
+
 // Lends the shape of a definition for as long as the call lasts.
 template <typename Use>
 void withShape(const BodyDefinition& definition, const Use& use) {
@@ -79,11 +95,21 @@ struct BodyData {
     std::set<const SensorDefinition*> touching;
     bool removed = false;
     // A shape in the broad phase costs a search of the others at every step, so a body has one only while
-    // something that it can meet is in the world.
+    // something that it can meet is in the world, and not once it has fallen past all that it could meet.
     bool shaped = false;
+    bool fallenPast = false;
 
     void shape() {
+        fallenPast = false;
         if (!std::exchange(shaped, true)) giveShape(*body, definition);
+    }
+
+    // The same mass as the shape gave it, so that it goes on as it would have.
+    void dropShape() {
+        shaped = false;
+        fallenPast = true;
+        body->DestroyFixture(body->GetFixtureList());
+        giveMass(*body, definition);
     }
 
     bool alive() const { return node && !removed; }
@@ -96,7 +122,8 @@ struct BodyData {
 
 class Physics::World : public std::enable_shared_from_this<World> {
 public:
-    World(Scope scope, Vec2 gravity) : scope_(std::move(scope)), world_({gravity.x, gravity.y}) {}
+    World(Scope scope, Vec2 gravity)
+        : scope_(std::move(scope)), gravity_(gravity), world_({gravity.x, gravity.y}) {}
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World() { rest(); }
@@ -119,7 +146,7 @@ public:
             each->shape();
             data->shape();
         }
-        if (std::ranges::any_of(statics_, meets)) data->shape();
+        if (std::ranges::any_of(statics_, meets, &Solid::definition)) data->shape();
         if (!data->shaped) giveMass(*data->body, definition);
         wake();
         return bodies_.emplace_back(data);
@@ -127,7 +154,7 @@ public:
 
     void addStatic(Vec2 centre, const BodyDefinition& definition) {
         giveShape(*create(b2_staticBody, {centre, 0}), definition);
-        statics_.push_back(definition);
+        statics_.push_back({centre, definition});
         for (const auto& each : bodies_) {
             if (canMeet(each->definition, definition)) each->shape();
         }
@@ -135,6 +162,12 @@ public:
 
     void add(SensorDefinition sensor) {
         sensors_.push_back(std::make_shared<SensorDefinition>(std::move(sensor)));
+    }
+
+    // After a push, a body that has fallen past the solids may rise to them again.
+    void pushed(BodyData& body) {
+        if (body.fallenPast) body.shape();
+        wake();
     }
 
     void wake() {
@@ -158,6 +191,9 @@ private:
         for (const auto& each : bodies_) each->before = each->pose();
         world_.Step(1.f / stepsPerSecond, velocityIterations, positionIterations);
         ++steps_;
+        for (const auto& each : bodies_) {
+            if (each->shaped && hasFallenPast(*each)) each->dropShape();
+        }
         placeNodes();
         // A listener may add bodies and sensors, which wait for the next step; none is dropped before then.
         for (std::size_t s = 0, sensors = sensors_.size(); s < sensors; ++s) {
@@ -176,6 +212,24 @@ private:
             const bool gone = !each->alive() || !worldArea.contains(each->pose().position);
             if (gone) world_.DestroyBody(each->body);
             return gone;
+        });
+    }
+
+    // Under gravity alone, a body that is falling and lies wholly below every solid that it can meet will
+    // meet none of them again, nor any body, where none that it can meet is in the world.
+    bool hasFallenPast(const BodyData& body) const {
+        // Clear of the skin that the engine puts around each polygon.
+        constexpr float margin = 1;
+        if (gravity_.x != 0 || gravity_.y < 0 || body.body->GetLinearVelocity().y < 0) return false;
+        const auto meets = [&body](const BodyDefinition& other) { return canMeet(other, body.definition); };
+        if (std::ranges::any_of(bodies_, [&](const auto& other) {
+                return other.get() != &body && meets(other->definition);
+            })) {
+            return false;
+        }
+        const float top = body.pose().position.y - reachOf(body.definition);
+        return std::ranges::all_of(statics_, [&](const Solid& solid) {
+            return !meets(solid.definition) || solid.centre.y + reachOf(solid.definition) + margin < top;
         });
     }
 
@@ -216,10 +270,11 @@ private:
     }
 
     Scope scope_;
+    Vec2 gravity_;
     b2World world_;
     std::vector<std::shared_ptr<BodyData>> bodies_;
     std::vector<std::shared_ptr<const SensorDefinition>> sensors_;
-    std::vector<BodyDefinition> statics_;
+    std::vector<Solid> statics_;
     Millis wokeAt_{0};
     int steps_ = 0;
     Step nextStep_;
@@ -237,7 +292,7 @@ void Body::applyForce(Vec2 force, Vec2 atPoint) const {
     // The node trails its body by up to a step, and the point is meant relative to what is seen.
     const b2Vec2 point = data->body->GetPosition() + toMetres(atPoint - data->node.position());
     data->body->ApplyForce({force.x, force.y}, point, true);
-    data->world.wake();
+    data->world.pushed(*data);
 }
 
 void Body::remove() const {

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/node.h"
+#include "engine/node_data.h"
 
 namespace kestan2 {
 namespace {
@@ -9,32 +11,30 @@ namespace {
 struct Property {
     std::optional<float> Tween::*target;
     float (*get)(const Node&);
-    void (*set)(const Node&, float);
+    // Where a running tween writes, once a frame or more for each tween: straight into the node.
+    float& (*field)(NodeData&);
+    bool isAlpha = false;
 };
 
 constexpr std::array<Property, 8> properties{{
-    {&Tween::x, [](const Node& n) { return n.x(); }, [](const Node& n, float v) { n.setX(v); }},
-    {&Tween::y, [](const Node& n) { return n.y(); }, [](const Node& n, float v) { n.setY(v); }},
-    {&Tween::width, [](const Node& n) { return n.size().x; },
-     [](const Node& n, float v) {
-         n.setSize({v, n.size().y});
-     }},
+    {&Tween::x, [](const Node& n) { return n.x(); }, [](NodeData& n) -> float& { return n.position.x; }},
+    {&Tween::y, [](const Node& n) { return n.y(); }, [](NodeData& n) -> float& { return n.position.y; }},
+    {&Tween::width, [](const Node& n) { return n.size().x; }, [](NodeData& n) -> float& { return n.size.x; }},
     {&Tween::height, [](const Node& n) { return n.size().y; },
-     [](const Node& n, float v) {
-         n.setSize({n.size().x, v});
-     }},
+     [](NodeData& n) -> float& { return n.size.y; }},
     {&Tween::xScale, [](const Node& n) { return n.scale().x; },
-     [](const Node& n, float v) {
-         n.setScale({v, n.scale().y});
-     }},
+     [](NodeData& n) -> float& { return n.scale.x; }},
     {&Tween::yScale, [](const Node& n) { return n.scale().y; },
-     [](const Node& n, float v) {
-         n.setScale({n.scale().x, v});
-     }},
-    {&Tween::alpha, [](const Node& n) { return n.alpha(); }, [](const Node& n, float v) { n.setAlpha(v); }},
+     [](NodeData& n) -> float& { return n.scale.y; }},
+    {&Tween::alpha, [](const Node& n) { return n.alpha(); }, [](NodeData& n) -> float& { return n.alpha; },
+     true},
     {&Tween::rotation, [](const Node& n) { return n.rotation(); },
-     [](const Node& n, float v) { n.setRotation(v); }},
+     [](NodeData& n) -> float& { return n.rotation; }},
 }};
+
+void set(const Property& property, NodeData& node, float value) {
+    property.field(node) = property.isAlpha ? std::clamp(value, 0.f, 1.f) : value;
+}
 
 // Spells the tween out as one absolute target for each property.
 void makeAbsolute(Tween& tween, const Node& node) {
@@ -49,7 +49,7 @@ void makeAbsolute(Tween& tween, const Node& node) {
 
 Step Node::to(Tween tween) const {
     struct Track {
-        void (*set)(const Node&, float);
+        const Property* property;
         float from, to;
     };
 
@@ -57,11 +57,14 @@ Step Node::to(Tween tween) const {
     std::vector<Track> tracks;
     for (const Property& property : properties) {
         if (const auto& target = tween.*property.target) {
-            tracks.push_back({property.set, property.get(*this), *target});
+            tracks.push_back({&property, property.get(*this), *target});
         }
     }
     const auto apply = [node = *this, tracks = std::move(tracks)](float progress) {
-        for (const Track& track : tracks) track.set(node, std::lerp(track.from, track.to, progress));
+        NodeData* data = node.data();
+        if (!data) return;
+        for (const Track& track : tracks)
+            set(*track.property, *data, std::lerp(track.from, track.to, progress));
     };
     const Step step =
         scope().animate(apply, {tween.time, tween.easing, std::move(tween.onComplete), tween.delay});
@@ -78,7 +81,8 @@ Step Node::from(Tween tween) const {
     makeAbsolute(tween, *this);
     for (const Property& property : properties) {
         if (auto& target = tween.*property.target) {
-            property.set(*this, std::exchange(*target, property.get(*this)));
+            const float start = std::exchange(*target, property.get(*this));
+            if (NodeData* node = data()) set(property, *node, start);
         }
     }
     return to(std::move(tween));

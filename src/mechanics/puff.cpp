@@ -18,7 +18,9 @@ void Puffs::start(Vec2 shift) const {
         if (puff.isSmoke && !gun_->game.config.smoke) continue;
         entry.second.moveTo(puff.at + shift);
         for (int time = 0; time < puff.times; ++time) {
-            gun_->steps.after(puff.after + puff.every * time, [emitter = entry.second] { emitter.start(); });
+            gun_->steps.after(
+                puff.after + puff.every * time, [emitter = entry.second] { emitter.start(); },
+                Tweens::unseen);
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "mechanics/top_magazine.h"
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
 namespace kestan2::mechanics {
 namespace {
 
@@ -30,13 +34,7 @@ public:
         const int count = drawnCount();
         // How far the rounds stand behind the places that they take in a full magazine.
         const float lead = static_cast<float>(capacity() - count) * magazine_.pitch - lag_;
-        int index = 0;
-        for (const Node& round : rounds_.children()) {
-            ++index;
-            const float row = index % 2 == 0 ? magazine_.rowStep : 0;
-            round.moveTo({(static_cast<float>(index - 1) * magazine_.pitch + lead) * rearward, row})
-                .setVisible(index <= count);
-        }
+        placeRounds(count, lead, rearward);
         drawSpring(magazine_.spring.freeEnd + lead * rearward);
 
         follower_.shift({lead * rearward, 0});
@@ -47,6 +45,19 @@ public:
 
 private:
     int capacity() const { return state_._gun_info.DefaultMagazineNum; }
+    // A full row is many nodes, and it stands still between shots.
+    void placeRounds(int count, float lead, float rearward) {
+        const std::tuple placing(count, lead, rearward);
+        if (std::exchange(roundsPlaced_, placing) == placing) return;
+        int index = 0;
+        for (const Node& round : rounds_.children()) {
+            ++index;
+            const float row = index % 2 == 0 ? magazine_.rowStep : 0;
+            round.moveTo({(static_cast<float>(index - 1) * magazine_.pitch + lead) * rearward, row})
+                .setVisible(index <= count);
+        }
+    }
+
     // Out of the gun, it still shows the rounds that it took away.
     int drawnCount() const { return gun_.magazineFilled ? gun_.roundsInFilledMagazine() : roundsTaken_; }
 
@@ -121,6 +132,8 @@ private:
     Part& follower_;
     Part& catch_;
     Node rounds_;
+    // Where `pose` last placed them, as count, lead and direction.
+    std::optional<std::tuple<int, float, float>> roundsPlaced_;
     Node spring_;
     std::vector<Cue> cues_;
 

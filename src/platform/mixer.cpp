@@ -21,7 +21,7 @@ void PeakLimiter::apply(std::span<float> stereo) {
     }
 }
 
-Mixer::Mixer(int rate) : limiter_(rate), device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
+Mixer::Mixer(int rate) : limiter_(rate), rate_(rate), device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
     // No voice goes through an effect, so none needs sends for one, and each of the hundreds that the
     // context makes ahead is smaller without them.
     // clang-format off
@@ -82,12 +82,20 @@ void Mixer::select() const {
 }
 
 void Mixer::render(std::span<float> stereo) {
-    alcRenderSamplesSOFT(device_.get(), stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+    const std::size_t frames = stereo.size() / 2;
+    begun_ += frames;
+    alcRenderSamplesSOFT(device_.get(), stereo.data(), static_cast<ALCsizei>(frames));
+    rendered_ += frames;
     limiter_.apply(stereo);
 }
 
 SoundBuffer::SoundBuffer(std::shared_ptr<Mixer> mixer, const Samples& samples, int rate, bool mono)
     : mixer_(std::move(mixer)), mono_(mono) {
+    // Well inside what the resampler can take off the end of a sound whose rate is not the mixer's.
+    constexpr std::uint64_t resamplingSlack = 256;
+    const std::uint64_t frames = samples.size() / (mono ? 1 : 2);
+    const std::uint64_t atMixerRate = frames * mixer_->rate() / static_cast<std::uint64_t>(rate);
+    leastFrames_ = atMixerRate > resamplingSlack ? atMixerRate - resamplingSlack : 0;
     mixer_->select();
     alGenBuffers(1, &name_);
     alBufferData(name_, mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),

@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -45,14 +47,22 @@ public:
     // What the gain of a mono sound is multiplied by for it to come out on each side as its stereo copy
     // would, or zero where it would not come out alike on both.
     float monoGain() const { return monoGain_; }
+    std::uint64_t rate() const { return rate_; }
+    // Frames of output so far. Whatever starts to play now starts at or after `framesRendered`, and a sound
+    // cannot have ended before `framesBegun` has passed its length.
+    std::uint64_t framesRendered() const { return rendered_; }
+    std::uint64_t framesBegun() const { return begun_; }
 
 private:
     float measureMonoGain(int rate);
 
     PeakLimiter limiter_;
+    std::uint64_t rate_;
     Owned<ALCdevice, alcCloseDevice> device_;
     Owned<ALCcontext, alcDestroyContext> context_;
     float monoGain_ = 0;
+    std::atomic<std::uint64_t> begun_ = 0;
+    std::atomic<std::uint64_t> rendered_ = 0;
 };
 
 // Sets a source to play a mono sound in the middle, at the same level whatever the listener's place.
@@ -70,10 +80,13 @@ public:
     ALuint name() const { return name_; }
     bool isMono() const { return mono_; }
     const Mixer& mixer() const { return *mixer_; }
+    // Played once through, it takes the mixer at least so many frames; resampling may cut it by a few.
+    std::uint64_t leastFrames() const { return leastFrames_; }
 
 private:
     std::shared_ptr<Mixer> mixer_;
     bool mono_;
+    std::uint64_t leastFrames_ = 0;
     ALuint name_ = 0;
 };
 

@@ -29,6 +29,8 @@ Voice::Voice(std::shared_ptr<const SoundBuffer> sound, const Playback& playback)
     }
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(sound->name()));
     alSourcei(source_, AL_LOOPING, loops_);
+    sounding_ = &sound->mixer();
+    playsUntil_ = sounding_->framesRendered() + sound->leastFrames();
     alSourcePlay(source_);
     queued_.push_back(std::move(sound));
 }
@@ -62,6 +64,7 @@ bool Voice::advance(Millis elapsed) {
         applyGain();
     }
     if (stream_) feed();
+    if (sounding_ && sounding_->framesBegun() < playsUntil_) return true;
     return isPlaying() || (stream_ && !queued_.empty());
 }
 

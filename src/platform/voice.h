@@ -41,6 +41,10 @@ private:
     float level_;
     float slope_;
 
+    // A sound plays on at least until the mixer has begun this frame; until then it is not asked.
+    const Mixer* sounding_ = nullptr;
+    std::uint64_t playsUntil_ = 0;
+
     std::shared_ptr<Mixer> mixer_;
     std::optional<SoundFile> stream_;
     std::deque<std::shared_ptr<const SoundBuffer>> queued_;

@@ -34,6 +34,32 @@ TEST(Clock, RunsStepsAtTheirOwnTimesHoweverTheFramesFall) {
     }
 }
 
+// Between frames, only the steps that look at tweens bring them to their time; a tween that is paused
+// stops where it is at that moment.
+TEST(Clock, TweensAreBroughtToTheTimeOfEachStepThatSeesThem) {
+    Clock clock;
+    const Lifetime owner(clock);
+    const Scope scope = owner.scope();
+    float value = 0;
+    std::vector<std::string> log;
+    const auto note = [&](const char* what) {
+        return [&, what] { log.push_back(fmt::format("{} {} {:.0f}", clock.now().count(), what, value)); };
+    };
+    const Step tween = scope.animate(value, 100, {.time = 100ms});
+    scope.after(30ms, note("unseen"), Tweens::unseen);
+    scope.after(50ms, note("seen"));
+    clock.runDue(60ms);
+    note("ran")();
+    clock.advance(0ms);
+    note("advanced")();
+    clock.runDue(10ms);
+    tween.pause();
+    clock.advance(20ms);
+    note("paused")();
+
+    EXPECT_THAT(log, ElementsAre("30 unseen 0", "50 seen 50", "60 ran 50", "60 advanced 60", "90 paused 70"));
+}
+
 TEST(Clock, StepsListenersAndGuardedCallbacksEndWithTheirOwner) {
     Clock clock;
     auto owner = std::make_optional<Lifetime>(clock);

@@ -57,6 +57,22 @@ TEST_F(Falling, TheSensorReportsEachBodyOfItsMaskOnceHoweverFastItPasses) {
     }
 }
 
+// Once past the pin, a falling case leaves it behind; pushed back up, it meets it again.
+TEST_F(Falling, ACaseThatHasFallenPastAPinMeetsItWhenPushedBackUp) {
+    physics.addStatic({400, 300}, {.radius = 4, .category = 2, .mask = 1});
+    const Node fallen = nodeAt({400, 340});
+    const Body body = physics.addBody(fallen, spentCase);
+    clock.advance(100ms);
+    body.applyForce({0, -4000}, fallen.position());
+    float highest = fallen.y();
+    for (int step = 0; step < 30; ++step) {
+        clock.advance(10ms);
+        highest = std::min(highest, fallen.y());
+    }
+    EXPECT_GT(highest, 300);
+    EXPECT_LT(highest, fallen.y());
+}
+
 TEST_F(Falling, ABodyComesToRestOnAFloorAndCanBePushedAgainOrTakenOut) {
     physics.addStatic({400, 385}, {.size = {300, 10}, .category = 2, .mask = 1});
     const Node grenade = nodeAt({400, 100});
