@@ -125,7 +125,8 @@ bool FilePicture::rest() const {
 void FilePicture::upload(int level, Display& display) const {
     Level& at = levels_[level];
     if (at.packed) {
-        if (const auto unpacking = std::exchange(at.unpacking, nullptr)) {
+        // One that is not done may lie with a worker that waits for a core: unpacking here takes no longer.
+        if (const auto unpacking = std::exchange(at.unpacking, nullptr); unpacking && unpacking->isDone()) {
             at.texture = display.upload(unpacking->result());
         } else {
             at.texture = display.upload(unpack(*at.packed));

@@ -74,10 +74,10 @@ PictureRef SdlGraphics::lettering(const std::string& text, float size, bool bold
 }
 
 void SdlGraphics::expect(const PictureRef& picture) {
-    auto file = std::dynamic_pointer_cast<const FilePicture>(picture);
+    const auto file = std::dynamic_pointer_cast<const FilePicture>(picture);
     // A picture just made is on its way already.
     if (file && file->expect() && (arriving_.empty() || arriving_.back().lock() != file)) {
-        arriving_.push_back(std::move(file));
+        arriving_.push_back(file);
     }
 }
 
