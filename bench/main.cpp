@@ -144,6 +144,12 @@ void printGrowth(double early, double late) {
 
 void measureScenes(const Figures& bare) {
     const Figures game = trial("scenes");
+    // The median of the turns' longest frames, and the worst of them.
+    print({"Turning the gun list to its last page, longest frame", "ms", game.at("turnAcross"), 16.7});
+    print({"  in the worst of the turns", "ms", game.at("turnAcrossLongest")});
+    print({"  to the next page, longest frame", "ms", game.at("turnOne"), 16.7});
+    print({"    in the worst of the turns", "ms", game.at("turnOneLongest")});
+    printMemory("  resident memory at rest after the turns", game.at("memoryOnList"), bare);
     print({"Building the gun list, longest", "ms", game.at("list"), 100});
     const auto heaviest = static_cast<std::size_t>(game.at("heaviestGun"));
     print({"Building a gun scene, longest (" + guns::getGunList().at(heaviest).GunId + ")", "ms",

@@ -11,6 +11,7 @@
 #include "guns/armoury.h"
 #include "mechanics/gun_definition.h"
 #include "mechanics/gun_scene.h"
+#include "ui/pager.h"
 
 namespace kestan2::bench {
 namespace {
@@ -308,8 +309,41 @@ void range(const fs::path& dataDir) {
     });
 }
 
+// The longest frame of each turn of the gun list, from rest on its first page: to the last page and back,
+// then to the next and back. The strip slides for 400 ms.
+void turnTheList(Player& player) {
+    constexpr int turnsEach = 4;
+    const auto turn = [&player](const std::string& control) {
+        // Long enough for pictures that went unseen to rest.
+        player.play(6s);
+        player.takeFrames();
+        player.tap(control);
+        player.play(600ms);
+        return longestOf(player.takeFrames());
+    };
+    const std::string last = "page_num_" + std::to_string(pageCountFor(guns::getGunList().size(), 4));
+    std::vector<double> across, one;
+    for (int count = 0; count < turnsEach; ++count) across.push_back(turn(count % 2 ? "page_num_1" : last));
+    for (int count = 0; count < turnsEach; ++count)
+        one.push_back(turn(count % 2 ? "arrow_l_act" : "arrow_r_act"));
+    report("turnAcross", percentile(across, 50));
+    report("turnAcrossLongest", percentile(across, 100));
+    report("turnOne", percentile(one, 50));
+    report("turnOneLongest", percentile(one, 100));
+    player.play(6s);
+    report("memoryOnList", residentMegabytes());
+}
+
+void turns(const fs::path& dataDir) {
+    const auto audio = openAudio();
+    Player player(dataDir, *audio);
+    player.open(Page::gunlist);
+    turnTheList(player);
+}
+
 // Goes from the list to a gun, its shop and its range or the lottery, and so on through all the guns, again
 // and again. The time to build a screen is that of the longest frame until its pictures have been drawn.
+// First it turns the list's pages.
 void scenes(const fs::path& dataDir) {
     constexpr int movesInRound = 4;
     const auto audio = openAudio();
@@ -325,6 +359,7 @@ void scenes(const fs::path& dataDir) {
     const auto openList = [&] { timed(list, [&] { player.open(Page::gunlist); }); };
 
     openList();
+    turnTheList(player);
     const std::size_t rounds = std::max<std::size_t>(200 / movesInRound, armoury.size());
     for (std::size_t round = 0; round < rounds; ++round) {
         const GunRecord& record = armoury[round % armoury.size()];
@@ -357,8 +392,9 @@ void scenes(const fs::path& dataDir) {
 
 void runTrial(const std::string& name, const fs::path& dataDir) {
     const std::map<std::string, void (*)(const fs::path&)> trials{
-        {"launch", launch}, {"rest", rest},   {"rifle", rifle},         {"bullpup", bullpup}, {"pump", pump},
-        {"rotary", rotary}, {"range", range}, {"rangeRest", rangeRest}, {"scenes", scenes}};
+        {"launch", launch}, {"rest", rest},     {"rifle", rifle}, {"bullpup", bullpup},
+        {"pump", pump},     {"rotary", rotary}, {"range", range}, {"rangeRest", rangeRest},
+        {"scenes", scenes}, {"turns", turns}};
     if (!trials.contains(name)) throw std::runtime_error("there is no trial named " + name);
     trials.at(name)(dataDir);
 }

@@ -58,6 +58,10 @@ public:
     // White lettering, `size` units to the em. Line feeds part the lines, which are aligned left.
     virtual PictureRef lettering(const std::string& text, float size, bool bold) = 0;
 
+    // The picture is about to be drawn. Where making it ready to draw takes work, that begins now, off the
+    // frame, and pictures expected so are made ready a few each frame, in the order asked for.
+    virtual void expect(const PictureRef& picture) = 0;
+
     virtual void draw(const Picture& picture, const Quad& quad) = 0;
     // Every three vertices are a triangle.
     virtual void fill(std::span<const Vertex> triangles) = 0;

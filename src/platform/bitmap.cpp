@@ -4,6 +4,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -48,7 +49,19 @@ Pixel unpremultiplied(Pixel pixel) {
 }
 
 bool Bitmap::isOpaque() const {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.alpha == 255; });
+    // In blocks of whole words, which the compiler tests many at a time: a picture is made into a texture in
+    // the frame that needs it.
+    constexpr std::size_t block = 256;
+    const auto opaque = [](std::span<const Pixel> run) {
+        std::uint32_t all = ~0u;
+        for (const Pixel pixel : run) all &= std::bit_cast<std::uint32_t>(pixel);
+        return std::bit_cast<Pixel>(all).alpha == 255;
+    };
+    const std::span<const Pixel> all(pixels);
+    for (std::size_t at = 0; at < all.size(); at += block) {
+        if (!opaque(all.subspan(at, std::min(block, all.size() - at)))) return false;
+    }
+    return true;
 }
 
 Bitmap Bitmap::reduced(int factor) const {

@@ -36,10 +36,23 @@ std::size_t FilePicture::bytes() const {
     return sizeof(Pixel) * (header_.width >> firstLevel_) * (header_.height >> firstLevel_);
 }
 
+bool FilePicture::expect() const {
+    // It keeps what it is made ready with for as long as it would after a drawing.
+    unseenFor_ = 0;
+    Level& at = levels_[firstLevel_];
+    const auto workers = workers_.lock();
+    if (workers && !at.texture && at.packed && !at.unpacking) {
+        at.unpacking = workers->start([packed = at.packed] { return unpack(*packed); });
+    }
+    return !at.texture && (at.decoding || at.unpacking);
+}
+
 bool FilePicture::prepare(Display& display) const {
-    const auto& decoding = levels_[firstLevel_].decoding;
-    if (decoding && decoding->isDone()) upload(firstLevel_, display);
-    return !decoding;
+    const Level& at = levels_[firstLevel_];
+    const auto pending = [](const auto& job) { return job && !job->isDone(); };
+    if (pending(at.decoding) || pending(at.unpacking)) return false;
+    if (!at.texture && (at.decoding || at.unpacking)) upload(firstLevel_, display);
+    return true;
 }
 
 bool FilePicture::hasInk(const Rect& area) const {
@@ -112,7 +125,12 @@ bool FilePicture::rest() const {
 void FilePicture::upload(int level, Display& display) const {
     Level& at = levels_[level];
     if (at.packed) {
-        at.texture = display.upload(unpack(*at.packed));
+        // One that is not done may lie with a worker that waits for a core: unpacking here takes no longer.
+        if (const auto unpacking = std::exchange(at.unpacking, nullptr); unpacking && unpacking->isDone()) {
+            at.texture = display.upload(unpacking->result());
+        } else {
+            at.texture = display.upload(unpack(*at.packed));
+        }
         return;
     }
     auto decoding = std::move(at.decoding);

@@ -24,7 +24,10 @@ public:
     bool hasInk(const Rect& area) const override;
     void draw(const Canvas& canvas, const Quad& quad) const override;
 
-    // Makes its first texture ahead of need. False while the workers are still decoding it.
+    // It is about to be drawn. Where its first texture has been given back, the workers begin to unpack it
+    // again. True while its first texture is on its way.
+    bool expect() const;
+    // Makes its first texture ahead of need. False while the workers are still decoding or unpacking it.
     bool prepare(Display& display) const;
     // What its first texture takes.
     std::size_t bytes() const;
@@ -49,6 +52,8 @@ private:
         // Kept beside the texture only where it takes little, so that giving that back takes no decoding.
         std::shared_ptr<Job<Packed>> packing;
         Packed packed;
+        // The packed pixels on their way back to a texture that is expected.
+        std::shared_ptr<Job<Bitmap>> unpacking;
     };
 
     static constexpr int levelCount = 3;

@@ -73,6 +73,14 @@ PictureRef SdlGraphics::lettering(const std::string& text, float size, bool bold
                            [&] { return std::make_shared<Lettering>(typesetter_, text, size, bold); });
 }
 
+void SdlGraphics::expect(const PictureRef& picture) {
+    const auto file = std::dynamic_pointer_cast<const FilePicture>(picture);
+    // A picture just made is on its way already.
+    if (file && file->expect() && (arriving_.empty() || arriving_.back().lock() != file)) {
+        arriving_.push_back(file);
+    }
+}
+
 void SdlGraphics::draw(const Picture& picture, const Quad& quad) {
     if (!frame_ || quad.tint.alpha == 0 || quad.region.empty()) return;
     const Viewport& viewport = frame_->viewport;
@@ -125,10 +133,11 @@ void SdlGraphics::paintFrame(const Frame& frame, const std::function<void()>& pa
 }
 
 bool SdlGraphics::present(const std::function<void()>& paint) {
-    prepareArrivals();
     const bool drawn = display().present([&] {
         paintFrame({Viewport::letterboxed(outputSize()), options_.offscreen}, paint);
     });
+    // While the driver's threads draw the picture, this one makes textures for the frames to come.
+    prepareArrivals();
     restPictures();
     return drawn;
 }

@@ -16,6 +16,7 @@ public:
     PictureRef picture(const std::filesystem::path& file) override;
     PictureRef lettering(const std::string& text, float size, bool bold) override;
 
+    void expect(const PictureRef& picture) override;
     // These three do nothing unless they are called from a `paint`.
     void draw(const Picture& picture, const Quad& quad) override;
     void fill(std::span<const Vertex> triangles) override;
@@ -49,8 +50,8 @@ private:
     std::optional<Frame> frame_;
     // Null offscreen, where most pictures are never drawn.
     std::shared_ptr<Workers> workers_;
-    // Pictures that may have no texture yet, in the order of their decoding.
-    std::deque<std::weak_ptr<FilePicture>> arriving_;
+    // Pictures that may have no texture yet, in the order of their decoding or of their being expected.
+    std::deque<std::weak_ptr<const FilePicture>> arriving_;
     // Every picture that may hold textures, and the frames until they are next told to rest.
     std::vector<std::weak_ptr<FilePicture>> resting_;
     int framesToRest_ = 0;

@@ -1,6 +1,7 @@
 #include "screens/gunlist.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "catalogue/infos.h"
@@ -15,6 +16,7 @@ namespace kestan2 {
 namespace {
 
 constexpr int cardsPerPage = 4;
+constexpr int cardsPerRow = 2;
 constexpr Vec2 thumbnailSize{279.6, 168};
 constexpr double specScale = 0.8;
 constexpr RatingBarStyle specBar{.size = {100 * specScale, 7}, .pixelsPerPoint = 1, .rest = {0, 40, 40}};
@@ -22,7 +24,28 @@ constexpr RatingBarStyle specBar{.size = {100 * specScale, 7}, .pixelsPerPoint =
 // The middle of the card's thumbnail, which is the origin of the card.
 Vec2 cardPlace(int index) {
     const int place = index % cardsPerPage;
-    return Vec2{230 + place % 2 * 350, 145 + place / 2 * 190} + Vec2{index / cardsPerPage, 0} * DspW;
+    return Vec2{230 + place % cardsPerRow * 350, 145 + place / cardsPerRow * 190} +
+           Vec2{index / cardsPerPage, 0} * DspW;
+}
+
+// Counted along the whole strip.
+int columnOf(int index) {
+    return index / cardsPerPage * cardsPerRow + index % cardsPerRow;
+}
+
+// The first of the frames of a turn, at 60 a second, that shows the card's thumbnail; after the last frame
+// if none does, since the strip may pass it between two.
+int firstFrameShowing(int index, int fromPage, int toPage) {
+    constexpr auto framePeriod = std::chrono::duration<double, std::milli>(1000.0 / 60);
+    const float from = -DspW * static_cast<float>(fromPage - 1), to = -DspW * static_cast<float>(toPage - 1);
+    const float left = cardPlace(index).x - thumbnailSize.x / 2, right = left + thumbnailSize.x;
+    int frame = 0;
+    for (; frame * framePeriod < Pager::slideTime; ++frame) {
+        const float x =
+            from + (to - from) * Pager::slidAt(std::chrono::duration_cast<Millis>(frame * framePeriod));
+        if (x + right > 0 && x + left < DspW) break;
+    }
+    return frame;
 }
 
 void addName(const Node& card, const GunRecord& gun) {
@@ -88,17 +111,22 @@ void GunlistScene::addThumbnail(const Node& card, const GunRecord& gun, bool loc
 }
 
 // The strip slides past every page between the two, and shows the next one on as it stops. Their pictures
-// are asked for in the order that it comes to them.
+// are asked for in the order that its frames are likely to show them, and then those of the columns that it
+// is likely to pass between two frames, in the order that it comes to them.
 void GunlistScene::showThumbnails(int fromPage, int toPage) {
     const int first = std::min(fromPage, toPage) - 1, last = std::max(fromPage, toPage) + 1;
-    const int count = static_cast<int>(thumbnails_.size());
-    for (int step = 0; step < count; ++step) {
-        const int index = toPage < fromPage ? count - 1 - step : step;
+    std::vector<int> order(thumbnails_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [=](int index) {
+        return std::pair{firstFrameShowing(index, fromPage, toPage),
+                         toPage < fromPage ? -columnOf(index) : columnOf(index)};
+    });
+    for (const int index : order) {
         const int page = index / cardsPerPage + 1;
         const auto& gunId = guns::getGunList()[static_cast<std::size_t>(index)].GunId;
-        thumbnails_[static_cast<std::size_t>(index)]
-            .setImage(page >= first && page <= last ? game_.utils.thumbnail(gunId) : "")
-            .setSize(thumbnailSize);
+        const std::string path = page >= first && page <= last ? game_.utils.thumbnail(gunId) : "";
+        thumbnails_[static_cast<std::size_t>(index)].setImage(path).setSize(thumbnailSize);
+        if (!path.empty()) game_.graphics.expect(game_.stage.picture(path));
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float dotSpacing = 30;
 constexpr float dotsCentreX = DspW / 2 + 5;
+constexpr Easing slideEasing = Easing::outExpo;
 
 float stripX(int page) {
     return -DspW * static_cast<float>(page - 1);
@@ -35,9 +36,13 @@ void Pager::turnTo(int page) {
     game_.sound.playSound(soundBtnClick);
     if (page == options_.page) return;
     options_.page = page;
-    slide_ = strip_.to({.x = stripX(page), .time = 400ms, .easing = Easing::outExpo});
+    slide_ = strip_.to({.x = stripX(page), .time = slideTime, .easing = slideEasing});
     refresh();
     if (options_.onTurn) options_.onTurn(page);
+}
+
+float Pager::slidAt(Millis after) {
+    return ease(slideEasing, std::clamp(static_cast<float>(after.count()) / slideTime.count(), 0.f, 1.f));
 }
 
 void Pager::reset(int pageCount) {

@@ -49,6 +49,9 @@ public:
 
     // Clicks and slides there, unless there is no such page or the strip is still sliding.
     void turnTo(int page);
+    // How far a slide has taken the strip, `after` its start: from 0 to 1.
+    static float slidAt(Millis after);
+    static constexpr Millis slideTime = 400ms;
     // Jumps to the first of so many pages. What the strip holds is left to the caller.
     void reset(int pageCount);
 

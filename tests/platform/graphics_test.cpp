@@ -621,6 +621,23 @@ TEST(ClearTiles, ATileIsClearOnlyWhenNothingShowsWithinAPixelOfIt) {
     EXPECT_TRUE(blank.any() && blank.clear(0, 0) && blank.clear(1, 0));
 }
 
+// One pixel short of solid anywhere, in the first block of pixels, the last whole one or what is left over.
+TEST(Bitmap, IsOpaqueOnlyWhenEveryPixelIsSolid) {
+    for (const auto& [width, height] :
+         {std::pair{1, 1}, std::pair{256, 1}, std::pair{300, 2}, std::pair{17, 31}}) {
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, Pixel{.red = 255, .alpha = 255});
+        EXPECT_TRUE(bitmap.isOpaque()) << width << "x" << height;
+        const int count = width * height;
+        for (const int at : {0, count / 2, count - 1}) {
+            Bitmap holed = bitmap;
+            holed.pixels[static_cast<std::size_t>(at)].alpha = 254;
+            EXPECT_FALSE(holed.isOpaque()) << width << "x" << height << " at " << at;
+        }
+    }
+    EXPECT_TRUE(Bitmap().isOpaque());
+}
+
 TEST(WindowSize, FillsMostOfALargerScreenAtTheContentsProportions) {
     const Vec2 content{800, 480};
     struct Case {

@@ -13,6 +13,7 @@ public:
 
     PictureRef picture(const std::filesystem::path&) override { return std::make_shared<Blank>(); }
     PictureRef lettering(const std::string&, float, bool) override { return nullptr; }
+    void expect(const PictureRef&) override {}
     void draw(const Picture&, const Quad& quad) override { quads.push_back(quad); }
     void fill(std::span<const Vertex>) override {}
     void clip(std::optional<Rect>) override {}
