@@ -146,14 +146,25 @@ void DrawList::render(SDL_Renderer* renderer) const {
     render(renderer, 0, items_.size());
 }
 
-void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift) const {
+void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift,
+                      const SDL_Rect* within) const {
     const bool moved = shift.x != 0 || shift.y != 0;
     std::vector<SDL_Vertex> shifted;
     // Neighbours in one style and clip go to the renderer together.
+    // What lies wholly outside `within` is left out.
+    const auto shows = [&](const Item& item) {
+        const SDL_Rect reach{item.reach.x + shift.x, item.reach.y + shift.y, item.reach.w, item.reach.h};
+        return !within || SDL_HasIntersection(&reach, within);
+    };
     for (std::size_t begin = first; begin < last;) {
         const Item& item = items_[begin];
+        if (!shows(item)) {
+            ++begin;
+            continue;
+        }
         std::size_t end = begin + 1, count = item.vertexCount;
-        for (; end < last && items_[end].style == item.style && SDL_RectEquals(&items_[end].clip, &item.clip);
+        for (; end < last && items_[end].style == item.style &&
+               SDL_RectEquals(&items_[end].clip, &item.clip) && shows(items_[end]);
              ++end) {
             count += items_[end].vertexCount;
         }
@@ -164,7 +175,12 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
         } else {
             SDL_SetRenderDrawBlendMode(renderer, item.style.blend);
         }
-        const SDL_Rect clip{item.clip.x + shift.x, item.clip.y + shift.y, item.clip.w, item.clip.h};
+        SDL_Rect clip{item.clip.x + shift.x, item.clip.y + shift.y, item.clip.w, item.clip.h};
+        // To SDL an empty rectangle would mean no clipping at all.
+        if (within && !SDL_IntersectRect(&clip, within, &clip)) {
+            begin = end;
+            continue;
+        }
         SDL_RenderSetClipRect(renderer, &clip);
         const SDL_Vertex* vertices = vertices_.data() + item.firstVertex;
         if (moved) {
@@ -180,10 +196,12 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
     }
 }
 
-double DrawList::pixels(std::size_t first, std::size_t last) const {
+double DrawList::pixels(std::size_t first, std::size_t last, const SDL_Rect* within) const {
     double covered = 0;
     for (std::size_t index = first; index < last; ++index) {
         const Item& item = items_[index];
+        SDL_Rect reach = item.reach;
+        if (within && !SDL_IntersectRect(&reach, within, &reach)) continue;
         double area = 0;
         for (std::size_t corner = item.firstVertex; corner + 3 <= item.firstVertex + item.vertexCount;
              corner += 3) {
@@ -191,7 +209,7 @@ double DrawList::pixels(std::size_t first, std::size_t last) const {
                              c = vertices_[corner + 2].position;
             area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
         }
-        covered += std::min(area, static_cast<double>(item.reach.w) * item.reach.h);
+        covered += std::min(area, static_cast<double>(reach.w) * reach.h);
     }
     return covered;
 }

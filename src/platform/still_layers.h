@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,9 @@ private:
         SDL_Rect box{};
         Target texture;
         bool overBlack = false;
+        // Where on the output it is opaque, so that it hides what lies under it: laid without blending, and
+        // what is under it there need not be drawn.
+        std::vector<SDL_Rect> opaque;
         int unusedFor = 0;
         // For how many frames in a row it has been shown.
         int shownFor = 0;
@@ -60,6 +64,9 @@ private:
     // Where the list draws what a layer holds.
     std::vector<Run> findKept(const DrawList& list) const;
     Layer* make(SDL_Renderer* renderer, const DrawList& list, const Run& run);
+    // Lays the layer of the run, and the items from `first` up to the run under it except where what is
+    // laid from the run on hides them.
+    void lay(SDL_Renderer* renderer, const DrawList& list, std::size_t first, std::span<const Run> runs);
     void forgetUnused(int frames);
     Target target(SDL_Renderer* renderer, const SDL_Rect& box);
 
