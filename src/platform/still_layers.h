@@ -64,6 +64,10 @@ private:
     // Where the list draws what a layer holds.
     std::vector<Run> findKept(const DrawList& list) const;
     Layer* make(SDL_Renderer* renderer, const DrawList& list, const Run& run);
+    void findOpaque(Layer& layer) const;
+    // Where a few of the items of a layer that the last frame showed have changed in place, such as the
+    // figures of a clock, draws the layer anew there, so that it is kept as it is.
+    void mend(SDL_Renderer* renderer, const DrawList& list);
     // Lays the layer of the run, and the items from `first` up to the run under it except where what is
     // laid from the run on hides them.
     void lay(SDL_Renderer* renderer, const DrawList& list, std::size_t first, std::span<const Run> runs);
