@@ -623,22 +623,25 @@ TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
 namespace kestan2 {
 namespace {
 
+// A bitmap of this size in which one pixel differs from the rest.
+struct OnePixel {
+    int width, height, x, y;
+    Pixel pixel;
+};
+
 // A tile is clear when no pixel that shows lies in it or within a pixel of it, on every side, at the edges of
 // the bitmap too.
 TEST(ClearTiles, ATileIsClearOnlyWhenNothingShowsWithinAPixelOfIt) {
     using platform::ClearTiles;
     constexpr int side = ClearTiles::side;
-    struct Case {
-        int width, height, x, y;
-        Pixel pixel;
-    };
     const Pixel added{.blue = 9};
     for (const auto& [width, height, x, y, pixel] :
-         {Case{side, side, 0, 0, {.alpha = 1}}, Case{2 * side, side, side - 1, 3, {.alpha = 255}},
-          Case{2 * side, side, side, 3, added},
-          Case{3 * side + 5, 2 * side + 1, 3 * side + 4, 2 * side, added},
-          Case{2 * side + 1, 2 * side + 1, side - 1, side, {.alpha = 40}},
-          Case{3 * side, 3 * side, 2 * side - 2, side + 1, {.alpha = 2}}, Case{1, 1, 0, 0, {.red = 1}}}) {
+         {OnePixel{side, side, 0, 0, {.alpha = 1}}, OnePixel{2 * side, side, side - 1, 3, {.alpha = 255}},
+          OnePixel{2 * side, side, side, 3, added},
+          OnePixel{3 * side + 5, 2 * side + 1, 3 * side + 4, 2 * side, added},
+          OnePixel{2 * side + 1, 2 * side + 1, side - 1, side, {.alpha = 40}},
+          OnePixel{3 * side, 3 * side, 2 * side - 2, side + 1, {.alpha = 2}},
+          OnePixel{1, 1, 0, 0, {.red = 1}}}) {
         Bitmap bitmap(width, height);
         bitmap.at(x, y) = pixel;
         const ClearTiles tiles(bitmap);
@@ -663,14 +666,11 @@ TEST(ClearTiles, ATileIsClearOnlyWhenNothingShowsWithinAPixelOfIt) {
 TEST(ClearTiles, ACellIsSolidOnlyWhenEveryPixelWithinAPixelOfItIsOpaque) {
     using platform::ClearTiles;
     constexpr int cell = ClearTiles::solidSide;
-    struct Case {
-        int width, height, x, y;
-        Pixel pixel;
-    };
     for (const auto& [width, height, x, y, pixel] :
-         {Case{2 * cell, cell, cell - 1, 3, {.red = 255, .alpha = 254}}, Case{3 * cell, cell, cell, 3, {}},
-          Case{3 * cell + 5, 2 * cell + 1, 3 * cell + 4, 2 * cell, {.alpha = 1}},
-          Case{4 * cell, 3 * cell, 2 * cell - 2, cell + 1, {.alpha = 200}}}) {
+         {OnePixel{2 * cell, cell, cell - 1, 3, {.red = 255, .alpha = 254}},
+          OnePixel{3 * cell, cell, cell, 3, {}},
+          OnePixel{3 * cell + 5, 2 * cell + 1, 3 * cell + 4, 2 * cell, {.alpha = 1}},
+          OnePixel{4 * cell, 3 * cell, 2 * cell - 2, cell + 1, {.alpha = 200}}}) {
         Bitmap bitmap(width, height);
         std::ranges::fill(bitmap.pixels, Pixel{.blue = 30, .green = 20, .red = 10, .alpha = 255});
         bitmap.at(x, y) = pixel;
