@@ -19,7 +19,7 @@ Corners cornersOf(const SDL_Rect& box) {
 }
 
 // Half a pixel's slack, since a shape that covers a pixel's middle colours the pixel.
-constexpr float slack = 0.5f;
+constexpr float halfPixel = 0.5f;
 
 bool contains(const SDL_Vertex* triangle, SDL_FPoint point) {
     const auto side = [&](const SDL_FPoint& a, const SDL_FPoint& b) {
@@ -31,8 +31,8 @@ bool contains(const SDL_Vertex* triangle, SDL_FPoint point) {
     return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
 }
 
-// One triangle over the whole box, or two that make a rectangle around it.
-bool covers(std::span<const SDL_Vertex> triangles, const SDL_Rect& box) {
+// One triangle over the whole box, or two that make a rectangle around it, to within `slack`.
+bool covers(std::span<const SDL_Vertex> triangles, const SDL_Rect& box, float slack) {
     const Corners corners = cornersOf(box);
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         if (std::ranges::all_of(corners, [&](SDL_FPoint at) { return contains(&triangles[first], at); })) {
@@ -120,7 +120,15 @@ bool DrawList::hidesAll(const Style& style, std::span<const SDL_Vertex> triangle
     SDL_Rect hidden{};
     // The shape shows only within the clip, so it hides only what was drawn within it.
     SDL_UnionRect(&reach_, &clip_, &hidden);
-    return SDL_RectEquals(&hidden, &clip_) && covers(triangles, clip_);
+    return SDL_RectEquals(&hidden, &clip_) && covers(triangles, clip_, halfPixel);
+}
+
+bool DrawList::coveredFirst() const {
+    if (items_.empty()) return false;
+    const Item& first = items_.front();
+    const SDL_Rect whole{0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y)};
+    return first.style.blend == SDL_BLENDMODE_NONE && SDL_RectEquals(&first.clip, &whole) &&
+           covers(std::span(vertices_).subspan(first.firstVertex, first.vertexCount), whole, 0);
 }
 
 void DrawList::add(const Style& style, std::span<const SDL_Vertex> triangles) {
@@ -142,7 +150,7 @@ void DrawList::add(const Style& style, std::span<const SDL_Vertex> triangles) {
 
 void DrawList::render(SDL_Renderer* renderer) const {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!coveredFirst()) SDL_RenderClear(renderer);
     render(renderer, 0, items_.size());
 }
 

@@ -54,6 +54,9 @@ public:
 
     // Draws them over black.
     void render(SDL_Renderer* renderer) const;
+    // Whether the first item, drawn without blending, covers every pixel, so that the black under it would
+    // never show.
+    bool coveredFirst() const;
     // Draws the items from `first` up to `last` where they are, but moved by `shift` pixels, and only within
     // `within`, when given, on the output.
     void render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift = {},

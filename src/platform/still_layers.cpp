@@ -494,7 +494,7 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     }
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!list.coveredFirst()) SDL_RenderClear(renderer);
     std::size_t next = 0;
     std::erase_if(runs, [](const Run& run) { return !run.layer; });
     for (std::size_t index = 0; index < runs.size(); ++index) {

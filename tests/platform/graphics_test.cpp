@@ -7,6 +7,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/display.h"
+#include "platform/draw_list.h"
 #include "platform/file_picture.h"
 #include "platform/sdl_graphics.h"
 #include "platform/window.h"
@@ -695,6 +696,40 @@ TEST(ClearTiles, ACellIsSolidOnlyWhenEveryPixelWithinAPixelOfItIsOpaque) {
     Bitmap faint(2 * cell, cell);
     std::ranges::fill(faint.pixels, Pixel{.alpha = 254});
     EXPECT_FALSE(ClearTiles(faint).anySolid());
+}
+
+// A frame whose first shape hides all of the output is not cleared first, so that shape must colour every
+// pixel, the last row and column too.
+TEST(DrawList, TheFirstShapeCoversTheOutputOnlyWhenItColoursEveryPixelWithoutBlending) {
+    using platform::DrawList;
+    struct Shape {
+        std::vector<SDL_FPoint> corners;
+        SDL_BlendMode blend;
+        SDL_Rect clip;
+        bool covers;
+    };
+    const SDL_Rect whole{0, 0, 800, 480};
+    const auto rectangle = [](float left, float top, float right, float bottom) {
+        return std::vector<SDL_FPoint>{{left, top}, {right, top},    {right, bottom},
+                                       {left, top}, {right, bottom}, {left, bottom}};
+    };
+    for (const auto& [corners, blend, clip, covers] :
+         {Shape{rectangle(-10, -10, 810, 490), SDL_BLENDMODE_NONE, whole, true},
+          Shape{rectangle(0, 0, 800, 480), SDL_BLENDMODE_NONE, whole, true},
+          Shape{{{-900, -900}, {4000, -900}, {-900, 4000}}, SDL_BLENDMODE_NONE, whole, true},
+          Shape{rectangle(0, 0, 799.6f, 480), SDL_BLENDMODE_NONE, whole, false},
+          Shape{rectangle(0, 0.4f, 800, 480), SDL_BLENDMODE_NONE, whole, false},
+          Shape{rectangle(0, 0, 800, 480), SDL_BLENDMODE_BLEND, whole, false},
+          Shape{rectangle(0, 0, 800, 480), SDL_BLENDMODE_NONE, {0, 0, 800, 479}, false}}) {
+        DrawList list;
+        list.reset({800, 480});
+        list.clip(clip);
+        std::vector<SDL_Vertex> triangles;
+        for (const SDL_FPoint& at : corners) triangles.push_back({at, {20, 20, 20, 255}, {0, 0}});
+        list.add({.blend = blend}, triangles);
+        EXPECT_EQ(list.coveredFirst(), covers)
+            << corners.size() << " corners to " << corners[2].x << "," << corners[2].y << ", blend " << blend;
+    }
 }
 
 TEST(WindowSize, FillsMostOfALargerScreenAtTheContentsProportions) {
