@@ -100,7 +100,8 @@ std::vector<SDL_Rect> partsOf(const SDL_Rect& area, std::span<const SDL_Rect> bo
             merged = std::move(gaps);
         }
         opened.clear();
-        for (const auto& [left, right] : merged) {
+        for (const auto& span : merged) {
+            const int left = span.first, right = span.second;
             const auto continued = std::ranges::find_if(open, [&](std::size_t index) {
                 return parts[index].x == left && parts[index].w == right - left;
             });
@@ -129,6 +130,67 @@ std::pair<int, int> pixelsWithin(float from, float to) {
     const auto first = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
     const int low = first(from + edgeMargin);
     return {low, first(to - edgeMargin) - low};
+}
+
+// Where the solid cells of a picture lie, laid from the corner `a` to the corner `c` within `shown`. Solid
+// stretches of cells, row by row, grow down while they overlap enough: a part that would narrow by more than
+// a quarter ends instead.
+void addSolid(const ClearTiles& tiles, Vec2 size, const SDL_Vertex& a, const SDL_Vertex& c,
+              const SDL_Rect& shown, std::vector<SDL_Rect>& opaque) {
+    // From texels to pixels; a picture turned or mirrored counts for nothing.
+    const float u0 = a.tex_coord.x * size.x, u1 = c.tex_coord.x * size.x;
+    const float v0 = a.tex_coord.y * size.y, v1 = c.tex_coord.y * size.y;
+    if (u1 <= u0 || v1 <= v0 || c.position.x <= a.position.x || c.position.y <= a.position.y) return;
+    const float scaleX = (c.position.x - a.position.x) / (u1 - u0);
+    const float scaleY = (c.position.y - a.position.y) / (v1 - v0);
+    const auto xAt = [&](int texel) { return a.position.x + (static_cast<float>(texel) - u0) * scaleX; };
+    const auto yAt = [&](int texel) { return a.position.y + (static_cast<float>(texel) - v0) * scaleY; };
+    constexpr int cell = ClearTiles::solidSide;
+    const int firstColumn = std::max(static_cast<int>(u0) / cell, 0);
+    const int lastColumn = std::min(static_cast<int>(std::ceil(u1)) / cell, tiles.solidColumns() - 1);
+    const int firstRow = std::max(static_cast<int>(v0) / cell, 0);
+    const int lastRow = std::min(static_cast<int>(std::ceil(v1)) / cell, tiles.solidRows() - 1);
+    struct Growing {
+        int from, to, top;
+    };
+    std::vector<Growing> growing, grown;
+    const auto end = [&](const Growing& part, int bottom) {
+        const auto [left, width] = pixelsWithin(xAt(part.from * cell), xAt(part.to * cell));
+        const auto [upper, height] = pixelsWithin(yAt(part.top * cell), yAt(bottom * cell));
+        const SDL_Rect box{left, upper, width, height};
+        SDL_Rect within{};
+        if (SDL_IntersectRect(&box, &shown, &within)) opaque.push_back(within);
+    };
+    std::vector<std::pair<int, int>> stretches;
+    for (int row = firstRow; row <= lastRow + 1; ++row) {
+        stretches.clear();
+        for (int column = firstColumn; row <= lastRow && column <= lastColumn;) {
+            if (!tiles.solid(column, row)) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column <= lastColumn && tiles.solid(column, row)) ++column;
+            stretches.emplace_back(from, column);
+        }
+        std::vector<bool> taken(stretches.size());
+        grown.clear();
+        for (const Growing& part : growing) {
+            bool grows = false;
+            for (std::size_t index = 0; index < stretches.size() && !grows; ++index) {
+                const int from = std::max(part.from, stretches[index].first);
+                const int to = std::min(part.to, stretches[index].second);
+                if (taken[index] || 4 * (to - from) < 3 * (part.to - part.from)) continue;
+                grown.push_back({from, to, part.top});
+                taken[index] = grows = true;
+            }
+            if (!grows) end(part, row);
+        }
+        for (std::size_t index = 0; index < stretches.size(); ++index) {
+            if (!taken[index]) grown.push_back({stretches[index].first, stretches[index].second, row});
+        }
+        std::swap(growing, grown);
+    }
 }
 
 // Where an item colours opaque for certain, within each of its rectangles and its clip: wholly when it is
@@ -161,65 +223,7 @@ void addOpaque(const DrawList& list, const DrawList::Item& item, SDL_BlendMode o
             opaque.push_back(shown);
             continue;
         }
-        const ClearTiles& tiles = texture->tiles();
-        if (!tiles.anySolid()) continue;
-        // From texels to pixels; a picture turned or mirrored counts for nothing.
-        const Vec2 size = texture->size();
-        const float u0 = a.tex_coord.x * size.x, u1 = c.tex_coord.x * size.x;
-        const float v0 = a.tex_coord.y * size.y, v1 = c.tex_coord.y * size.y;
-        if (u1 <= u0 || v1 <= v0 || c.position.x <= a.position.x || c.position.y <= a.position.y) continue;
-        const float scaleX = (c.position.x - a.position.x) / (u1 - u0);
-        const float scaleY = (c.position.y - a.position.y) / (v1 - v0);
-        const auto xAt = [&](int texel) { return a.position.x + (static_cast<float>(texel) - u0) * scaleX; };
-        const auto yAt = [&](int texel) { return a.position.y + (static_cast<float>(texel) - v0) * scaleY; };
-        constexpr int cell = ClearTiles::solidSide;
-        const int firstColumn = std::max(static_cast<int>(u0) / cell, 0);
-        const int lastColumn = std::min(static_cast<int>(std::ceil(u1)) / cell, tiles.solidColumns() - 1);
-        const int firstRow = std::max(static_cast<int>(v0) / cell, 0);
-        const int lastRow = std::min(static_cast<int>(std::ceil(v1)) / cell, tiles.solidRows() - 1);
-        // Solid stretches of cells, row by row, grow down while they overlap enough: a part that would
-        // narrow by more than a quarter ends instead.
-        struct Growing {
-            int from, to, top;
-        };
-        std::vector<Growing> growing, grown;
-        const auto end = [&](const Growing& part, int bottom) {
-            const auto [left, width] = pixelsWithin(xAt(part.from * cell), xAt(part.to * cell));
-            const auto [upper, height] = pixelsWithin(yAt(part.top * cell), yAt(bottom * cell));
-            const SDL_Rect box{left, upper, width, height};
-            SDL_Rect within{};
-            if (SDL_IntersectRect(&box, &shown, &within)) opaque.push_back(within);
-        };
-        std::vector<std::pair<int, int>> stretches;
-        for (int row = firstRow; row <= lastRow + 1; ++row) {
-            stretches.clear();
-            for (int column = firstColumn; row <= lastRow && column <= lastColumn;) {
-                if (!tiles.solid(column, row)) {
-                    ++column;
-                    continue;
-                }
-                const int from = column;
-                while (column <= lastColumn && tiles.solid(column, row)) ++column;
-                stretches.emplace_back(from, column);
-            }
-            std::vector<bool> taken(stretches.size());
-            grown.clear();
-            for (const Growing& part : growing) {
-                bool grows = false;
-                for (std::size_t index = 0; index < stretches.size() && !grows; ++index) {
-                    const int from = std::max(part.from, stretches[index].first);
-                    const int to = std::min(part.to, stretches[index].second);
-                    if (taken[index] || 4 * (to - from) < 3 * (part.to - part.from)) continue;
-                    grown.push_back({from, to, part.top});
-                    taken[index] = grows = true;
-                }
-                if (!grows) end(part, row);
-            }
-            for (std::size_t index = 0; index < stretches.size(); ++index) {
-                if (!taken[index]) grown.push_back({stretches[index].first, stretches[index].second, row});
-            }
-            std::swap(growing, grown);
-        }
+        if (texture->tiles().anySolid()) addSolid(texture->tiles(), texture->size(), a, c, shown, opaque);
     }
 }
 
