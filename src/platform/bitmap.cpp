@@ -156,47 +156,34 @@ bool InkMask::touches(const Rect& area) const {
 ClearTiles::ClearTiles(const Bitmap& bitmap)
     : columns_(dividedUp(bitmap.width, side)),
       rows_(dividedUp(bitmap.height, side)),
-      solidColumns_(dividedUp(bitmap.width, solidSide)),
-      solidRows_(dividedUp(bitmap.height, solidSide)),
-      inked_(index(0, rows_)),
-      seeThrough_(static_cast<std::size_t>(solidColumns_) * static_cast<std::size_t>(solidRows_)) {
+      inked_(index(0, rows_)) {
     // A pixel marks the tiles within a pixel of it, so a tile is inked when anything shows in its square
-    // grown by a pixel on each side, and a cell see-through when anything there is less than opaque. Each
-    // row is read once, a band of columns at a time, and stops at the first pixel that shows and at the
-    // first that does not cover; light that is added has colour and no alpha, so any bit of a pixel shows.
+    // grown by a pixel on each side. Each row is read once, a band of columns at a time, and stops at the
+    // first pixel that shows; light that is added has colour and no alpha, so any bit of a pixel shows.
     const auto shows = [](const Pixel& pixel) {
         return pixel.alpha != 0 || pixel.red != 0 || pixel.green != 0 || pixel.blue != 0;
     };
-    const auto covers = [](const Pixel& pixel) { return pixel.alpha == 255; };
-    // The columns of a row that are marked, in squares of `size`, and the rows of squares that it marks.
-    const auto mark = [&](const Pixel* row, int y, int size, int columns, std::vector<bool>& marks,
-                          std::vector<bool>& rowMarks, auto&& marked) {
-        for (int column = 0; column < columns; ++column) {
-            const int from = std::max(column * size - 1, 0);
-            const int to = std::min(column * size + size, bitmap.width - 1);
-            rowMarks[static_cast<std::size_t>(column)] = marked(row + from, row + to + 1);
-        }
-        const int top = std::max(y - 1, 0) / size, bottom = std::min(y + 1, bitmap.height - 1) / size;
-        for (int markRow = top; markRow <= bottom; ++markRow) {
-            for (int column = 0; column < columns; ++column) {
-                if (rowMarks[static_cast<std::size_t>(column)])
-                    marks[static_cast<std::size_t>(markRow) * static_cast<std::size_t>(columns) +
-                          static_cast<std::size_t>(column)] = true;
-            }
-        }
-    };
-    std::vector<bool> rowInk(static_cast<std::size_t>(columns_)),
-        rowSeen(static_cast<std::size_t>(solidColumns_));
+    std::vector<bool> rowInk(static_cast<std::size_t>(columns_));
     for (int y = 0; y < bitmap.height; ++y) {
         const Pixel* row =
             &bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)];
-        mark(row, y, side, columns_, inked_, rowInk,
-             [&](const Pixel* from, const Pixel* to) { return std::any_of(from, to, shows); });
-        mark(row, y, solidSide, solidColumns_, seeThrough_, rowSeen,
-             [&](const Pixel* from, const Pixel* to) { return !std::all_of(from, to, covers); });
+        bool any = false;
+        for (int column = 0; column < columns_; ++column) {
+            const int from = std::max(column * side - 1, 0);
+            const int to = std::min(column * side + side, bitmap.width - 1);
+            const bool inked = std::any_of(row + from, row + to + 1, shows);
+            rowInk[static_cast<std::size_t>(column)] = inked;
+            any |= inked;
+        }
+        if (!any) continue;
+        const int top = std::max(y - 1, 0) / side, bottom = std::min(y + 1, bitmap.height - 1) / side;
+        for (int tileRow = top; tileRow <= bottom; ++tileRow) {
+            for (int column = 0; column < columns_; ++column) {
+                if (rowInk[static_cast<std::size_t>(column)]) inked_[index(column, tileRow)] = true;
+            }
+        }
     }
     any_ = std::ranges::find(inked_, false) != inked_.end();
-    anySolid_ = std::ranges::find(seeThrough_, false) != seeThrough_.end();
 }
 
 }  // namespace kestan2::platform

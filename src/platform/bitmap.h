@@ -37,33 +37,21 @@ struct Bitmap {
     Bitmap reduced(int factor) const;
 };
 
-// Where a bitmap has not a single pixel that shows, in square tiles: what a texture need not draw. And where
-// every pixel is opaque: what it can draw without blending, since nothing under it shows through.
+// Where a bitmap has not a single pixel that shows, in square tiles: what a texture need not draw.
 class ClearTiles {
 public:
     static constexpr int side = 32;
-    // Solid ones are told in smaller cells, so many to a tile each way.
-    static constexpr int solidSide = 8;
 
     ClearTiles() = default;
     // A tile counts as clear only when nothing shows within a pixel of it either, since filtering reaches
-    // that far, and as solid only when every pixel within a pixel of it is opaque.
+    // that far.
     explicit ClearTiles(const Bitmap& bitmap);
 
     // False when the bitmap has no clear tile.
     bool any() const { return any_; }
-    // False when it has no solid cell.
-    bool anySolid() const { return anySolid_; }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     bool clear(int column, int row) const { return !inked_[index(column, row)]; }
-    // In cells of `solidSide`.
-    int solidColumns() const { return solidColumns_; }
-    int solidRows() const { return solidRows_; }
-    bool solid(int column, int row) const {
-        return !seeThrough_[static_cast<std::size_t>(row) * static_cast<std::size_t>(solidColumns_) +
-                            static_cast<std::size_t>(column)];
-    }
 
 private:
     std::size_t index(int column, int row) const {
@@ -73,12 +61,8 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
-    int solidColumns_ = 0;
-    int solidRows_ = 0;
     bool any_ = false;
-    bool anySolid_ = false;
     std::vector<bool> inked_;
-    std::vector<bool> seeThrough_;
 };
 
 // A bitmap squeezed to a small share of its size, which comes back whole in a few milliseconds.

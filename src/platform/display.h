@@ -35,9 +35,6 @@ public:
     Vec2 size() const { return size_; }
     // Null when the renderer refused the bitmap; then nothing is drawn.
     SDL_Texture* handle() const { return handle_; }
-    // Where it is clear, and where solid; nowhere either for an opaque bitmap, which is solid throughout.
-    const ClearTiles& tiles() const { return clear_; }
-    bool opaque() const { return opaque_; }
 
 private:
     friend class Display;

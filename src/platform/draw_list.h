@@ -68,7 +68,6 @@ public:
 
     Vec2 size() const { return size_; }
     const std::vector<Item>& items() const { return items_; }
-    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
     // Whether the items from `first` on, as many as there are in `part`, are those of `part`.
     bool holds(std::size_t first, const DrawList& part) const;
     // Whether the item at `index` is the one at `theirs` in `other`.

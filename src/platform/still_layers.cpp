@@ -1,7 +1,5 @@
 #include "platform/still_layers.h"
 
-#include "platform/display.h"
-
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -54,195 +52,6 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{};
     SDL_UnionRect(&a, &b, &both);
     return both;
-}
-
-// The parts of `area` that the boxes cover, or those that they leave, as boxes that do not overlap: a band
-// for each stretch between the boxes' tops and bottoms, and one box for each stretch within a band that
-// continues one above it alike.
-std::vector<SDL_Rect> partsOf(const SDL_Rect& area, std::span<const SDL_Rect> boxes, bool covered) {
-    std::vector<int> edges{area.y, area.y + area.h};
-    for (const SDL_Rect& box : boxes) {
-        for (const int at : {box.y, box.y + box.h}) {
-            if (at > area.y && at < area.y + area.h) edges.push_back(at);
-        }
-    }
-    std::ranges::sort(edges);
-    const auto [repeated, end] = std::ranges::unique(edges);
-    edges.erase(repeated, end);
-    std::vector<SDL_Rect> parts;
-    // The parts that the band above ended, which the next may continue.
-    std::vector<std::size_t> open, opened;
-    std::vector<std::pair<int, int>> spans;
-    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
-        const int top = edges[band], bottom = edges[band + 1];
-        spans.clear();
-        for (const SDL_Rect& box : boxes) {
-            const int left = std::max(box.x, area.x), right = std::min(box.x + box.w, area.x + area.w);
-            if (box.y <= top && box.y + box.h >= bottom && left < right) spans.emplace_back(left, right);
-        }
-        std::ranges::sort(spans);
-        std::vector<std::pair<int, int>> merged;
-        for (const auto& span : spans) {
-            if (!merged.empty() && span.first <= merged.back().second) {
-                merged.back().second = std::max(merged.back().second, span.second);
-            } else {
-                merged.push_back(span);
-            }
-        }
-        if (!covered) {
-            std::vector<std::pair<int, int>> gaps;
-            int from = area.x;
-            for (const auto& [left, right] : merged) {
-                if (left > from) gaps.emplace_back(from, left);
-                from = right;
-            }
-            if (from < area.x + area.w) gaps.emplace_back(from, area.x + area.w);
-            merged = std::move(gaps);
-        }
-        opened.clear();
-        for (const auto& span : merged) {
-            const int left = span.first, right = span.second;
-            const auto continued = std::ranges::find_if(open, [&](std::size_t index) {
-                return parts[index].x == left && parts[index].w == right - left;
-            });
-            if (continued != open.end()) {
-                parts[*continued].h = bottom - parts[*continued].y;
-                opened.push_back(*continued);
-            } else {
-                opened.push_back(parts.size());
-                parts.push_back({left, top, right - left, bottom - top});
-            }
-        }
-        std::swap(open, opened);
-    }
-    return parts;
-}
-
-// Well within, so that where the rasteriser rounds an edge to its grid cannot matter.
-constexpr float edgeMargin = 1.f / 16;
-// Less than that, a part is not worth the draws that it adds.
-constexpr int leastSide = 32;
-// So many of the largest parts are used, since each cuts what lies under the layer into more draws.
-constexpr std::size_t mostOpaqueParts = 12;
-
-// The pixels whose middles lie well between the edges.
-std::pair<int, int> pixelsWithin(float from, float to) {
-    const auto first = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
-    const int low = first(from + edgeMargin);
-    return {low, first(to - edgeMargin) - low};
-}
-
-// Where the solid cells of a picture lie, laid from the corner `a` to the corner `c` within `shown`. Solid
-// stretches of cells, row by row, grow down while they overlap enough: a part that would narrow by more than
-// a quarter ends instead.
-void addSolid(const ClearTiles& tiles, Vec2 size, const SDL_Vertex& a, const SDL_Vertex& c,
-              const SDL_Rect& shown, std::vector<SDL_Rect>& opaque) {
-    // From texels to pixels; a picture turned or mirrored counts for nothing.
-    const float u0 = a.tex_coord.x * size.x, u1 = c.tex_coord.x * size.x;
-    const float v0 = a.tex_coord.y * size.y, v1 = c.tex_coord.y * size.y;
-    if (u1 <= u0 || v1 <= v0 || c.position.x <= a.position.x || c.position.y <= a.position.y) return;
-    const float scaleX = (c.position.x - a.position.x) / (u1 - u0);
-    const float scaleY = (c.position.y - a.position.y) / (v1 - v0);
-    const auto xAt = [&](int texel) { return a.position.x + (static_cast<float>(texel) - u0) * scaleX; };
-    const auto yAt = [&](int texel) { return a.position.y + (static_cast<float>(texel) - v0) * scaleY; };
-    constexpr int cell = ClearTiles::solidSide;
-    const int firstColumn = std::max(static_cast<int>(u0) / cell, 0);
-    const int lastColumn = std::min(static_cast<int>(std::ceil(u1)) / cell, tiles.solidColumns() - 1);
-    const int firstRow = std::max(static_cast<int>(v0) / cell, 0);
-    const int lastRow = std::min(static_cast<int>(std::ceil(v1)) / cell, tiles.solidRows() - 1);
-    struct Growing {
-        int from, to, top;
-    };
-    std::vector<Growing> growing, grown;
-    const auto end = [&](const Growing& part, int bottom) {
-        const auto [left, width] = pixelsWithin(xAt(part.from * cell), xAt(part.to * cell));
-        const auto [upper, height] = pixelsWithin(yAt(part.top * cell), yAt(bottom * cell));
-        const SDL_Rect box{left, upper, width, height};
-        SDL_Rect within{};
-        if (SDL_IntersectRect(&box, &shown, &within)) opaque.push_back(within);
-    };
-    std::vector<std::pair<int, int>> stretches;
-    for (int row = firstRow; row <= lastRow + 1; ++row) {
-        stretches.clear();
-        for (int column = firstColumn; row <= lastRow && column <= lastColumn;) {
-            if (!tiles.solid(column, row)) {
-                ++column;
-                continue;
-            }
-            const int from = column;
-            while (column <= lastColumn && tiles.solid(column, row)) ++column;
-            stretches.emplace_back(from, column);
-        }
-        std::vector<bool> taken(stretches.size());
-        grown.clear();
-        for (const Growing& part : growing) {
-            bool grows = false;
-            for (std::size_t index = 0; index < stretches.size() && !grows; ++index) {
-                const int from = std::max(part.from, stretches[index].first);
-                const int to = std::min(part.to, stretches[index].second);
-                if (taken[index] || 4 * (to - from) < 3 * (part.to - part.from)) continue;
-                grown.push_back({from, to, part.top});
-                taken[index] = grows = true;
-            }
-            if (!grows) end(part, row);
-        }
-        for (std::size_t index = 0; index < stretches.size(); ++index) {
-            if (!taken[index]) grown.push_back({stretches[index].first, stretches[index].second, row});
-        }
-        std::swap(growing, grown);
-    }
-}
-
-// Where an item colours opaque for certain, within each of its rectangles and its clip: wholly when it is
-// drawn without blending, which only what is opaque is, and else where its picture is solid and the tint
-// leaves it so. Other shapes count for nothing.
-void addOpaque(const DrawList& list, const DrawList::Item& item, SDL_BlendMode over,
-               std::vector<SDL_Rect>& opaque) {
-    const bool plain = item.style.blend == SDL_BLENDMODE_NONE;
-    const Texture* texture = item.style.texture.get();
-    if (!plain && (item.style.blend != over || !texture)) return;
-    const SDL_Vertex* vertices = list.vertices().data() + item.firstVertex;
-    for (std::size_t corner = 0; corner + 6 <= item.vertexCount; corner += 6) {
-        const SDL_Vertex* quad = vertices + corner;
-        const auto same = [](SDL_FPoint a, SDL_FPoint b) { return a.x == b.x && a.y == b.y; };
-        // As pictures are laid: two triangles on the corners, which share a diagonal.
-        const SDL_Vertex &a = quad[0], &b = quad[1], &c = quad[2], &d = quad[5];
-        const bool rectangle = same(quad[3].position, a.position) && same(quad[4].position, c.position) &&
-                               b.position.y == a.position.y && b.position.x == c.position.x &&
-                               d.position.x == a.position.x && d.position.y == c.position.y;
-        const bool tinted = std::any_of(quad, quad + 6, [](const SDL_Vertex& v) { return v.color.a != 255; });
-        if (!rectangle || (!plain && tinted)) continue;
-        const auto [x, w] =
-            pixelsWithin(std::min(a.position.x, c.position.x), std::max(a.position.x, c.position.x));
-        const auto [y, h] =
-            pixelsWithin(std::min(a.position.y, c.position.y), std::max(a.position.y, c.position.y));
-        const SDL_Rect inner{x, y, w, h};
-        SDL_Rect shown{};
-        if (!SDL_IntersectRect(&inner, &item.clip, &shown)) continue;
-        if (plain || texture->opaque()) {
-            opaque.push_back(shown);
-            continue;
-        }
-        if (texture->tiles().anySolid()) addSolid(texture->tiles(), texture->size(), a, c, shown, opaque);
-    }
-}
-
-// The largest parts, each of them large enough, with those that continue one another merged.
-void keepLargest(std::vector<SDL_Rect>& parts) {
-    std::ranges::sort(parts, {}, [](const SDL_Rect& part) { return std::pair{part.x, part.y}; });
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        for (std::size_t next = index + 1; next < parts.size(); ++next) {
-            SDL_Rect& part = parts[index];
-            const SDL_Rect& below = parts[next];
-            if (below.x == part.x && below.w == part.w && below.y == part.y + part.h) {
-                part.h += below.h;
-                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(next--));
-            }
-        }
-    }
-    std::erase_if(parts, [](const SDL_Rect& part) { return part.w < leastSide || part.h < leastSide; });
-    std::ranges::sort(parts, std::greater{}, [](const SDL_Rect& part) { return area(part); });
-    if (parts.size() > mostOpaqueParts) parts.resize(mostOpaqueParts);
 }
 
 }  // namespace
@@ -373,7 +182,6 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
     layer->items = list.slice(run.first, run.last);
     for (const auto& item : layer->items.items()) layer->box = unite(layer->box, item.reach);
     layer->overBlack = run.first == 0;
-    findOpaque(*layer);
     const SDL_Rect& box = layer->box;
     layer->texture = target(renderer, box);
     SDL_Texture* const drawnOn = SDL_GetRenderTarget(renderer);
@@ -386,6 +194,7 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
     SDL_SetRenderTarget(renderer, drawnOn);
     // It is laid on whole pixels, at its own size.
     SDL_SetTextureScaleMode(layer->texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(layer->texture.get(), layer->overBlack ? SDL_BLENDMODE_NONE : over_);
     layers_.push_back(std::move(layer));
     return layers_.back().get();
 }
@@ -412,14 +221,6 @@ Target StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
     auto texture = std::move(*best);
     spare_.erase(best);
     return texture;
-}
-
-void StillLayers::findOpaque(Layer& layer) const {
-    layer.opaque.clear();
-    // Over what the layer holds, blending keeps what is opaque so, and the rest is never laid over it.
-    if (layer.overBlack) return;
-    for (const auto& item : layer.items.items()) addOpaque(layer.items, item, over_, layer.opaque);
-    keepLargest(layer.opaque);
 }
 
 void StillLayers::mend(SDL_Renderer* renderer, const DrawList& list) {
@@ -454,7 +255,6 @@ void StillLayers::mend(SDL_Renderer* renderer, const DrawList& list) {
         pixelsDrawn_ += static_cast<double>(area(changed)) +
                         list.pixels(shown.first, shown.first + kept.size(), &changed);
         layer.items = list.slice(shown.first, shown.first + kept.size());
-        findOpaque(layer);
         layer.items.forgetTextures();
     }
 }
@@ -500,10 +300,15 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     if (!list.coveredFirst()) SDL_RenderClear(renderer);
     std::size_t next = 0;
-    std::erase_if(runs, [](const Run& run) { return !run.layer; });
-    for (std::size_t index = 0; index < runs.size(); ++index) {
-        lay(renderer, list, next, std::span(runs).subspan(index));
-        next = runs[index].last;
+    for (const Run& run : runs) {
+        if (!run.layer) continue;
+        pixelsDrawn_ += list.pixels(next, run.first) + static_cast<double>(area(run.layer->box));
+        list.render(renderer, next, run.first);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        const SDL_Rect& box = run.layer->box;
+        const SDL_Rect used{0, 0, box.w, box.h};
+        SDL_RenderCopy(renderer, run.layer->texture.get(), &used, &box);
+        next = run.last;
     }
     pixelsDrawn_ += list.pixels(next, list.items().size());
     list.render(renderer, next, list.items().size());
@@ -520,37 +325,6 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     lastKeys_.clear();
     std::ranges::transform(list.items(), std::back_inserter(lastKeys_), &DrawList::Item::key);
     idleFrames_ = 0;
-}
-
-void StillLayers::lay(SDL_Renderer* renderer, const DrawList& list, std::size_t first,
-                      std::span<const Run> runs) {
-    const Layer& layer = *runs.front().layer;
-    std::vector<SDL_Rect> hidden;
-    for (const Run& run : runs)
-        hidden.insert(hidden.end(), run.layer->opaque.begin(), run.layer->opaque.end());
-    const std::size_t last = runs.front().first;
-    if (hidden.empty()) {
-        pixelsDrawn_ += list.pixels(first, last);
-        list.render(renderer, first, last);
-    } else {
-        const SDL_Rect output{0, 0, static_cast<int>(list.size().x), static_cast<int>(list.size().y)};
-        for (const SDL_Rect& part : partsOf(output, hidden, false)) {
-            pixelsDrawn_ += list.pixels(first, last, &part);
-            list.render(renderer, first, last, {}, &part);
-        }
-    }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Rect& box = layer.box;
-    const auto copy = [&](const SDL_Rect& part, SDL_BlendMode blend) {
-        const SDL_Rect used{part.x - box.x, part.y - box.y, part.w, part.h};
-        SDL_SetTextureBlendMode(layer.texture.get(), blend);
-        SDL_RenderCopy(renderer, layer.texture.get(), &used, &part);
-    };
-    pixelsDrawn_ += static_cast<double>(area(box));
-    if (layer.overBlack || layer.opaque.empty())
-        return copy(box, layer.overBlack ? SDL_BLENDMODE_NONE : over_);
-    for (const SDL_Rect& part : partsOf(box, layer.opaque, true)) copy(part, SDL_BLENDMODE_NONE);
-    for (const SDL_Rect& part : partsOf(box, layer.opaque, false)) copy(part, over_);
 }
 
 void StillLayers::idle() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -38,9 +37,6 @@ private:
         SDL_Rect box{};
         Target texture;
         bool overBlack = false;
-        // Where on the output it is opaque, so that it hides what lies under it: laid without blending, and
-        // what is under it there need not be drawn.
-        std::vector<SDL_Rect> opaque;
         int unusedFor = 0;
         // For how many frames in a row it has been shown.
         int shownFor = 0;
@@ -64,13 +60,9 @@ private:
     // Where the list draws what a layer holds.
     std::vector<Run> findKept(const DrawList& list) const;
     Layer* make(SDL_Renderer* renderer, const DrawList& list, const Run& run);
-    void findOpaque(Layer& layer) const;
     // Where a few of the items of a layer that the last frame showed have changed in place, such as the
     // figures of a clock, draws the layer anew there, so that it is kept as it is.
     void mend(SDL_Renderer* renderer, const DrawList& list);
-    // Lays the layer of the run, and the items from `first` up to the run under it except where what is
-    // laid from the run on hides them.
-    void lay(SDL_Renderer* renderer, const DrawList& list, std::size_t first, std::span<const Run> runs);
     void forgetUnused(int frames);
     Target target(SDL_Renderer* renderer, const SDL_Rect& box);
 

@@ -496,47 +496,6 @@ TEST_F(GraphicsTest, CountsThePixelsThatAFrameDraws) {
     EXPECT_DOUBLE_EQ(counts.back(), 800 * 480 + moving) << "the still pictures are not kept";
 }
 
-// Where a kept layer is opaque, it is laid without blending and what moves under it is not drawn there. Only
-// what is opaque whatever lies under it counts: blending over it keeps it so, a faded picture does not.
-TEST_F(GraphicsTest, WhatAnOpaqueKeptLayerHidesIsNotDrawnUnderIt) {
-    const auto field = pictureOf(
-        {.width = 900, .height = 560, .colorAt = [](int x, int y) {
-             return Color{static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(y % 256), 120};
-         }});
-    // Opaque but for a soft rim and a clear line, beside which the field shows where it lies between pixels.
-    constexpr int line = 13 * platform::ClearTiles::solidSide - 1;
-    write(scratch / "solid.png",
-          {.width = 256, .height = 192, .colorAt = [](int x, int y) {
-               const bool rim = x < 2 || y < 2 || x > 253 || y > 189;
-               return x == line ? colors::clear : rim ? Color{200, 40, 40, 100} : Color{200, 40, 40};
-           }});
-    const auto solid = graphics().picture(scratch / "solid.png");
-    float fieldAt = -20;
-    const auto paint = [&] {
-        draw(field, {fieldAt, -20});
-        draw(solid, {40.3f, 40.25f});
-        draw(solid, {100, 100}, 1, colors::white.faded(0.8f));
-        // A shade over it all, as the range lays one.
-        graphics().fill(std::vector<Vertex>{{{0, 0}, {0, 0, 0, 60}},
-                                            {{800, 0}, {0, 0, 0, 60}},
-                                            {{0, 480}, {0, 0, 0, 60}},
-                                            {{800, 0}, {0, 0, 0, 60}},
-                                            {{800, 480}, {0, 0, 0, 60}},
-                                            {{0, 480}, {0, 0, 0, 60}}});
-    };
-    for (int frame = 0; frame < 8; ++frame) {
-        fieldAt += 0.3f;
-        window->present(paint);
-    }
-    const double pixels = dynamic_cast<platform::SdlGraphics&>(graphics()).display().pixelsDrawn();
-    // The field and the layer, less the opaque middle of the first picture on either side of the line.
-    EXPECT_LE(pixels, 2 * 800 * 480 - 2 * 80 * 160);
-    EXPECT_GT(pixels, 2 * 800 * 480 - 256 * 192);
-    const Bitmap kept = frame(paint);
-    EXPECT_TRUE(window->saveFrame(scratch / "anew.png", paint, true));
-    EXPECT_LE(largestDifference(kept, platform::loadBitmap(scratch / "anew.png")), 2);
-}
-
 // A frame's work frees blocks that the next one takes again. Were the heap handed back to the system each
 // time, every frame would take its pages anew.
 // A counter that changes within a kept layer is drawn into it where it changed. A larger change costs the
@@ -624,25 +583,22 @@ TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
 namespace kestan2 {
 namespace {
 
-// A bitmap of this size in which one pixel differs from the rest.
-struct OnePixel {
-    int width, height, x, y;
-    Pixel pixel;
-};
-
 // A tile is clear when no pixel that shows lies in it or within a pixel of it, on every side, at the edges of
 // the bitmap too.
 TEST(ClearTiles, ATileIsClearOnlyWhenNothingShowsWithinAPixelOfIt) {
     using platform::ClearTiles;
     constexpr int side = ClearTiles::side;
+    struct Case {
+        int width, height, x, y;
+        Pixel pixel;
+    };
     const Pixel added{.blue = 9};
     for (const auto& [width, height, x, y, pixel] :
-         {OnePixel{side, side, 0, 0, {.alpha = 1}}, OnePixel{2 * side, side, side - 1, 3, {.alpha = 255}},
-          OnePixel{2 * side, side, side, 3, added},
-          OnePixel{3 * side + 5, 2 * side + 1, 3 * side + 4, 2 * side, added},
-          OnePixel{2 * side + 1, 2 * side + 1, side - 1, side, {.alpha = 40}},
-          OnePixel{3 * side, 3 * side, 2 * side - 2, side + 1, {.alpha = 2}},
-          OnePixel{1, 1, 0, 0, {.red = 1}}}) {
+         {Case{side, side, 0, 0, {.alpha = 1}}, Case{2 * side, side, side - 1, 3, {.alpha = 255}},
+          Case{2 * side, side, side, 3, added},
+          Case{3 * side + 5, 2 * side + 1, 3 * side + 4, 2 * side, added},
+          Case{2 * side + 1, 2 * side + 1, side - 1, side, {.alpha = 40}},
+          Case{3 * side, 3 * side, 2 * side - 2, side + 1, {.alpha = 2}}, Case{1, 1, 0, 0, {.red = 1}}}) {
         Bitmap bitmap(width, height);
         bitmap.at(x, y) = pixel;
         const ClearTiles tiles(bitmap);
@@ -662,40 +618,6 @@ TEST(ClearTiles, ATileIsClearOnlyWhenNothingShowsWithinAPixelOfIt) {
     }
     const ClearTiles blank(Bitmap(2 * side, side));
     EXPECT_TRUE(blank.any() && blank.clear(0, 0) && blank.clear(1, 0));
-}
-
-TEST(ClearTiles, ACellIsSolidOnlyWhenEveryPixelWithinAPixelOfItIsOpaque) {
-    using platform::ClearTiles;
-    constexpr int cell = ClearTiles::solidSide;
-    for (const auto& [width, height, x, y, pixel] :
-         {OnePixel{2 * cell, cell, cell - 1, 3, {.red = 255, .alpha = 254}},
-          OnePixel{3 * cell, cell, cell, 3, {}},
-          OnePixel{3 * cell + 5, 2 * cell + 1, 3 * cell + 4, 2 * cell, {.alpha = 1}},
-          OnePixel{4 * cell, 3 * cell, 2 * cell - 2, cell + 1, {.alpha = 200}}}) {
-        Bitmap bitmap(width, height);
-        std::ranges::fill(bitmap.pixels, Pixel{.blue = 30, .green = 20, .red = 10, .alpha = 255});
-        bitmap.at(x, y) = pixel;
-        const ClearTiles tiles(bitmap);
-        ASSERT_EQ(tiles.solidColumns(), (width + cell - 1) / cell);
-        ASSERT_EQ(tiles.solidRows(), (height + cell - 1) / cell);
-        const auto near = [](int at, int index) {
-            return at >= index * cell - 1 && at <= index * cell + cell;
-        };
-        bool anySolid = false;
-        for (int row = 0; row < tiles.solidRows(); ++row) {
-            for (int column = 0; column < tiles.solidColumns(); ++column) {
-                anySolid |= tiles.solid(column, row);
-                EXPECT_EQ(tiles.solid(column, row), !(near(x, column) && near(y, row)))
-                    << width << "x" << height << " see-through at " << x << "," << y << ": cell " << column
-                    << "," << row;
-            }
-        }
-        EXPECT_EQ(tiles.anySolid(), anySolid);
-        EXPECT_FALSE(tiles.any()) << "a tile is clear";
-    }
-    Bitmap faint(2 * cell, cell);
-    std::ranges::fill(faint.pixels, Pixel{.alpha = 254});
-    EXPECT_FALSE(ClearTiles(faint).anySolid());
 }
 
 // A frame whose first shape hides all of the output is not cleared first, so that shape must colour every
