@@ -19,7 +19,7 @@ Corners cornersOf(const SDL_Rect& box) {
 }
 
 // Half a pixel's slack, since a shape that covers a pixel's middle colours the pixel.
-constexpr float slack = 0.5f;
+constexpr float halfPixel = 0.5f;
 
 bool contains(const SDL_Vertex* triangle, SDL_FPoint point) {
     const auto side = [&](const SDL_FPoint& a, const SDL_FPoint& b) {
@@ -31,8 +31,8 @@ bool contains(const SDL_Vertex* triangle, SDL_FPoint point) {
     return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
 }
 
-// One triangle over the whole box, or two that make a rectangle around it.
-bool covers(std::span<const SDL_Vertex> triangles, const SDL_Rect& box) {
+// One triangle over the whole box, or two that make a rectangle around it, to within `slack`.
+bool covers(std::span<const SDL_Vertex> triangles, const SDL_Rect& box, float slack) {
     const Corners corners = cornersOf(box);
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         if (std::ranges::all_of(corners, [&](SDL_FPoint at) { return contains(&triangles[first], at); })) {
@@ -120,7 +120,15 @@ bool DrawList::hidesAll(const Style& style, std::span<const SDL_Vertex> triangle
     SDL_Rect hidden{};
     // The shape shows only within the clip, so it hides only what was drawn within it.
     SDL_UnionRect(&reach_, &clip_, &hidden);
-    return SDL_RectEquals(&hidden, &clip_) && covers(triangles, clip_);
+    return SDL_RectEquals(&hidden, &clip_) && covers(triangles, clip_, halfPixel);
+}
+
+bool DrawList::coveredFirst() const {
+    if (items_.empty()) return false;
+    const Item& first = items_.front();
+    const SDL_Rect whole{0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y)};
+    return first.style.blend == SDL_BLENDMODE_NONE && SDL_RectEquals(&first.clip, &whole) &&
+           covers(std::span(vertices_).subspan(first.firstVertex, first.vertexCount), whole, 0);
 }
 
 void DrawList::add(const Style& style, std::span<const SDL_Vertex> triangles) {
@@ -142,18 +150,29 @@ void DrawList::add(const Style& style, std::span<const SDL_Vertex> triangles) {
 
 void DrawList::render(SDL_Renderer* renderer) const {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!coveredFirst()) SDL_RenderClear(renderer);
     render(renderer, 0, items_.size());
 }
 
-void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift) const {
+void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift,
+                      const SDL_Rect* within) const {
     const bool moved = shift.x != 0 || shift.y != 0;
     std::vector<SDL_Vertex> shifted;
     // Neighbours in one style and clip go to the renderer together.
+    // What lies wholly outside `within` is left out.
+    const auto shows = [&](const Item& item) {
+        const SDL_Rect reach{item.reach.x + shift.x, item.reach.y + shift.y, item.reach.w, item.reach.h};
+        return !within || SDL_HasIntersection(&reach, within);
+    };
     for (std::size_t begin = first; begin < last;) {
         const Item& item = items_[begin];
+        if (!shows(item)) {
+            ++begin;
+            continue;
+        }
         std::size_t end = begin + 1, count = item.vertexCount;
-        for (; end < last && items_[end].style == item.style && SDL_RectEquals(&items_[end].clip, &item.clip);
+        for (; end < last && items_[end].style == item.style &&
+               SDL_RectEquals(&items_[end].clip, &item.clip) && shows(items_[end]);
              ++end) {
             count += items_[end].vertexCount;
         }
@@ -164,7 +183,12 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
         } else {
             SDL_SetRenderDrawBlendMode(renderer, item.style.blend);
         }
-        const SDL_Rect clip{item.clip.x + shift.x, item.clip.y + shift.y, item.clip.w, item.clip.h};
+        SDL_Rect clip{item.clip.x + shift.x, item.clip.y + shift.y, item.clip.w, item.clip.h};
+        // To SDL an empty rectangle would mean no clipping at all.
+        if (within && !SDL_IntersectRect(&clip, within, &clip)) {
+            begin = end;
+            continue;
+        }
         SDL_RenderSetClipRect(renderer, &clip);
         const SDL_Vertex* vertices = vertices_.data() + item.firstVertex;
         if (moved) {
@@ -180,10 +204,12 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
     }
 }
 
-double DrawList::pixels(std::size_t first, std::size_t last) const {
+double DrawList::pixels(std::size_t first, std::size_t last, const SDL_Rect* within) const {
     double covered = 0;
     for (std::size_t index = first; index < last; ++index) {
         const Item& item = items_[index];
+        SDL_Rect reach = item.reach;
+        if (within && !SDL_IntersectRect(&reach, within, &reach)) continue;
         double area = 0;
         for (std::size_t corner = item.firstVertex; corner + 3 <= item.firstVertex + item.vertexCount;
              corner += 3) {
@@ -191,7 +217,7 @@ double DrawList::pixels(std::size_t first, std::size_t last) const {
                              c = vertices_[corner + 2].position;
             area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
         }
-        covered += std::min(area, static_cast<double>(item.reach.w) * item.reach.h);
+        covered += std::min(area, static_cast<double>(reach.w) * reach.h);
     }
     return covered;
 }

@@ -54,12 +54,17 @@ public:
 
     // Draws them over black.
     void render(SDL_Renderer* renderer) const;
-    // Draws the items from `first` up to `last` where they are, but moved by `shift` pixels.
-    void render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift = {}) const;
+    // Whether the first item, drawn without blending, covers every pixel, so that the black under it would
+    // never show.
+    bool coveredFirst() const;
+    // Draws the items from `first` up to `last` where they are, but moved by `shift` pixels, and only within
+    // `within`, when given, on the output.
+    void render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift = {},
+                const SDL_Rect* within = nullptr) const;
 
     // About how many pixels the items from `first` up to `last` cover: their triangles' area, within each
-    // item's reach.
-    double pixels(std::size_t first, std::size_t last) const;
+    // item's reach, and within `within` when given.
+    double pixels(std::size_t first, std::size_t last, const SDL_Rect* within = nullptr) const;
 
     Vec2 size() const { return size_; }
     const std::vector<Item>& items() const { return items_; }

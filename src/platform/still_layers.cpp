@@ -23,6 +23,9 @@ constexpr int sizeStep = 32;
 // After so many frames that were the same as the last, the layers that the picture on show does not use are
 // let go.
 constexpr int idleFramesToTidy = 60;
+// A layer in which something changes is drawn anew where it changed, so long as that is no more than such a
+// share of it.
+constexpr int mostMended = 4;
 // The least share of the output that a layer must spare the rasteriser, so that the few pixels that it saves
 // are not outweighed by the frame that makes it.
 constexpr int leastSavingShare = 16;
@@ -220,9 +223,46 @@ Target StillLayers::target(SDL_Renderer* renderer, const SDL_Rect& box) {
     return texture;
 }
 
+void StillLayers::mend(SDL_Renderer* renderer, const DrawList& list) {
+    for (const Run& shown : lastShown_) {
+        Layer& layer = *shown.layer;
+        const auto& kept = layer.items.items();
+        if (shown.first + kept.size() > list.items().size()) continue;
+        SDL_Rect changed{};
+        std::size_t differing = 0;
+        bool fits = true;
+        for (std::size_t index = 0; index < kept.size() && fits; ++index) {
+            const std::size_t at = shown.first + index;
+            if (list.sameAt(at, layer.items, index)) continue;
+            ++differing;
+            changed = unite(changed, unite(kept[index].reach, list.items()[at].reach));
+            fits = at == 0 || blendsInLayer(list.items()[at]);
+        }
+        SDL_Rect within{};
+        const bool small = SDL_IntersectRect(&changed, &layer.box, &within) &&
+                           SDL_RectEquals(&within, &changed) && area(changed) * mostMended <= area(layer.box);
+        if (differing == 0 || !fits || !small) continue;
+        const SDL_Rect& box = layer.box;
+        const SDL_Rect local{changed.x - box.x, changed.y - box.y, changed.w, changed.h};
+        SDL_Texture* const drawnOn = SDL_GetRenderTarget(renderer);
+        if (SDL_SetRenderTarget(renderer, layer.texture.get()) != 0) continue;
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer, &local);
+        list.render(renderer, shown.first, shown.first + kept.size(), {-box.x, -box.y}, &local);
+        SDL_SetRenderTarget(renderer, drawnOn);
+        pixelsDrawn_ += static_cast<double>(area(changed)) +
+                        list.pixels(shown.first, shown.first + kept.size(), &changed);
+        layer.items = list.slice(shown.first, shown.first + kept.size());
+        layer.items.forgetTextures();
+    }
+}
+
 void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool learns) {
-    std::vector<Run> runs = findKept(list);
     pixelsDrawn_ = 0;
+    if (learns) mend(renderer, list);
+    std::vector<Run> runs = findKept(list);
     const auto overlapsKept = [&runs](const Run& run) {
         return std::ranges::any_of(
             runs, [&](const Run& kept) { return kept.first < run.last && run.first < kept.last; });
@@ -258,7 +298,7 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     }
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!list.coveredFirst()) SDL_RenderClear(renderer);
     std::size_t next = 0;
     for (const Run& run : runs) {
         if (!run.layer) continue;

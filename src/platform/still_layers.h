@@ -60,6 +60,9 @@ private:
     // Where the list draws what a layer holds.
     std::vector<Run> findKept(const DrawList& list) const;
     Layer* make(SDL_Renderer* renderer, const DrawList& list, const Run& run);
+    // Where a few of the items of a layer that the last frame showed have changed in place, such as the
+    // figures of a clock, draws the layer anew there, so that it is kept as it is.
+    void mend(SDL_Renderer* renderer, const DrawList& list);
     void forgetUnused(int frames);
     Target target(SDL_Renderer* renderer, const SDL_Rect& box);
 

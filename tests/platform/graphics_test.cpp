@@ -7,6 +7,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/display.h"
+#include "platform/draw_list.h"
 #include "platform/file_picture.h"
 #include "platform/sdl_graphics.h"
 #include "platform/window.h"
@@ -506,8 +507,8 @@ TEST_F(GraphicsTest, CountsThePixelsThatAFrameDraws) {
 
 // A frame's work frees blocks that the next one takes again. Were the heap handed back to the system each
 // time, every frame would take its pages anew.
-// A counter that changes within a kept layer costs the pictures on either side of it no drawing piece by
-// piece while they settle anew.
+// A counter that changes within a kept layer is drawn into it where it changed. A larger change costs the
+// pictures on either side of it no drawing piece by piece while they settle anew.
 TEST_F(GraphicsTest, WhatStandsAroundAChangeInAKeptLayerIsKeptAgainAtOnce) {
     const auto plain = [&](const char* name, int width, int height, Color color) {
         write(scratch / name,
@@ -518,13 +519,15 @@ TEST_F(GraphicsTest, WhatStandsAroundAChangeInAKeptLayerIsKeptAgainAtOnce) {
     const auto large = plain("large.png", 300, 200, {40, 90, 200, 160});
     PictureRef counter = plain("one.png", 100, 50, {250, 250, 250, 255});
     const auto two = plain("two.png", 100, 50, {250, 20, 20, 255});
+    const auto board = plain("board.png", 400, 300, {20, 250, 20, 255});
+    Vec2 counterAt{400, 300};
     const auto mark = plain("mark.png", 10, 10, {255, 255, 255, 255});
     float markAt = 0;
     const auto paint = [&] {
         flood({60, 60, 70});
         draw(small, {100, 100});
         draw(small, {150, 120});
-        draw(counter, {400, 300});
+        draw(counter, counterAt);
         draw(large, {450, 50});
         draw(large, {460, 60});
         draw(mark, {markAt, 400});
@@ -538,17 +541,22 @@ TEST_F(GraphicsTest, WhatStandsAroundAChangeInAKeptLayerIsKeptAgainAtOnce) {
             window->present(paint);
         }
     };
+    const auto compare = [&](const char* name) {
+        EXPECT_TRUE(window->saveFrame(scratch / "anew.png", paint, true));
+        EXPECT_LE(largestDifference(frame(paint), platform::loadBitmap(scratch / "anew.png")), 2) << name;
+    };
     play(40);
     EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 10 * 10) << "the screen is not kept whole";
     counter = two;
+    play(1);
+    compare("mended");
+    play(1);
+    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 10 * 10) << "the layer is not mended";
+    counter = board;
+    counterAt = {300, 150};
     play(2);
-    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 100 * 50 + 310 * 210 + 10 * 10);
-    EXPECT_LE(largestDifference(frame(paint),
-                                [&] {
-                                    EXPECT_TRUE(window->saveFrame(scratch / "anew.png", paint, true));
-                                    return platform::loadBitmap(scratch / "anew.png");
-                                }()),
-              2);
+    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 400 * 300 + 310 * 210 + 10 * 10);
+    compare("kept again");
 }
 
 TEST_F(GraphicsTest, TheHeapKeepsWhatAFrameFreesForTheNext) {
@@ -636,6 +644,40 @@ TEST(Bitmap, IsOpaqueOnlyWhenEveryPixelIsSolid) {
         }
     }
     EXPECT_TRUE(Bitmap().isOpaque());
+}
+
+// A frame whose first shape hides all of the output is not cleared first, so that shape must colour every
+// pixel, the last row and column too.
+TEST(DrawList, TheFirstShapeCoversTheOutputOnlyWhenItColoursEveryPixelWithoutBlending) {
+    using platform::DrawList;
+    struct Shape {
+        std::vector<SDL_FPoint> corners;
+        SDL_BlendMode blend;
+        SDL_Rect clip;
+        bool covers;
+    };
+    const SDL_Rect whole{0, 0, 800, 480};
+    const auto rectangle = [](float left, float top, float right, float bottom) {
+        return std::vector<SDL_FPoint>{{left, top}, {right, top},    {right, bottom},
+                                       {left, top}, {right, bottom}, {left, bottom}};
+    };
+    for (const auto& [corners, blend, clip, covers] :
+         {Shape{rectangle(-10, -10, 810, 490), SDL_BLENDMODE_NONE, whole, true},
+          Shape{rectangle(0, 0, 800, 480), SDL_BLENDMODE_NONE, whole, true},
+          Shape{{{-900, -900}, {4000, -900}, {-900, 4000}}, SDL_BLENDMODE_NONE, whole, true},
+          Shape{rectangle(0, 0, 799.6f, 480), SDL_BLENDMODE_NONE, whole, false},
+          Shape{rectangle(0, 0.4f, 800, 480), SDL_BLENDMODE_NONE, whole, false},
+          Shape{rectangle(0, 0, 800, 480), SDL_BLENDMODE_BLEND, whole, false},
+          Shape{rectangle(0, 0, 800, 480), SDL_BLENDMODE_NONE, {0, 0, 800, 479}, false}}) {
+        DrawList list;
+        list.reset({800, 480});
+        list.clip(clip);
+        std::vector<SDL_Vertex> triangles;
+        for (const SDL_FPoint& at : corners) triangles.push_back({at, {20, 20, 20, 255}, {0, 0}});
+        list.add({.blend = blend}, triangles);
+        EXPECT_EQ(list.coveredFirst(), covers)
+            << corners.size() << " corners to " << corners[2].x << "," << corners[2].y << ", blend " << blend;
+    }
 }
 
 TEST(WindowSize, FillsMostOfALargerScreenAtTheContentsProportions) {
