@@ -8,9 +8,9 @@ namespace {
 // A stream is decoded about 0.7 s ahead, and so plays on through a stall of the frames.
 constexpr std::size_t chunkFrames = 2048;
 constexpr std::size_t chunksAhead = 16;
-// With fewer chunks than this ahead, the frame no longer waits for a worker that may be busy with other
-// sounds.
-constexpr std::size_t chunksShort = chunksAhead / 4;
+// With fewer chunks than this ahead, the frame no longer waits for the worker, which may be busy with other
+// sounds: even then over half a second is left for a stall.
+constexpr std::size_t chunksShort = chunksAhead * 3 / 4;
 
 using Chunks = std::vector<StereoSamples>;
 
@@ -87,7 +87,7 @@ bool Voice::advance(Millis elapsed) {
     }
     if (stream_) feed();
     if (sounding_ && sounding_->framesBegun() < playsUntil_) return true;
-    return isPlaying() || (stream_ && (!queued_.empty() || decoding_));
+    return isPlaying() || (stream_ && !queued_.empty());
 }
 
 void Voice::applyGain() {

@@ -206,14 +206,20 @@ TEST_F(AudioTest, AnOldSoundMakesRoomByFadingOutNotByACut) {
     EXPECT_LT(peak(listen(10ms)), 1e-3);
 }
 
-// Sounds that have played to their end free their voices by the next frame, so that no older one is faded.
+// Sounds and streams that have played to their end free their voices by the next frame, so that no older one
+// is faded.
 TEST_F(AudioTest, ASoundThatHasEndedTakesNoVoice) {
-    audio->play(audio->loadSound(tone(0.5f, 1s)), {});
-    const ClipRef blip = audio->loadSound(tone(0, 50ms));
-    for (int i = 0; i < 47; ++i) audio->play(blip, {});
-    listen(60ms);
-    audio->play(blip, {});
-    EXPECT_NEAR(levelAfter(50ms), 0.5, 0.01);
+    for (const auto load : {&Audio::loadSound, &Audio::loadStream}) {
+        audio = openLoopbackAudio();
+        audio->update(now);
+        audio->play(audio->loadSound(tone(0.5f, 3s)), {});
+        // Longer than the chunks that a stream is decoded ahead.
+        const ClipRef blip = (*audio.*load)(tone(0, 1s));
+        for (int i = 0; i < 47; ++i) audio->play(blip, {});
+        listen(1010ms);
+        audio->play(blip, {});
+        EXPECT_NEAR(levelAfter(50ms), 0.5, 0.01);
+    }
 }
 
 TEST_F(AudioTest, MixersAreIndependentAndClipsOutliveThem) {
