@@ -109,8 +109,8 @@ void Voice::feed() {
         alSourceUnqueueBuffers(source_, 1, &name);
         queued_.pop_front();
     }
-    // The first chunks, and those after a stall, are decoded at once; otherwise a worker decodes them while
-    // the chunks ahead play.
+    // A worker decodes the next chunks while those ahead play. With few ahead (the first chunks, those after
+    // a stall, or while the worker is late) they are decoded at once, as they are needed.
     const bool isShort = hasRunDry || queued_.size() < chunksShort;
     if (decoding_ && (isShort || decoding_->isDone())) {
         const Chunks& chunks = decoding_->result();
