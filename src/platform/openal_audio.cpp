@@ -91,7 +91,7 @@ public:
         if (const auto* sound = dynamic_cast<const SoundClip*>(clip.get())) {
             voices().try_emplace(channel, sound->buffer(mixer_), playback);
         } else if (auto stream = SoundFile::open(dynamic_cast<const StreamClip&>(*clip).file)) {
-            voices().try_emplace(channel, mixer_, std::move(*stream), playback);
+            voices().try_emplace(channel, mixer_, std::move(*stream), decoder_, playback);
         }
         return channel;
     }

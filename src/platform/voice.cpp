@@ -8,6 +8,26 @@ namespace {
 // A stream is decoded about 0.7 s ahead, and so plays on through a stall of the frames.
 constexpr std::size_t chunkFrames = 2048;
 constexpr std::size_t chunksAhead = 16;
+// With fewer chunks than this ahead, the frame no longer waits for the worker, which may be busy with other
+// sounds: even then over half a second is left for a stall.
+constexpr std::size_t chunksShort = chunksAhead * 3 / 4;
+
+using Chunks = std::vector<StereoSamples>;
+
+// Fewer chunks than asked for mean that the stream has ended; one that loops starts again instead.
+Chunks readChunks(SoundFile& stream, bool loops, std::size_t count) {
+    Chunks chunks;
+    while (chunks.size() < count) {
+        StereoSamples samples = stream.read(chunkFrames);
+        if (samples.empty() && loops) {
+            stream.rewind();
+            samples = stream.read(chunkFrames);
+        }
+        if (samples.empty()) break;
+        chunks.push_back(std::move(samples));
+    }
+    return chunks;
+}
 
 }  // namespace
 
@@ -35,9 +55,11 @@ Voice::Voice(std::shared_ptr<const SoundBuffer> sound, const Playback& playback)
     queued_.push_back(std::move(sound));
 }
 
-Voice::Voice(std::shared_ptr<Mixer> mixer, SoundFile stream, const Playback& playback) : Voice(playback) {
+Voice::Voice(std::shared_ptr<Mixer> mixer, SoundFile stream, Workers& workers, const Playback& playback)
+    : Voice(playback) {
     mixer_ = std::move(mixer);
-    stream_ = std::move(stream);
+    stream_ = std::make_shared<SoundFile>(std::move(stream));
+    workers_ = &workers;
     feed();
 }
 
@@ -87,18 +109,36 @@ void Voice::feed() {
         alSourceUnqueueBuffers(source_, 1, &name);
         queued_.pop_front();
     }
-    while (queued_.size() < chunksAhead) {
-        StereoSamples samples = stream_->read(chunkFrames);
-        if (samples.empty() && loops_) {
-            stream_->rewind();
-            samples = stream_->read(chunkFrames);
+    // A worker decodes the next chunks while those ahead play. With few ahead (the first chunks, those after
+    // a stall, or while the worker is late) they are decoded at once, as they are needed.
+    const bool isShort = hasRunDry || queued_.size() < chunksShort;
+    if (decoding_ && (isShort || decoding_->isDone())) {
+        const Chunks& chunks = decoding_->result();
+        hasEnded_ = chunks.size() < chunksAsked_;
+        enqueue(chunks);
+        decoding_.reset();
+    }
+    if (!decoding_ && !hasEnded_ && queued_.size() < chunksAhead) {
+        chunksAsked_ = chunksAhead - queued_.size();
+        if (isShort) {
+            const Chunks chunks = readChunks(*stream_, loops_, chunksAsked_);
+            hasEnded_ = chunks.size() < chunksAsked_;
+            enqueue(chunks);
+        } else {
+            decoding_ = workers_->start([stream = stream_, loops = loops_, count = chunksAsked_] {
+                return readChunks(*stream, loops, count);
+            });
         }
-        if (samples.empty()) break;
+    }
+    if (hasRunDry && !queued_.empty()) alSourcePlay(source_);
+}
+
+void Voice::enqueue(const Chunks& chunks) {
+    for (const StereoSamples& samples : chunks) {
         queued_.push_back(std::make_shared<SoundBuffer>(mixer_, samples, stream_->rate()));
         const ALuint name = queued_.back()->name();
         alSourceQueueBuffers(source_, 1, &name);
     }
-    if (hasRunDry && !queued_.empty()) alSourcePlay(source_);
 }
 
 }  // namespace kestan2::platform

@@ -4,6 +4,7 @@
 
 #include "engine/audio.h"
 #include "platform/mixer.h"
+#include "platform/workers.h"
 
 namespace kestan2::platform {
 
@@ -11,7 +12,8 @@ namespace kestan2::platform {
 class Voice {
 public:
     Voice(std::shared_ptr<const SoundBuffer> sound, const Playback& playback);
-    Voice(std::shared_ptr<Mixer> mixer, SoundFile stream, const Playback& playback);
+    // A stream is decoded on the workers ahead of need; they must outlive the voice.
+    Voice(std::shared_ptr<Mixer> mixer, SoundFile stream, Workers& workers, const Playback& playback);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();
@@ -31,6 +33,7 @@ private:
     void applyGain();
     bool isPlaying() const;
     void feed();
+    void enqueue(const std::vector<StereoSamples>& chunks);
 
     ALuint source_ = 0;
     bool loops_;
@@ -46,7 +49,12 @@ private:
     std::uint64_t playsUntil_ = 0;
 
     std::shared_ptr<Mixer> mixer_;
-    std::optional<SoundFile> stream_;
+    // Read by one at a time: by a worker while chunks are being decoded, otherwise by the voice.
+    std::shared_ptr<SoundFile> stream_;
+    Workers* workers_ = nullptr;
+    std::shared_ptr<Job<std::vector<StereoSamples>>> decoding_;
+    std::size_t chunksAsked_ = 0;
+    bool hasEnded_ = false;
     std::deque<std::shared_ptr<const SoundBuffer>> queued_;
 };
 

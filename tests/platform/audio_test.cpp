@@ -149,6 +149,44 @@ TEST_F(AudioTest, ALoopHasNoSeamEvenWhenFramesStall) {
     }
 }
 
+// A stream is decoded ahead in chunks, away from the frames; what comes out is the same as the whole sound.
+TEST_F(AudioTest, AStreamSoundsAsTheWholeSoundBothWhenItLoopsAndWhenItEnds) {
+    for (const bool loops : {true, false}) {
+        auto streamed = openLoopbackAudio(), other = openLoopbackAudio();
+        streamed->update(now);
+        other->update(now);
+        const auto file = tone(0.5f, 1500ms, ogg, 2);
+        streamed->play(streamed->loadStream(file), {.loops = loops});
+        other->play(other->loadSound(file), {.loops = loops});
+        float largest = 0, loudest = 0;
+        for (int frame = 0; frame < 250; ++frame) {
+            const Samples heard = streamed->render(rate / 60), whole = other->render(rate / 60);
+            for (std::size_t i = 0; i < heard.size(); ++i)
+                largest = std::max(largest, std::abs(heard[i] - whole[i]));
+            if (frame > 200) loudest = std::max(loudest, peak(heard));
+            streamed->update(now += 16ms);
+            other->update(now);
+        }
+        EXPECT_LT(largest, 1e-6f) << loops;
+        EXPECT_EQ(loudest > 0.4f, loops);
+    }
+}
+
+// Whatever a worker is decoding for a voice that is let go, neither the voice nor the mixer waits for it.
+TEST_F(AudioTest, AStreamStoppedOrLeftWhileItIsDecodedGoesCleanly) {
+    const ClipRef music = audio->loadStream(tone(0.5f, 3s, ogg));
+    for (int round = 0; round < 20; ++round) {
+        const Channel channel = audio->play(music, {.loops = true});
+        listen(50ms + 10ms * (round % 4));
+        audio->stop(channel, 0ms);
+    }
+    EXPECT_LT(levelAfter(10ms), 1e-3);
+    audio->play(music, {});
+    listen(60ms);
+    EXPECT_NEAR(peak(listen(10ms)), 0.5, 0.06) << "the worker goes on with the next stream";
+    audio.reset();
+}
+
 TEST_F(AudioTest, AFloodOfEffectsPushesOutTheOldestButNeverTheMusic) {
     audio->play(audio->loadStream(tone(0.1f, 1s)), {});
     audio->play(audio->loadSound(tone(0.5f, 1s)), {});
@@ -168,14 +206,20 @@ TEST_F(AudioTest, AnOldSoundMakesRoomByFadingOutNotByACut) {
     EXPECT_LT(peak(listen(10ms)), 1e-3);
 }
 
-// Sounds that have played to their end free their voices by the next frame, so that no older one is faded.
+// Sounds and streams that have played to their end free their voices by the next frame, so that no older one
+// is faded.
 TEST_F(AudioTest, ASoundThatHasEndedTakesNoVoice) {
-    audio->play(audio->loadSound(tone(0.5f, 1s)), {});
-    const ClipRef blip = audio->loadSound(tone(0, 50ms));
-    for (int i = 0; i < 47; ++i) audio->play(blip, {});
-    listen(60ms);
-    audio->play(blip, {});
-    EXPECT_NEAR(levelAfter(50ms), 0.5, 0.01);
+    for (const auto load : {&Audio::loadSound, &Audio::loadStream}) {
+        audio = openLoopbackAudio();
+        audio->update(now);
+        audio->play(audio->loadSound(tone(0.5f, 3s)), {});
+        // Longer than the chunks that a stream is decoded ahead.
+        const ClipRef blip = (*audio.*load)(tone(0, 1s));
+        for (int i = 0; i < 47; ++i) audio->play(blip, {});
+        listen(1010ms);
+        audio->play(blip, {});
+        EXPECT_NEAR(levelAfter(50ms), 0.5, 0.01);
+    }
 }
 
 TEST_F(AudioTest, MixersAreIndependentAndClipsOutliveThem) {
