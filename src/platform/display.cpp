@@ -345,6 +345,12 @@ bool Display::present(const std::function<void()>& paint) {
     // Without premultiplied blending a layer could not be laid over anything.
     premultiplies_ ? layers_.render(renderer_.get(), list_, true) : list_.render(renderer_.get());
     pixelsDrawn_ = premultiplies_ ? layers_.pixelsDrawn() : list_.pixels(0, list_.items().size());
+    if (readsBack_) {
+        readFrame_ = Bitmap(static_cast<int>(list_.size().x), static_cast<int>(list_.size().y));
+        if (SDL_RenderReadPixels(renderer_.get(), nullptr, pixelFormat, readFrame_.pixels.data(),
+                                 readFrame_.pitch()) != 0)
+            readFrame_ = {};
+    }
     if (fences_) {
         // The driver's threads start on it now, and the fence tells when they are done.
         SDL_RenderFlush(renderer_.get());
@@ -375,12 +381,16 @@ Bitmap Display::capture(int width, int height, const std::function<void()>& pain
     if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
     list_.reset({width, height});
     paint();
-    premultiplies_ && !drawnAnew ? layers_.render(renderer_.get(), list_, false)
-                                 : list_.render(renderer_.get());
+    // Drawn upside down and turned back when read, it comes out as the window would show it, pixel for
+    // pixel, and the layers are laid on it as on the window.
+    premultiplies_ && !drawnAnew ? layers_.render(renderer_.get(), list_, false, height)
+                                 : list_.render(renderer_.get(), height);
     Bitmap bitmap(width, height);
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, pixelFormat, bitmap.pixels.data(), bitmap.pitch()) !=
         0)
         return {};
+    const auto row = [&](int y) { return bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y) + width, row(height - 1 - y));
     return bitmap;
 }
 

@@ -84,6 +84,10 @@ public:
     // Waits for the driver to finish the picture presented last, if it has not been shown, and shows it.
     // False when there was none.
     bool show();
+    // Has `present` read back what it drew on the window, each frame, before it is shown: slow, for tests.
+    void readBack(bool reads) { readsBack_ = reads; }
+    // What the window was last given to show, while `readBack`.
+    const Bitmap& readFrame() const { return readFrame_; }
     // Unless `drawnAnew`, it uses the layers that the window keeps, as the window would.
     Bitmap capture(int width, int height, const std::function<void()>& paint, bool drawnAnew = false);
     // The window has lost its picture, or may have.
@@ -108,6 +112,8 @@ private:
     std::size_t textureBytes_ = 0;
     std::uint64_t texturesMade_ = 0;
     double pixelsDrawn_ = 0;
+    bool readsBack_ = false;
+    Bitmap readFrame_;
     DrawList list_;
     StillLayers layers_;
     std::optional<DrawList> shown_;

@@ -148,20 +148,24 @@ void DrawList::add(const Style& style, std::span<const SDL_Vertex> triangles) {
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
-void DrawList::render(SDL_Renderer* renderer) const {
+void DrawList::render(SDL_Renderer* renderer, int upsideDown) const {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     if (!coveredFirst()) SDL_RenderClear(renderer);
-    render(renderer, 0, items_.size());
+    render(renderer, 0, items_.size(), {}, nullptr, upsideDown);
 }
 
 void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift,
-                      const SDL_Rect* within) const {
-    const bool moved = shift.x != 0 || shift.y != 0;
+                      const SDL_Rect* within, int upsideDown) const {
+    const bool moved = shift.x != 0 || shift.y != 0 || upsideDown != 0;
+    const auto place = [&](const SDL_Rect& box) {
+        const int top = box.y + shift.y;
+        return SDL_Rect{box.x + shift.x, upsideDown ? upsideDown - top - box.h : top, box.w, box.h};
+    };
     std::vector<SDL_Vertex> shifted;
     // Neighbours in one style and clip go to the renderer together.
     // What lies wholly outside `within` is left out.
     const auto shows = [&](const Item& item) {
-        const SDL_Rect reach{item.reach.x + shift.x, item.reach.y + shift.y, item.reach.w, item.reach.h};
+        const SDL_Rect reach = place(item.reach);
         return !within || SDL_HasIntersection(&reach, within);
     };
     for (std::size_t begin = first; begin < last;) {
@@ -183,7 +187,7 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
         } else {
             SDL_SetRenderDrawBlendMode(renderer, item.style.blend);
         }
-        SDL_Rect clip{item.clip.x + shift.x, item.clip.y + shift.y, item.clip.w, item.clip.h};
+        SDL_Rect clip = place(item.clip);
         // To SDL an empty rectangle would mean no clipping at all.
         if (within && !SDL_IntersectRect(&clip, within, &clip)) {
             begin = end;
@@ -196,6 +200,7 @@ void DrawList::render(SDL_Renderer* renderer, std::size_t first, std::size_t las
             for (SDL_Vertex& vertex : shifted) {
                 vertex.position.x += static_cast<float>(shift.x);
                 vertex.position.y += static_cast<float>(shift.y);
+                if (upsideDown) vertex.position.y = static_cast<float>(upsideDown) - vertex.position.y;
             }
             vertices = shifted.data();
         }

@@ -52,15 +52,16 @@ public:
     // from the last.
     void add(const Style& style, std::span<const SDL_Vertex> triangles);
 
-    // Draws them over black.
-    void render(SDL_Renderer* renderer) const;
+    // Draws them over black, upside down on an output of the height `upsideDown` when given.
+    void render(SDL_Renderer* renderer, int upsideDown = 0) const;
     // Whether the first item, drawn without blending, covers every pixel, so that the black under it would
     // never show.
     bool coveredFirst() const;
     // Draws the items from `first` up to `last` where they are, but moved by `shift` pixels, and only within
-    // `within`, when given, on the output.
+    // `within`, when given, on the output. With `upsideDown` the moved picture is drawn upside down on an
+    // output of that height.
     void render(SDL_Renderer* renderer, std::size_t first, std::size_t last, SDL_Point shift = {},
-                const SDL_Rect* within = nullptr) const;
+                const SDL_Rect* within = nullptr, int upsideDown = 0) const;
 
     // About how many pixels the items from `first` up to `last` cover: their triangles' area, within each
     // item's reach, and within `within` when given.

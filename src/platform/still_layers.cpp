@@ -188,7 +188,7 @@ StillLayers::Layer* StillLayers::make(SDL_Renderer* renderer, const DrawList& li
     if (!layer->texture || SDL_SetRenderTarget(renderer, layer->texture.get()) != 0) return nullptr;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    layer->items.render(renderer, 0, layer->items.items().size(), {-box.x, -box.y});
+    layer->items.render(renderer, 0, layer->items.items().size(), {-box.x, -box.y}, nullptr, box.h);
     pixelsDrawn_ += list.pixels(run.first, run.last);
     layer->items.forgetTextures();
     SDL_SetRenderTarget(renderer, drawnOn);
@@ -243,14 +243,14 @@ void StillLayers::mend(SDL_Renderer* renderer, const DrawList& list) {
                            SDL_RectEquals(&within, &changed) && area(changed) * mostMended <= area(layer.box);
         if (differing == 0 || !fits || !small) continue;
         const SDL_Rect& box = layer.box;
-        const SDL_Rect local{changed.x - box.x, changed.y - box.y, changed.w, changed.h};
+        const SDL_Rect local{changed.x - box.x, box.y + box.h - changed.y - changed.h, changed.w, changed.h};
         SDL_Texture* const drawnOn = SDL_GetRenderTarget(renderer);
         if (SDL_SetRenderTarget(renderer, layer.texture.get()) != 0) continue;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer, &local);
-        list.render(renderer, shown.first, shown.first + kept.size(), {-box.x, -box.y}, &local);
+        list.render(renderer, shown.first, shown.first + kept.size(), {-box.x, -box.y}, &local, box.h);
         SDL_SetRenderTarget(renderer, drawnOn);
         pixelsDrawn_ += static_cast<double>(area(changed)) +
                         list.pixels(shown.first, shown.first + kept.size(), &changed);
@@ -259,7 +259,7 @@ void StillLayers::mend(SDL_Renderer* renderer, const DrawList& list) {
     }
 }
 
-void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool learns) {
+void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool learns, int upsideDown) {
     pixelsDrawn_ = 0;
     if (learns) mend(renderer, list);
     std::vector<Run> runs = findKept(list);
@@ -303,15 +303,20 @@ void StillLayers::render(SDL_Renderer* renderer, const DrawList& list, bool lear
     for (const Run& run : runs) {
         if (!run.layer) continue;
         pixelsDrawn_ += list.pixels(next, run.first) + static_cast<double>(area(run.layer->box));
-        list.render(renderer, next, run.first);
+        list.render(renderer, next, run.first, {}, nullptr, upsideDown);
         SDL_RenderSetClipRect(renderer, nullptr);
         const SDL_Rect& box = run.layer->box;
         const SDL_Rect used{0, 0, box.w, box.h};
-        SDL_RenderCopy(renderer, run.layer->texture.get(), &used, &box);
+        if (upsideDown) {
+            const SDL_Rect at{box.x, upsideDown - box.y - box.h, box.w, box.h};
+            SDL_RenderCopy(renderer, run.layer->texture.get(), &used, &at);
+        } else {
+            SDL_RenderCopyEx(renderer, run.layer->texture.get(), &used, &box, 0, nullptr, SDL_FLIP_VERTICAL);
+        }
         next = run.last;
     }
     pixelsDrawn_ += list.pixels(next, list.items().size());
-    list.render(renderer, next, list.items().size());
+    list.render(renderer, next, list.items().size(), {}, nullptr, upsideDown);
     if (!learns) return;
 
     for (const auto& layer : layers_) {

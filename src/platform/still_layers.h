@@ -19,8 +19,9 @@ public:
     explicit StillLayers(SDL_BlendMode over) : over_(over) {}
 
     // Draws the list over black, as `DrawList::render` does, into whatever the renderer draws on; the
-    // layers are made and kept only when `learns`.
-    void render(SDL_Renderer* renderer, const DrawList& list, bool learns);
+    // layers are made and kept only when `learns`. With `upsideDown` it draws upside down on an output of
+    // that height, as `DrawList::render` does.
+    void render(SDL_Renderer* renderer, const DrawList& list, bool learns, int upsideDown = 0);
     // A frame went by that was the same as the last.
     void idle();
     // What the textures of the layers take.
@@ -35,6 +36,9 @@ private:
         DrawList items;
         // Where it lies on the output.
         SDL_Rect box{};
+        // Upside down, so that it is drawn as the window would draw it where it is laid: the window's rows
+        // run the other way from a texture's, and the rasteriser gives a pixel whose centre lies on a
+        // level edge to the shape on one side of it only, in each one's own order of rows.
         Target texture;
         bool overBlack = false;
         int unusedFor = 0;

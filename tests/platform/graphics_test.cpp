@@ -517,11 +517,18 @@ TEST_F(GraphicsTest, WhatStandsAroundAChangeInAKeptLayerIsKeptAgainAtOnce) {
     };
     const auto small = plain("small.png", 200, 100, {90, 200, 40, 128});
     const auto large = plain("large.png", 300, 200, {40, 90, 200, 160});
+    const auto stripes = [&](const char* name, int width, int height) {
+        write(scratch / name, {.width = width, .height = height, .colorAt = [](int, int y) {
+                                   return y % 2 ? Color{250, 250, 250} : Color{20, 20, 200, 200};
+                               }});
+        return graphics().picture(scratch / name);
+    };
+    const auto striped = stripes("striped.png", 300, 200);
     PictureRef counter = plain("one.png", 100, 50, {250, 250, 250, 255});
     const auto two = plain("two.png", 100, 50, {250, 20, 20, 255});
     const auto board = plain("board.png", 400, 300, {20, 250, 20, 255});
     Vec2 counterAt{400, 300};
-    const auto mark = plain("mark.png", 10, 10, {255, 255, 255, 255});
+    const auto mark = stripes("mark.png", 10, 10);
     float markAt = 0;
     const auto paint = [&] {
         flood({60, 60, 70});
@@ -529,21 +536,26 @@ TEST_F(GraphicsTest, WhatStandsAroundAChangeInAKeptLayerIsKeptAgainAtOnce) {
         draw(small, {150, 120});
         draw(counter, counterAt);
         draw(large, {450, 50});
-        draw(large, {460, 60});
-        draw(mark, {markAt, 400});
+        // The edges of these two and the borders between their rows run through the centres of pixels,
+        // where what the rasteriser and the filter give goes by the order in which the output's rows run.
+        draw(striped, {460, 60.5f});
+        draw(mark, {markAt, 400.5f});
     };
-    const auto pixels = [&] {
-        return dynamic_cast<platform::SdlGraphics&>(graphics()).display().pixelsDrawn();
-    };
+    auto& display = dynamic_cast<platform::SdlGraphics&>(graphics()).display();
+    const auto pixels = [&] { return display.pixelsDrawn(); };
+    display.readBack(true);
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             markAt += 3;
             window->present(paint);
         }
     };
+    // What the window was given to show, and what a capture gives, is what drawing anew gives.
     const auto compare = [&](const char* name) {
         EXPECT_TRUE(window->saveFrame(scratch / "anew.png", paint, true));
-        EXPECT_LE(largestDifference(frame(paint), platform::loadBitmap(scratch / "anew.png")), 2) << name;
+        const Bitmap anew = platform::loadBitmap(scratch / "anew.png");
+        EXPECT_LE(largestDifference(display.readFrame(), anew), 2) << name << " on the window";
+        EXPECT_LE(largestDifference(frame(paint), anew), 2) << name;
     };
     play(40);
     EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 10 * 10) << "the screen is not kept whole";
@@ -555,7 +567,7 @@ TEST_F(GraphicsTest, WhatStandsAroundAChangeInAKeptLayerIsKeptAgainAtOnce) {
     counter = board;
     counterAt = {300, 150};
     play(2);
-    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 400 * 300 + 310 * 210 + 10 * 10);
+    EXPECT_DOUBLE_EQ(pixels(), 800 * 480 + 400 * 300 + 310 * 211 + 10 * 10);
     compare("kept again");
 }
 
