@@ -172,7 +172,11 @@ void unlockBonusGuns(Db& db) {
 RestoreOutcome restore(Db& db, const HttpResponse& answer) {
     if (answer.tooLarge) return RestoreOutcome::tooLarge;
     const Json copy = wire::decode(answer);
-    if (!wire::number(copy, "point")) return RestoreOutcome::noAnswer;
+    if (!copy.contains("point")) return RestoreOutcome::noAnswer;
+    // Rather no balance than one cut down to nothing.
+    for (const char* balance : {"point", "play_point"}) {
+        if (copy.contains(balance) && !wire::number(copy, balance)) return RestoreOutcome::unreadable;
+    }
 
     const bool stored = db.transaction([&] {
         restorePurchases(db, wire::list(copy, "buy"));

@@ -11,6 +11,8 @@ enum class RestoreOutcome {
     noAnswer,
     // The copy is larger than any answer that the game takes.
     tooLarge,
+    // A copy came, but a balance in it is no number that a balance can hold.
+    unreadable,
     // The store could not keep it.
     notStored,
 };

@@ -44,7 +44,9 @@ void Server::getRepair(std::function<void(RestoreOutcome)> onDone) {
     get("/api/repair/", {}, [this, onDone = std::move(onDone)](const HttpResponse& response) {
         logResponse(response);
         const RestoreOutcome outcome = restore(db_, response);
-        if (outcome == RestoreOutcome::noAnswer) reportNonsense(response);
+        if (outcome == RestoreOutcome::noAnswer || outcome == RestoreOutcome::unreadable) {
+            reportNonsense(response);
+        }
         onDone(outcome);
     });
 }

@@ -21,6 +21,9 @@ Localised failureOf(RestoreOutcome outcome) {
     case RestoreOutcome::tooLarge:
         return {"The copy on the server is too large to restore.",
                 "サーバーのデータが大きすぎて、復旧できません。"};
+    case RestoreOutcome::unreadable:
+        return {"The backup could not be read. Nothing has been changed.",
+                "バックアップを読み取れませんでした。データは変更されていません。"};
     case RestoreOutcome::notStored:
         return {"It could not be saved. Nothing has been changed.",
                 "保存できませんでした。データは変更されていません。"};

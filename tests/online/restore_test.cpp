@@ -25,10 +25,23 @@ struct Restore : Test {
 TEST_F(Restore, RefusesWhatIsNoCopyAndWritesNothing) {
     db.setPlayPoint(70);
     EXPECT_FALSE(from(R"({"point": 5})", 503));
-    for (const std::string& body : std::vector<std::string>{
-             "", "5", "[]", R"({"play_point": 5})", R"({"point": "many"})", R"({"point": 1e30})",
-             R"({"point": 5)", std::string(500'000, '[') + std::string(500'000, ']')}) {
-        EXPECT_FALSE(from(body)) << body.substr(0, 40);
+    const struct {
+        std::string body;
+        RestoreOutcome outcome;
+    } cases[] = {
+        {"", RestoreOutcome::noAnswer},
+        {"5", RestoreOutcome::noAnswer},
+        {"[]", RestoreOutcome::noAnswer},
+        {R"({"play_point": 5})", RestoreOutcome::noAnswer},
+        {R"({"point": 5)", RestoreOutcome::noAnswer},
+        {std::string(500'000, '[') + std::string(500'000, ']'), RestoreOutcome::noAnswer},
+        // A copy, but one whose balances no balance can hold.
+        {R"({"point": "many"})", RestoreOutcome::unreadable},
+        {R"({"point": 1e30})", RestoreOutcome::unreadable},
+        {R"({"point": 5, "play_point": 99999999999})", RestoreOutcome::unreadable},
+    };
+    for (const auto& [body, outcome] : cases) {
+        EXPECT_EQ(restore(db, {false, 200, body}), outcome) << body.substr(0, 40);
     }
     EXPECT_EQ(restore(db, {.isError = true, .tooLarge = true}), RestoreOutcome::tooLarge);
     EXPECT_EQ(db.getPlayPoint().point, 70);

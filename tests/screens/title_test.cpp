@@ -131,6 +131,7 @@ TEST(FirstStart, AFailedRestoreBlamesTheNetworkOnlyWhenItIsToBlame) {
     } cases[] = {
         {{.isError = true}, "", checkNetwork},
         {{.isError = true, .tooLarge = true}, "", {"too large", "大きすぎて"}},
+        {{false, 200, R"({"point": 1e30})"}, "", {"could not be read", "読み取れません"}},
         {{false, 200, R"({"point": 5})"}, "UPDATE ON point", {"could not be saved", "保存できませんでした"}},
     };
     for (const auto& [answer, refused, says] : cases) {
