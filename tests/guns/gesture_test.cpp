@@ -47,6 +47,11 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
         return rig.run(450ms);
     }
     if (verb == "hold") return shooter.hold(words.at(1), Millis(std::stoi(words.at(2))));
+    // A tap on one control and, at the next frame, a hold of another: before the first has finished moving.
+    if (verb == "hurry") {
+        rig.tap(shooter.spotOn(words.at(1)));
+        return shooter.hold(words.at(2), Millis(std::stoi(words.at(3))));
+    }
     if (verb == "up") return shooter.drag(words.at(1), {0, -24});
     if (verb == "down") return shooter.drag(words.at(1), {0, 24});
     if (verb == "left") return shooter.drag(words.at(1), {-24, 0});
@@ -101,6 +106,8 @@ void play(Rig& rig, Shooter& shooter, const std::string& step) {
         }
         return;
     }
+    // Up and back in one stroke, as a hand lifts the handle on its way to drawing the bolt.
+    if (verb == "diagonal") return shooter.drag("slide_lever", shooter.rearward(120) + Vec2{0, -24}, 20);
     // Part of the way up, an event a frame.
     if (verb == "raise") return shooter.drag("slide_lever", {0, -24}, std::stoi(words.at(1)));
     if (verb == "guide") {
@@ -242,6 +249,7 @@ const Script scripts[] = {
     {"FromSingleItWalksBackThroughBurst", "89", "tap safety, tap safety, tap safety, tap safety, rack, fire", "3 shots, 1+26, cocked, burst"},
 
     {"TheSafetyLeverBlocksTheTriggerAndKeepsTheMode", "m14", "rack, tap lock, hold trigger 300", "0 shots, 1+19, cocked, safe, auto", ""},
+    {"TheSafetyLeverLocksAsItStartsToTurn", "m14", "rack, hurry lock trigger 300", "0 shots, 1+19, cocked, safe, auto", "clicking"},
     {"TheSelectorTurnsToSingleUnderTheSafety", "m14", "rack, tap lock, tap safety, tap lock, hold trigger 600", "1 shots, 1+18, cocked"},
     {"OnSafeTheHandleGoesBackOnlyPartWay", "m14", "tap lock, rack", "0 shots, 0+20, safe, auto", "slide_pull1 slide_push1"},
     {"APullShortOfTheEndChambersWithoutCocking", "m14", "pull 69 10, fire", "0 shots, 1+19, auto", ""},
@@ -264,14 +272,17 @@ const Script scripts[] = {
     {"TheSafetyBlocksTheBoltGun", "m24", "tap safety, tap safety, bolt, fire", "0 shots, 1+4, cocked, safe", "locked"},
     {"TheEmptyMagazineIsLoadedRoundByRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load", "5 shots, 0+5, cocked, open", "slide_pull1 slide_pull2 lever insert_ammo insert_ammo insert_ammo insert_ammo insert_ammo"},
     {"TheGuideLiftsAHalfLiftedHandleBeforeTheDraw", "m24", "raise 2, guide, guide, guide, guide, guide", "1 shots, 0+4"},
+    {"ADiagonalDragLiftsTheHandleBeforeTheBoltMoves", "m24", "diagonal, push, down slide_lever_7, fire", "1 shots, 0+4"},
     {"TheNextPushFeedsTheFirstLoadedRound", "m24", "bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, fire, bolt, load, push, down slide_lever_7, fire", "6 shots, 0+4"},
     {"ABoltActionFiresOncePerCycle", "l96a1", "bolt, hold trigger 600, fire", "1 shots, 0+9", "locked"},
     {"TheFiredCaseStaysUntilTheBoltIsDrawn", "l96a1", "bolt, fire, up slide_lever, draw", "1 shots, 0+9, cocked, open", "slide_pull1 slide_pull2"},
     {"TheSafetyBlocksTheBoltGun", "l96a1", "tap safety, tap safety, bolt, fire", "0 shots, 1+9, cocked, safe", "locked"},
+    {"ADiagonalDragLiftsTheHandleBeforeTheBoltMoves", "l96a1", "diagonal, push, down slide_lever_7, fire", "1 shots, 0+9"},
     {"TheMagazineIsChangedWholeFromTheStock", "l96a1", "bolt, fire, tap magazine_ammo, wait 2500", "1 shots, 0+10", "mag_true"},
     {"TheBeltOutlastsItsLinksAndSpendsNoStock", "m2hb", "rack, hold trigger 5000", "42 shots, 1+30, cocked, auto"},
     {"TheSafetyBlocksTheHeavyGun", "m2hb", "rack, tap safety, hold trigger 600", "0 shots, 1+30, cocked, safe", ""},
     {"ThePushButtonBlocksTheTrigger", "wa2000", "rack, tap safety, hold trigger 300", "0 shots, 1+5, cocked, safe", "locked"},
+    {"ThePushButtonLocksAsItStartsToMove", "wa2000", "rack, hurry safety trigger 300", "0 shots, 1+5, cocked, safe", "clicking locked"},
     {"OneShotEachPull", "wa2000", "rack, hold trigger 600, fire", "2 shots, 1+3, cocked"},
     {"LosingTheFocusReleasesTheTrigger", "wa2000", "rack, lose trigger 128, fire", "2 shots, 1+3, cocked"},
     {"TheBoltAloneStaysBackAfterTheLastRound", "wa2000", "rack, empty, tap magazine, wait 2000, fire", "6 shots, 0+6, cocked, open, bolt back", "locked"},
@@ -325,6 +336,7 @@ const Script scripts[] = {
     {"TheRotaryGunSpinsUpFiresWhileHeldAndSpinsDown", "m134", "hold trigger 150", "10 shots, 1+30, cocked", "barell_in_o fire fire fire fire fire fire fire fire fire fire barell_out_o"},
     {"TheRotaryGunStopsWhenTheFocusIsLost", "m134", "lose trigger 300", "21 shots, 1+30, cocked"},
     {"TheLeverLocksTheTriggerWhateverTheSelector", "famas", "rack, tap selector, fire", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
+    {"TheLeverLocksTheTriggerAsItStartsToTurn", "famas", "rack, hurry selector trigger 600", "0 shots, 1+24, cocked, safe, auto, bolt back", "clicking"},
     {"ATapOnTheTriggerBesideTheLeverLeavesTheSafetyOn", "famas", "rack, tap selector, touch 415 266, touch 415 266", "0 shots, 1+24, cocked, safe, auto, bolt back", ""},
     {"TheGuardSelectorAtSafeHoldsTheTriggerWithTheLeverOff", "famas", "rack, tap safety_f, tap safety_1, fire", "0 shots, 1+24, cocked, bolt back", ""},
     {"EachControlLeavesTheOtherAsItIs", "famas", "rack, tap selector, tap safety_f, tap selector, fire", "1 shots, 1+23, cocked, bolt back"},
@@ -403,6 +415,25 @@ TEST(BoltHandle, FallsBackFromPartway) {
         shooter.drag("slide_lever", {0, -24}, 3);
         EXPECT_TRUE(shooter.part("slide_lever").visible()) << gun;
         EXPECT_EQ(rig.heard().back(), "lever") << gun;
+    }
+}
+
+// Once the slide has drawn the hammer to full cock, the sear holds it there: easing the slide forward again
+// leaves it standing back, and the gun cocked.
+TEST(SingleActionHammer, StaysCockedAsTheSlideIsEasedForward) {
+    for (const char* gun : {"m1911", "hipower", "deserteagle"}) {
+        Rig rig;
+        Shooter shooter(rig, gun);
+        const Node hammer = shooter.part("hammer");
+        const Vec2 at = shooter.spotOn("slide");
+        rig.pull(at, at + shooter.rearward(100), 50);
+        rig.run(100ms);
+        ASSERT_TRUE(shooter.state().cocked()) << gun;
+        const float cocked = hammer.rotation();
+        for (float back = 95; back >= 50; back -= 5) rig.move(at + shooter.rearward(back));
+        rig.run(100ms);
+        EXPECT_EQ(hammer.rotation(), cocked) << gun;
+        EXPECT_TRUE(shooter.state().cocked()) << gun;
     }
 }
 

@@ -53,6 +53,19 @@ void write(const fs::path& file, const Png& image) {
     std::fclose(out);
 }
 
+// The largest difference in any channel of any pixel.
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    int largest = 0;
+    for (std::size_t index = 0; index < std::min(a.pixels.size(), b.pixels.size()); ++index) {
+        const Pixel p = a.pixels[index], q = b.pixels[index];
+        largest = std::max(
+            {largest, std::abs(p.red - q.red), std::abs(p.green - q.green), std::abs(p.blue - q.blue)});
+    }
+    return largest;
+}
+
 class GraphicsTest : public testing::Test {
 protected:
     void open(int width, int height) {
@@ -79,6 +92,21 @@ protected:
     Bitmap frame(const std::function<void()>& paint) {
         EXPECT_TRUE(window->saveFrame(scratch / "frame.png", paint));
         return platform::loadBitmap(scratch / "frame.png");
+    }
+
+    // Shows so many frames, in each of which what lies at `moverAt` has moved on.
+    void playMoving(const std::function<void()>& paint, float& moverAt, int frames) {
+        for (int count = 0; count < frames; ++count) {
+            moverAt += 7;
+            window->present(paint);
+        }
+    }
+
+    // What the layers kept so far make of the frame is what drawing it anew gives.
+    void expectAsDrawnAnew(const std::function<void()>& paint, const char* when) {
+        const Bitmap kept = frame(paint);
+        EXPECT_TRUE(window->saveFrame(scratch / "anew.png", paint, true));
+        EXPECT_LE(largestDifference(kept, platform::loadBitmap(scratch / "anew.png")), 2) << when;
     }
 
     TemporaryFolder scratch;
@@ -362,19 +390,6 @@ TEST_F(GraphicsTest, WindowsLiveSideBySideAndPicturesOutliveThem) {
     EXPECT_THAT(frame(paint).at(5, 5), Shows(255, 255, 255));
 }
 
-// The largest difference in any channel of any pixel.
-int largestDifference(const Bitmap& a, const Bitmap& b) {
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.height, b.height);
-    int largest = 0;
-    for (std::size_t index = 0; index < std::min(a.pixels.size(), b.pixels.size()); ++index) {
-        const Pixel p = a.pixels[index], q = b.pixels[index];
-        largest = std::max(
-            {largest, std::abs(p.red - q.red), std::abs(p.green - q.green), std::abs(p.blue - q.blue)});
-    }
-    return largest;
-}
-
 TEST_F(GraphicsTest, KeptLayersDrawWhatADrawingAnewWould) {
     const auto soft = pictureOf({.width = 300, .height = 200, .colorAt = [](int x, int y) {
                                      return Color{200, 80, 40}.faded(static_cast<float>(x * y) / (300 * 200));
@@ -402,17 +417,8 @@ TEST_F(GraphicsTest, KeptLayersDrawWhatADrawingAnewWould) {
         draw(soft, {300, 150}, 1, {90, 90, 255, 200});
         graphics().clip(std::nullopt);
     };
-    const auto play = [&](int frames) {
-        for (int count = 0; count < frames; ++count) {
-            moverAt += 7;
-            window->present(paint);
-        }
-    };
-    const auto compare = [&](const char* name) {
-        const Bitmap kept = frame(paint);
-        EXPECT_TRUE(window->saveFrame(scratch / "anew.png", paint, true));
-        EXPECT_LE(largestDifference(kept, platform::loadBitmap(scratch / "anew.png")), 2) << name;
-    };
+    const auto play = [&](int frames) { playMoving(paint, moverAt, frames); };
+    const auto compare = [&](const char* name) { expectAsDrawnAnew(paint, name); };
 
     const std::size_t pictures = graphics().textureBytesInUse();
     play(6);
@@ -435,6 +441,28 @@ TEST_F(GraphicsTest, KeptLayersDrawWhatADrawingAnewWould) {
         play(6);
         compare(name);
     }
+}
+
+// A layer kept over black holds black wherever its pictures leave the output clear, so it may not be laid
+// over a fill that comes in beneath them.
+TEST_F(GraphicsTest, ALayerKeptOverBlackIsNotLaidOverWhatComesBeneathIt) {
+    const auto soft = pictureOf({.width = 300, .height = 200, .colorAt = [](int x, int y) {
+                                     return Color{200, 80, 40}.faded(static_cast<float>(x * y) / (300 * 200));
+                                 }});
+    bool filled = false;
+    float moverAt = 0;
+    const auto paint = [&] {
+        if (filled) flood({60, 60, 70});
+        draw(soft, {100, 100}, 1.5f);
+        draw(soft, {160, 130}, 1.5f);
+        draw(soft, {moverAt, 400}, 0.2f);
+    };
+    playMoving(paint, moverAt, 6);
+    filled = true;
+    playMoving(paint, moverAt, 1);
+    expectAsDrawnAnew(paint, "as the fill comes in");
+    playMoving(paint, moverAt, 6);
+    expectAsDrawnAnew(paint, "once it has stood");
 }
 
 // A layer keeps the pixels of what it showed, not the textures: a picture that nothing holds any longer

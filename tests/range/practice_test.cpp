@@ -172,6 +172,29 @@ TEST(Practice, WhatWasEarnedIsPaidOnceEvenIfThePlayerLeavesFirst) {
     EXPECT_EQ(pointsAfter([](Rig& rig) { rig.restart(); }), patient);
 }
 
+// A round that unlocks nothing, whether the gun leads to none or the one it leads to is owned already, still
+// keeps the play points that its board announces.
+TEST(Practice, ARoundThatUnlocksNothingPaysWhatTheBoardSays) {
+    const struct {
+        const char* gunId;
+        const char* owned;
+    } cases[] = {{"m9", nullptr}, {"m1911", "deserteagle"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.gunId);
+        Rig rig;
+        if (each.owned) rig.db().setUnlockGun(each.owned);
+        Marksman player(rig, each.gunId);
+        player.startPractice();
+        player.playRound(5);
+        const int bonus = playPoints(rig);
+        awaitBoard(rig);
+        const int paid = playPoints(rig) - bonus;
+        EXPECT_GT(paid, 0);
+        EXPECT_THAT(rig.texts(), Contains(fmt::format("Get {} PP", paid)));
+        EXPECT_FALSE(rig.sees("UNLOCK"));
+    }
+}
+
 // The unlock and the play points are kept together, or neither is, and the board shows only what was kept.
 TEST(Practice, ARoundWhoseGainsCannotBeStoredShowsNeitherAndSaysSo) {
     for (const auto& [language, words] :
