@@ -41,9 +41,7 @@ bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<C
 
 // A finger on what a node draws goes to that node before any that it only comes near, and among those to the
 // nearest; nodes hit on their boxes keep their places.
-std::vector<NodeData*> listenersUnder(NodeData& root, Vec2 point) {
-    std::vector<Candidate> candidates;
-    collectListeners(root, point, false, candidates);
+std::vector<NodeData*> inOrder(std::vector<Candidate> candidates) {
     for (auto run = candidates.begin(); run != candidates.end();) {
         const auto end =
             std::find_if(run, candidates.end(), [](const Candidate& each) { return !each.onInk; });
@@ -54,6 +52,12 @@ std::vector<NodeData*> listenersUnder(NodeData& root, Vec2 point) {
     std::vector<NodeData*> listeners;
     for (const Candidate& each : candidates) listeners.push_back(each.node);
     return listeners;
+}
+
+std::vector<NodeData*> listenersUnder(NodeData& root, Vec2 point) {
+    std::vector<Candidate> candidates;
+    collectListeners(root, point, false, candidates);
+    return inOrder(std::move(candidates));
 }
 
 bool deliver(const NodeData* node, const Touch& touch) {
@@ -130,12 +134,27 @@ void Stage::wheel(const Wheel& wheel) {
     }
 }
 
-std::vector<Node> Stage::listenersAt(Vec2 point) const {
+// Those that hear now.
+std::vector<Node> Stage::hearing(const std::vector<NodeData*>& listeners) {
     std::vector<Node> nodes;
-    for (NodeData* node : listenersUnder(*root_, point)) {
+    for (NodeData* node : listeners) {
         if (node->hearsTouches()) nodes.push_back(Node(*node));
     }
     return nodes;
+}
+
+std::vector<Node> Stage::listenersAt(Vec2 point) const {
+    return hearing(listenersUnder(*root_, point));
+}
+
+std::vector<Node> Stage::listenersWithin(const Node& group, Vec2 local) const {
+    std::vector<Candidate> candidates;
+    if (NodeData* data = group.data()) {
+        for (auto child = data->children.rbegin(); child != data->children.rend(); ++child) {
+            collectListeners(**child, local, false, candidates);
+        }
+    }
+    return hearing(inOrder(std::move(candidates)));
 }
 
 void Stage::draw() const {

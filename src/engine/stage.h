@@ -41,6 +41,9 @@ public:
     void wheel(const Wheel& wheel);
     // The listeners that a touch at `point` would be offered to, in order.
     std::vector<Node> listenersAt(Vec2 point) const;
+    // The same among the children of `group`, for a point of its own space, wherever it stands, whether it
+    // shows, and whatever lies over it.
+    std::vector<Node> listenersWithin(const Node& group, Vec2 local) const;
 
     Signal<KeyPress> keys;
     Signal<Typed> typed;
@@ -57,6 +60,8 @@ public:
 
 private:
     friend class Node;
+
+    static std::vector<Node> hearing(const std::vector<NodeData*>& listeners);
 
     struct Finger {
         Node focus;

@@ -50,24 +50,92 @@ bool holds(When when, const Gun& gun) {
     return false;
 }
 
-void pollHelpLine(Gun& gun, const Help& help) {
-    // A hammer in mid-pull is no reason to send the player to it, nor a handle in mid-pull to another place.
-    if (gun.is_trigger_hold && gun.state._is_ammo_loaded) return;
-    if (gun.slideHeld) return;
-    const auto row =
-        std::ranges::find_if(help.rows, [&](const Help::Row& each) { return holds(each.when, gun); });
-    const bool rests = !gun.overlay.helpMode() || gun.state.loadingByHand || row == help.rows.end();
-    if (rests) return gun.overlay.guideTo(std::nullopt);
-    if (!row->at && !row->onHandle) return;
-    const Vec2 bolt{row->ridesWithBolt ? gun.bolt.drawn * gun.rearward() : 0, 0};
-    const Vec2 at = row->onHandle ? gun.bolt.handle : *row->at + bolt;
-    gun.overlay.guideTo(HelpTarget{at + gun.definition.offset, row->gesture, row->control});
+// The parts under a point of the drawing, in the order that a finger there would be offered to them, as the
+// gun stands: not as it kicks or pans, nor under a window or a scan.
+std::vector<Node> listenersAt(const Gun& gun, Vec2 at) {
+    return gun.game.stage.listenersWithin(gun.screen.Gun, at);
 }
+
+// A part drawn in frames answers to the name of its first.
+bool isControl(const Node& node, const std::string& control) {
+    const std::string id = node.id();
+    return id == control || id.starts_with(control + "_");
+}
+
+bool works(const Gun& gun, const std::string& control, Vec2 at) {
+    const std::vector<Node> listeners = listenersAt(gun, at);
+    return !listeners.empty() && isControl(listeners.front(), control);
+}
+
+// A part fitted over a control, such as a light on the rail above a trigger, can cover its point. The guide
+// then points at the nearest spot within half a fingertip where a finger works the control, and stays at the
+// point where there is none. Points are in the drawing's coordinates.
+Vec2 spotOn(const Gun& gun, const std::string& control, Vec2 at) {
+    const std::vector<Node> listeners = listenersAt(gun, at);
+    const auto under =
+        std::ranges::find_if(listeners, [&](const Node& each) { return isControl(each, control); });
+    if (under == listeners.begin() || under == listeners.end()) return at;
+    constexpr int reach = 16;
+    std::vector<Vec2> steps;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            if (x * x + y * y <= reach * reach) steps.push_back(Vec2{float(x), float(y)});
+        }
+    }
+    std::ranges::stable_sort(steps, {}, [](Vec2 step) { return step.x * step.x + step.y * step.y; });
+    const auto spot = std::ranges::find_if(steps, [&](Vec2 step) { return works(gun, control, at + step); });
+    return spot == steps.end() ? at : at + *spot;
+}
+
+class HelpWork : public Mechanism {
+public:
+    HelpWork(Gun& gun, const Help& help) : gun_(gun), help_(help) {
+        gun.steps.every(help.poll, [this] { pollHelpLine(); });
+        gun.rebuilt.listen(gun.steps, [this] { settled_.reset(); });
+    }
+
+private:
+    void pollHelpLine() {
+        // A hammer in mid-pull is no reason to send the player to it, nor a handle in mid-pull to another
+        // place.
+        if (gun_.is_trigger_hold && gun_.state._is_ammo_loaded) return;
+        if (gun_.slideHeld) return;
+        const auto row =
+            std::ranges::find_if(help_.rows, [&](const Help::Row& each) { return holds(each.when, gun_); });
+        const bool rests = !gun_.overlay.helpMode() || gun_.state.loadingByHand || row == help_.rows.end();
+        if (rests) return gun_.overlay.guideTo(std::nullopt);
+        if (!row->at && !row->onHandle) return;
+        const Vec2 bolt{row->ridesWithBolt ? gun_.bolt.drawn * gun_.rearward() : 0, 0};
+        const Vec2 at = pointFor(row->control, row->onHandle ? gun_.bolt.handle : *row->at + bolt);
+        gun_.overlay.guideTo(HelpTarget{at + gun_.definition.offset, row->gesture, row->control});
+    }
+
+    // The spot is settled when the guide is first sent to a point, and again once parts have been fitted or
+    // moved along their rails, so that a part passing over it meanwhile, such as a magazine on its way out,
+    // does not make the guide wander.
+    Vec2 pointFor(const std::string& control, Vec2 at) {
+        if (std::exchange(modulesMovable_, gun_.modulesMovable) != gun_.modulesMovable) settled_.reset();
+        if (!settled_ || settled_->control != control || settled_->at != at) {
+            settled_ = {control, at, spotOn(gun_, control, at)};
+        }
+        return settled_->spot;
+    }
+
+    Gun& gun_;
+    const Help& help_;
+    struct Settled {
+        std::string control;
+        Vec2 at;
+        Vec2 spot;
+    };
+    std::optional<Settled> settled_;
+    bool modulesMovable_ = false;
+};
 
 }  // namespace
 
 void install(Gun& gun, const Help& help) {
-    gun.steps.every(help.poll, [&] { pollHelpLine(gun, help); });
+    gun.add<HelpWork>(help);
 }
 
 }  // namespace kestan2::mechanics

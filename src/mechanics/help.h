@@ -50,7 +50,8 @@ enum class When {
 };
 
 // Where the help guide points: at the first row that fits, or nowhere. It rests while rounds are loaded by
-// hand.
+// hand. Where a part fitted over the control covers a row's point, it points beside it, where a finger works
+// the control.
 struct Help {
     struct Row {
         When when;

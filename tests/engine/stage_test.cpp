@@ -52,6 +52,16 @@ TEST_F(StageTest, HitsFollowTurnsAboutAPivotAndTheParentsScale) {
     EXPECT_THAT(stage.listenersAt({380, 200}), ElementsAre());
 }
 
+TEST_F(StageTest, WithinAGroupHitsCountInItsOwnSpaceWhereverItStandsWhetherItShowsAndWhateverCoversIt) {
+    const Node group = stage.root().addGroup().moveTo({300, 0}).setScale(2).hide();
+    const Node under = box(group).blockTouches();
+    const Node over = box(group).moveTo({100, 50}).blockTouches();
+    box(stage.root()).setSize({800, 480}).blockTouches();
+    EXPECT_THAT(stage.listenersWithin(group, {25, 50}), ElementsAre(under));
+    EXPECT_THAT(stage.listenersWithin(group, {75, 50}), ElementsAre(over, under));
+    EXPECT_THAT(stage.listenersWithin(group, {175, 50}), ElementsAre());
+}
+
 TEST_F(StageTest, ARemovedNodeTakesItsStepsAlongAndItsHandlesDoNothing) {
     const Node group = stage.root().addGroup();
     const Node child = box(group);

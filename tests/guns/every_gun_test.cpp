@@ -5,8 +5,9 @@
 #include "catalogue/items.h"
 #include "guns/armoury.h"
 #include "mechanics/gun_definition.h"
+#include "mechanics/gun_scene.h"
 #include "platform/bitmap.h"
-#include "support/shooter.h"
+#include "support/drawn_parts.h"
 
 // What every gun must pass. A new gun needs tests of its own only for what is new in it.
 namespace kestan2 {
@@ -121,51 +122,72 @@ TEST_P(EveryGun, TheHelpGuideNamesAControlOfTheGunAtEachPoint) {
     }
 }
 
+// The items that go on its rails, and its lights.
+std::vector<const ItemRecord*> railPartsAndLights(const EveryGun& test) {
+    std::vector<std::string> slots;
+    for (const auto& mechanism : armoury::definitionOf(test.gun.GunId).mechanisms) {
+        if (const auto* rails = std::get_if<mechanics::Rails>(&mechanism)) {
+            for (const auto& module : rails->modules) slots.push_back(module.slot);
+        }
+        if (const auto* light = std::get_if<mechanics::Light>(&mechanism)) slots.push_back(light->slot);
+    }
+    std::vector<const ItemRecord*> found = test.parts();
+    std::erase_if(
+        found, [&](const ItemRecord* item) { return std::ranges::count(slots, item->PartsCategory) == 0; });
+    return found;
+}
+
+// A light over the trigger, or a sight over a handle, may cover the point that the guide would take on the
+// bare gun. Wherever the guide points, the shooter checks that a finger there works the control that it
+// names, and following it must fire, empty and reload the gun: a tap where it shows the trigger fires. Once
+// the guide points at the trigger, the safety is put on, and the guide must take it off.
+TEST_P(EveryGun, WithAnyPartOnItsRailsTheHelpGuidePointsWhereAFingerWorksTheControl) {
+    std::vector<mechanics::Help::Row> safeties = guideRows();
+    std::erase_if(safeties, [](const auto& row) {
+        return row.when != mechanics::When::onSafe && row.when != mechanics::When::selectorOnSafe;
+    });
+    for (const ItemRecord* item : railPartsAndLights(*this)) {
+        SCOPED_TRACE(item->ItemId);
+        rig.db().removeCustomAll(gun.GunId);
+        Shooter shooter(rig, gun.GunId, {item->ItemId});
+        const auto& scene = dynamic_cast<const mechanics::GunScene&>(*rig.game().scenes.current());
+        const auto guided = [&] { return scene.guideTarget() ? scene.guideTarget()->control : ""; };
+        rig.tap("menu_help_false");
+        bool safetyShown = safeties.empty();
+        // The shooter counts the shots of every visit.
+        const int earlier = shooter.shots();
+        const auto shots = [&] { return shooter.shots() - earlier; };
+        for (int step = 0; step < 5 * gun.DefaultMagazineNum + 12 && shots() <= gun.DefaultMagazineNum;
+             ++step) {
+            shooter.followGuide();
+            if (safetyShown || guided() != "trigger") continue;
+            const auto& row = safeties.front();
+            // A lever may walk through the fire modes first, and may go by a drag either way.
+            for (const float y : {0.f, 0.f, 0.f, -30.f, 30.f, -30.f, 30.f}) {
+                if (guided() == row.control) break;
+                // A selector drawn in one image for each position is worked on the one that shows.
+                std::string shown = row.control;
+                for (const std::string& name : armoury::definitionOf(gun.GunId).parts) {
+                    const Node part = shooter.part(name);
+                    if (name.starts_with(row.control + "_") && part.showing() && part.hearsTouches())
+                        shown = name;
+                }
+                y == 0 ? shooter.tap(shown) : shooter.drag(shown, {0, y}, 15);
+                rig.run(2200ms);
+            }
+            ASSERT_EQ(guided(), row.control);
+            shooter.followGuide();
+            EXPECT_FALSE(shooter.state().locked()) << "the guide did not take the safety off";
+            safetyShown = true;
+        }
+        EXPECT_GT(shots(), gun.DefaultMagazineNum) << "the guide did not lead through firing";
+        EXPECT_TRUE(safetyShown);
+    }
+}
+
 // The catalogue says it for the footer and the range, the definition for the gun's own screen.
 TEST_P(EveryGun, ItSpendsStockWhereverItCountsIt) {
     EXPECT_EQ(armoury::definitionOf(gun.GunId).spendsStock, gun.stockCaption == StockCaption::count);
-}
-
-// A part as it is drawn on the screen now, read from its baked file.
-struct DrawnPart {
-    std::string name;
-    Node node;
-    platform::Bitmap pixels;
-    // From a pixel of the file to the node's space.
-    Vec2 origin;
-    float unitsPerPixel;
-
-    int alphaAt(Vec2 onScreen) const {
-        const Vec2 pixel = (node.toLocal(onScreen) - origin) * (1 / unitsPerPixel);
-        const int x = static_cast<int>(std::floor(pixel.x));
-        const int y = static_cast<int>(std::floor(pixel.y));
-        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return 0;
-        return pixels.at(x, y).alpha;
-    }
-    // Anything of it drawn within a unit and a half of the point.
-    bool nearTo(Vec2 onScreen) const {
-        for (const Vec2 step : {Vec2{0, 0}, Vec2{-1.5f, 0}, Vec2{1.5f, 0}, Vec2{0, -1.5f}, Vec2{0, 1.5f}}) {
-            if (alphaAt(onScreen + step) > 0) return true;
-        }
-        return false;
-    }
-};
-
-// The touchable and showing parts of the gun on screen, bottom to top.
-std::vector<DrawnPart> drawnParts(Rig& rig, const Shooter& shooter, const std::string& gunId) {
-    std::vector<DrawnPart> drawn;
-    for (const std::string& name : armoury::definitionOf(gunId).parts) {
-        const Node node = shooter.part(name);
-        if (!node || !node.showing() || !node.hearsTouches()) continue;
-        const PictureRef picture = rig.game().stage.picture(node.imagePath());
-        // A sheet of frames shows only one of them.
-        if (!picture || node.size() != picture->size()) continue;
-        platform::Bitmap pixels = platform::loadBitmap(rig.game().locate(node.imagePath()));
-        if (pixels.empty()) continue;
-        const float unitsPerPixel = picture->size().x / static_cast<float>(pixels.width);
-        drawn.push_back({name, node, std::move(pixels), picture->origin(), unitsPerPixel});
-    }
-    return drawn;
 }
 
 // A point that the part draws where no control lies over it.
@@ -201,7 +223,7 @@ TEST_P(EveryGun, ATouchOnWhatAControlDrawsGoesToThatControl) {
     for (const bool empty : {false, true}) {
         if (empty) rig.db().setAmmo(gun.ItemId, 0);
         const Shooter shooter(rig, gun.GunId);
-        const std::vector<DrawnPart> drawn = drawnParts(rig, shooter, gun.GunId);
+        const std::vector<DrawnPart> drawn = drawnParts(rig, shooter, gun.GunId, Drawn::touchable);
         for (auto part = drawn.begin(); part != drawn.end(); ++part) {
             const platform::Bitmap& pixels = part->pixels;
             // About a hundred points spread over the picture.

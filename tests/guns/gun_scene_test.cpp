@@ -246,6 +246,22 @@ TEST(Help, FindsTheTriggerInFrontOfAFoldedStock) {
     EXPECT_GT(shooter.shots(), 0);
 }
 
+// A light fitted while the guide stands at the trigger lies over the top of the trigger, where the guide
+// pointed; after the new scan the guide finds the trigger below the light, and a tap there fires.
+TEST(Help, LeavesTheTriggerPointThatALightFittedMeanwhileCovers) {
+    Rig rig;
+    rig.db().addHistory("m24", "m24_module_lower_b01", false, rig.db().dateText());
+    Shooter rifle(rig, "m24");
+    rig.tap("menu_help_false");
+    for (int step = 0; step < 6 && !rifle.state().readyToFire(); ++step) rifle.followGuide();
+    ASSERT_TRUE(rifle.state().readyToFire());
+
+    applyPart(rig, "m24_module_lower_b01");
+    rifle.followGuide();
+    EXPECT_EQ(rifle.shots(), 1);
+    EXPECT_FALSE(rifle.part("flashlight").showing());
+}
+
 // A selector left at safe holds the trigger as surely as the safety lever does, so the guide sends the hand
 // to it, and to the trigger once it is off safe.
 TEST(Help, PointsAtASelectorLeftAtSafeWhileTheLeverIsOff) {
