@@ -38,8 +38,10 @@ private:
 void Speaker::pull(void* speaker, Uint8* bytes, int length) {
     auto& self = *static_cast<Speaker*>(speaker);
     // SDL starts its thread at the highest ordinary priority, and a shot would still wait for the turns of
-    // other work on a busy machine. Where the system refuses real time, it stays as SDL left it.
-    if (!std::exchange(self.raised_, true)) runInRealTime(speakerRank);
+    // other work on a busy machine. It is the one thread of the game in real time, and it only mixes sounds
+    // that are already decoded, a few milliseconds of them at a time. Where the system refuses, it stays as
+    // SDL left it.
+    if (!std::exchange(self.raised_, true)) runInRealTime();
     self.source_({reinterpret_cast<float*>(bytes), length / sizeof(float)});
 }
 

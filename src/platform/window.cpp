@@ -1,7 +1,5 @@
 #include "platform/window.h"
 
-#include <sched.h>
-
 #include <utility>
 
 #include "platform/input_translator.h"
@@ -19,35 +17,19 @@ bool spoilsPicture(const SDL_Event& event) {
     return event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND;
 }
 
-// The threads that the driver starts to draw take this one's way of being scheduled. A frame waits on them
-// wherever it samples what it has just drawn, and a step or a shot that falls due meanwhile waits with it; on
-// a busy machine, ordinary threads would take tens of milliseconds over what they draw in a few. So they run
-// in real time below the frames, which they never hold up. Where the system refuses, they run as batch work,
-// so that they do not take the core from this thread each time that they wake for a picture.
-bool startDrawers(const WindowOptions& options) {
-    if (options.offscreen) return false;
-    const sched_param none{};
-    return platform::runInRealTime(platform::drawersRank, true) ||
-           sched_setscheduler(0, SCHED_BATCH, &none) == 0;
-}
-
-// Other work on the machine would hold up the frames, and the steps and sounds that wait on them: even at a
-// high priority among ordinary threads, a thread that wakes waits for the others' turns to end, which under
-// load holds a shot back by tens of milliseconds. Where the system refuses, the game goes on as it was.
+// Other work on the machine would hold up the frames, and the steps and sounds that wait on them, so the
+// frames run ahead of it where the system allows. They stay ordinary work all the same, as do the threads
+// that draw and decode for them: in real time, a frame that stalled or a driver that drew without pause would
+// keep the player's desktop off those cores.
 bool keepPace(const WindowOptions& options) {
-    if (options.offscreen) return false;
-    const sched_param none{};
-    sched_setscheduler(0, SCHED_OTHER, &none);
-    return platform::runInRealTime(platform::framesRank) ||
-           SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) == 0;
+    return !options.offscreen && platform::runAhead();
 }
 
 }  // namespace
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : drawersStarted(startDrawers(options)),
-          graphics(options),
+        : graphics(options),
           screen(options.offscreen ? nullptr : &graphics.display()),
           keepsPace(keepPace(options)) {}
 
@@ -63,12 +45,11 @@ struct Window::State {
         input.addAll(events, since, listenedAt);
     }
 
-    bool drawersStarted;
     platform::SdlGraphics graphics;
     // Null offscreen.
     platform::Display* screen;
-    // Asked for once the driver has started the threads that draw, which go on drawing at their own
-    // priority while this one deals with steps and input.
+    // Asked for once the driver has started the threads that draw, which go on drawing at the usual priority
+    // while this one deals with steps and input.
     bool keepsPace;
     platform::InputTranslator input;
     SteadyClock::time_point openedAt = SteadyClock::now();
