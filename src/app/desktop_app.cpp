@@ -10,13 +10,33 @@ namespace kestan2 {
 namespace {
 
 Device deviceFor(const Config& config, const Directories& directories) {
-    Device device = describeDevice(directories.documents);
+    Device device = describeDevice(directories.documents, config.deviceId);
     device.platformName = config.platformName;
-    if (!config.deviceId.empty()) device.id = config.deviceId;
     return device;
 }
 
 }  // namespace
+
+DesktopApp::KeptIdentity::KeptIdentity(const std::filesystem::path& documents, const Device& device,
+                                       bool keepsId) {
+    try {
+        if (keepsId && keepDeviceId(documents, device)) made_.push_back(documents / "device_id");
+        if (keepNameKey(documents, device)) made_.push_back(documents / "name_key");
+    } catch (...) {
+        takeBack();
+        throw;
+    }
+}
+
+DesktopApp::KeptIdentity::~KeptIdentity() {
+    takeBack();
+}
+
+void DesktopApp::KeptIdentity::takeBack() {
+    std::error_code ignored;
+    for (const std::filesystem::path& file : made_) std::filesystem::remove(file, ignored);
+    made_.clear();
+}
 
 WindowOptions gameWindow(const Config& config, const std::filesystem::path& resources) {
     WindowOptions options = config.window;
@@ -35,6 +55,7 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
       // Another copy may reach the same store through a link from its own folder.
       storeLock_(CopyLock::ifReadable(Db::fileIn(directories_.documents))),
       device_(deviceFor(config, directories_)),
+      identity_(directories_.documents, device_, config.deviceId.empty()),
       ownWindow_(window ? nullptr : std::make_unique<Window>(gameWindow(config, directories_.resources))),
       window_(window ? *window : *ownWindow_),
       network_(openNetwork()),
@@ -46,9 +67,11 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
            config.settings) {
     // A first start has made the store only now.
     if (!storeLock_) storeLock_ = CopyLock::ifReadable(Db::fileIn(directories_.documents));
+    if (!lock_.keepsOthersOut() || (storeLock_ && !storeLock_->keepsOthersOut())) {
+        warning_ = unlockedWarning(directories_.documents);
+    }
     // Only a start that has opened its store leaves anything new on the disk.
-    if (config.deviceId.empty()) keepDeviceId(directories_.documents, device_);
-    keepNameKey(directories_.documents, device_);
+    identity_.stays();
     try {
         makeTemporaryDirectory(directories_);
     } catch (const DirectoryError& error) {

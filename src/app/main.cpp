@@ -38,9 +38,16 @@ int main(int argc, char** argv) {
         const auto audio = openAudio();
         screen.resources = findResources();
         screen.window.emplace(gameWindow(config, screen.resources));
-        DesktopApp(config, *audio, *screen.window).loop().run();
+        DesktopApp desktop(config, *audio, *screen.window);
+        // The game has shown nothing yet, and its clock takes this wait as it takes a stall.
+        if (desktop.warning() && showStartNotice(*screen.window, screen.resources, *desktop.warning())) {
+            desktop.app().handle(SystemEvent::applicationExit);
+        }
+        desktop.loop().run();
         return 0;
     } catch (const DirectoryError& error) {
+        return refuse(screen, error.what(), problemOf(error));
+    } catch (const IdentityFileError& error) {
         return refuse(screen, error.what(), problemOf(error));
     } catch (const StoreError& error) {
         return refuse(screen, error.what(), problemOf(error));

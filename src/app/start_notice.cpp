@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <optional>
 #include <string_view>
 
 namespace kestan2 {
@@ -18,6 +20,10 @@ constexpr Millis fadeIn = 200ms;
 const Localised notAFolder{"It is a file, not a folder.", "フォルダーではなく、ファイルです。"};
 const Localised cannotWrite{"It cannot be written to.", "書き込みができません。"};
 const Localised diskFull{"The disk is full.", "ディスクに空きがありません。"};
+const Localised isALink{"It is a link to another file, and the game does not follow it.",
+                        "別のファイルへのリンクです。ゲームはリンク先を使いません。"};
+const Localised isAFolder{"It is a folder, not a file.", "ファイルではなく、フォルダーです。"};
+const Localised notPlain{"It is not an ordinary file.", "通常のファイルではありません。"};
 const Localised nothingChanged{"Nothing has been changed.", "データは何も変更されていません。"};
 
 Localised both(const std::string& words) {
@@ -46,14 +52,29 @@ TouchListener pressing(const Node& button, bool& closed) {
     };
 }
 
-Localised folderCause(std::error_code code) {
+// A function, since problems are also made before this file's constants.
+Localised damagedFile() {
+    return {"The file is damaged. Keep a copy of it before you do anything else.",
+            "ファイルが壊れています。まずこのファイルのコピーを取っておいてください。"};
+}
+
+// What keeps a file or folder from being written, when the player would rather have it in other words than
+// the system's.
+std::optional<Localised> writingCause(std::error_code code) {
     using enum std::errc;
-    if (code == not_a_directory || code == file_exists) return notAFolder;
     if (code == permission_denied || code == read_only_file_system || code == operation_not_permitted) {
         return cannotWrite;
     }
-    if (code == no_space_on_device) return diskFull;
-    return both(code.message() + ".");
+    if (code == no_space_on_device || code == file_too_large ||
+        code == std::error_code(EDQUOT, code.category())) {
+        return diskFull;
+    }
+    return std::nullopt;
+}
+
+Localised folderCause(std::error_code code) {
+    if (code == std::errc::not_a_directory || code == std::errc::file_exists) return notAFolder;
+    return writingCause(code).value_or(both(code.message() + "."));
 }
 
 // A copy of the game is told by its name; of another program the system may tell the name, or nothing.
@@ -94,24 +115,53 @@ StartProblem problemOf(const DirectoryError& error) {
         .cause = folderCause(code)};
 }
 
+StartProblem problemOf(const IdentityFileError& error) {
+    using IdentityCause = IdentityFileError::Cause;
+    Localised cause;
+    switch (error.cause()) {
+    case IdentityCause::link: cause = isALink; break;
+    case IdentityCause::folder: cause = isAFolder; break;
+    case IdentityCause::notAFile: cause = notPlain; break;
+    case IdentityCause::unreadable: cause = {"It cannot be read.", "読み込みができません。"}; break;
+    case IdentityCause::damaged: cause = damagedFile(); break;
+    case IdentityCause::unkept:
+        cause = writingCause(error.error())
+                    .value_or(Localised{fmt::format("It cannot be saved: {}.", error.error().message()),
+                                        fmt::format("保存できません（{}）。", error.error().message())});
+        break;
+    }
+    return {.headline = {"The saved game cannot be used.", "セーブデータを使えません。"},
+            .file = error.file(),
+            .cause = cause};
+}
+
 StartProblem problemOf(const StoreError& error) {
     Localised cause;
     switch (error.cause()) {
-    case Cause::damaged:
-        cause = {"The file is damaged. Keep a copy of it before you do anything else.",
-                 "ファイルが壊れています。まずこのファイルのコピーを取っておいてください。"};
-        break;
+    case Cause::damaged: cause = damagedFile(); break;
     case Cause::inUse:
         cause = {"Another program is using it. Close that program, then start again.",
                  "別のプログラムが使用中です。そのプログラムを終了してから、起動し直してください。"};
         break;
     case Cause::readOnly: cause = cannotWrite; break;
     case Cause::full: cause = diskFull; break;
+    case Cause::link: cause = isALink; break;
+    case Cause::folder: cause = isAFolder; break;
+    case Cause::notAFile: cause = notPlain; break;
     case Cause::other: cause = both(error.reason()); break;
     }
     return {.headline = {"The saved game cannot be opened.", "セーブデータを開けません。"},
             .file = error.file(),
             .cause = cause};
+}
+
+StartProblem unlockedWarning(const std::filesystem::path& folder) {
+    return {.headline = {"A second KESTAN2 cannot be kept out of this folder.",
+                         "このフォルダーでは、KESTAN2 の二重起動を防げません。"},
+            .file = folder,
+            .cause = {"Its disk cannot lock files.", "ディスクがファイルのロックに対応していません。"},
+            .playingOn = Localised{"Play one at a time: two would write over each other's saves.",
+                                   "一つずつ遊んでください。二つ同時だとセーブを上書きし合います。"}};
 }
 
 StartNotice::StartNotice(Graphics& graphics, std::filesystem::path resources, const StartProblem& problem,
@@ -121,7 +171,9 @@ StartNotice::StartNotice(Graphics& graphics, std::filesystem::path resources, co
     const std::string folder = "shared/images/" + languageCode(language) + "/";
     const Node window = stage_.root().addGroup();
     window.addRect(screenArea, colors::black).blockTouches();
-    window.addImage(folder + "start_notice.png").setId("toast").moveTo(screenCentre);
+    // The frame letters whether the game starts.
+    const std::string frame = problem.playingOn ? "start_warning.png" : "start_notice.png";
+    window.addImage(folder + frame).setId("toast").moveTo(screenCentre);
 
     const auto line = [&](const std::string& text, float size, float y, Color color) {
         return window.addText(text, size, color).setMaxWidth(textWidth).moveTo({DspW / 2, frameTop + y});
@@ -129,7 +181,7 @@ StartNotice::StartNotice(Graphics& graphics, std::filesystem::path resources, co
     line(problem.headline.in(language), 18, 78, colors::paleTeal).setId("headline").setBold();
     line(shortened(problem.file.string()), 13, 112, colors::teal).setId("file");
     line(problem.cause.in(language), 15, 150, colors::paleTeal).setId("cause");
-    line(nothingChanged.in(language), 15, 184, colors::teal).setId("unchanged");
+    line(problem.playingOn.value_or(nothingChanged).in(language), 15, 184, colors::teal).setId("unchanged");
     window.addLine({DspW / 2 - textWidth / 2, frameTop + 214}, {DspW / 2 + textWidth / 2, frameTop + 214}, 1,
                    colors::teal.faded(0.4f));
 
@@ -154,11 +206,11 @@ void StartNotice::handle(const Input& input) {
         return;
     }
     if (const auto* event = std::get_if<SystemEvent>(&input)) {
-        if (*event == SystemEvent::applicationExit) closed_ = true;
+        if (*event == SystemEvent::applicationExit) closed_ = endsGame_ = true;
     }
 }
 
-void showStartNotice(Window& window, const std::filesystem::path& resources, const StartProblem& problem) {
+bool showStartNotice(Window& window, const std::filesystem::path& resources, const StartProblem& problem) {
     // The game may have been asked for a window larger than the screen, but this must be read whole.
     window.fitOnScreen();
     StartNotice notice(window.graphics(), resources, problem, languageFromCode(localeLanguage()));
@@ -171,6 +223,7 @@ void showStartNotice(Window& window, const std::filesystem::path& resources, con
         notice.endFrame();
         last = now;
     }
+    return notice.endsGame();
 }
 
 }  // namespace kestan2

@@ -13,19 +13,26 @@
 
 namespace kestan2 {
 
-// Why the game cannot start, in words for the player. Whatever stopped it, nothing has been changed.
+// Why the game cannot start, in words for the player. Whatever stopped it, nothing has been changed. Or what
+// the player must know before it plays on.
 struct StartProblem {
     Localised headline;
     // The file or directory at fault.
     std::filesystem::path file;
     Localised cause;
+    // Where the game plays on once it is closed, the last line, in place of the one that nothing has changed.
+    std::optional<Localised> playingOn;
 };
 
 StartProblem problemOf(const DirectoryError& error);
+StartProblem problemOf(const IdentityFileError& error);
 StartProblem problemOf(const StoreError& error);
+// That no lock keeps a second copy of the game out of `folder`, where the game plays on.
+StartProblem unlockedWarning(const std::filesystem::path& folder);
 
-// The window that tells the player why the game cannot start. It needs only the baked pictures, because
-// nothing of the game's, not even the language setting in the store, can be had.
+// The window that tells the player why the game cannot start, or what to know before it plays on. It needs
+// only the baked pictures, because nothing of the game's, not even the language setting in the store, can be
+// had.
 class StartNotice {
 public:
     StartNotice(Graphics& graphics, std::filesystem::path resources, const StartProblem& problem,
@@ -38,6 +45,8 @@ public:
 
     // The player has closed it: with its button, Return or Escape, or by closing the window.
     bool closed() const { return closed_; }
+    // By closing the window, or the system has asked the game to end.
+    bool endsGame() const { return endsGame_; }
     Stage& stage() { return stage_; }
 
 private:
@@ -45,9 +54,11 @@ private:
     Stage stage_;
     std::optional<Key> keyHeld_;
     bool closed_ = false;
+    bool endsGame_ = false;
 };
 
-// Shows the notice in the window, in the language of the user's locale, until the player closes it.
-void showStartNotice(Window& window, const std::filesystem::path& resources, const StartProblem& problem);
+// Shows the notice in the window, in the language of the user's locale, until the player closes it. Gives
+// true when that ends the game.
+bool showStartNotice(Window& window, const std::filesystem::path& resources, const StartProblem& problem);
 
 }  // namespace kestan2

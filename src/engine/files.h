@@ -1,17 +1,74 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kestan2 {
 
-// Nothing when the file cannot be read to its end.
+// Nothing when the file is not a plain one, or cannot be read to its end.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
 // Makes the missing directories and replaces the file, which is never seen half written. It does not wait for
 // the disk, so it suits what can be fetched again.
 bool writeWholeFile(const std::filesystem::path& file, std::string_view contents);
+
+// What stands where the game looks for a file.
+enum class FileKind { missing, plain, link, folder, other };
+
+// A plain file opened for reading, which never waits on a pipe and never sets a device going: anything else
+// is left as it is found, and unopened. It is told before it is opened, and told again once open, in case it
+// has been swapped for another in between.
+class PlainFile {
+public:
+    enum class Links { followed, refused };
+
+    // With `Links::followed` it is what the links lead to. With `create`, a missing file is made, and only
+    // its owner may read it.
+    explicit PlainFile(const std::filesystem::path& file, Links links = Links::followed, bool create = false);
+    ~PlainFile();
+    PlainFile(const PlainFile&) = delete;
+    PlainFile& operator=(const PlainFile&) = delete;
+
+    FileKind kind() const { return kind_; }
+    bool isOpen() const { return descriptor_ >= 0; }
+    // Why it is not open, or why it could not be read.
+    std::error_code error() const { return error_; }
+    bool created() const { return created_; }
+    // Its size as it was opened.
+    std::uint64_t size() const { return size_; }
+
+    // Up to `length` bytes from `at`, fewer past its end, or nothing when it cannot be read.
+    std::optional<std::string> read(std::uint64_t at, std::size_t length);
+    // All that it holds, or nothing when it cannot be read.
+    std::optional<std::string> contents();
+    // Hands the open file over to whoever is then to close it, or gives -1 when it is not open.
+    int release();
+
+protected:
+    int descriptor_ = -1;
+    unsigned mode_ = 0;
+
+private:
+    FileKind kind_ = FileKind::missing;
+    std::error_code error_;
+    std::uint64_t size_ = 0;
+    bool created_ = false;
+};
+
+// A file that the game keeps for itself, opened without following a link, so that what is done through it
+// reaches that one file and nothing that a link leads to.
+class OwnFile : public PlainFile {
+public:
+    explicit OwnFile(const std::filesystem::path& file, bool create = false)
+        : PlainFile(file, Links::refused, create) {}
+
+    bool ownerMayWrite() const;
+    // Takes away whatever the group and others may do with it, and gives nobody anything.
+    std::error_code keepPrivate();
+};
 
 }  // namespace kestan2

@@ -1,10 +1,11 @@
 #include "engine/image_header.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
+#include "engine/files.h"
 #include "engine/graphics.h"
 
 namespace kestan2 {
@@ -13,18 +14,27 @@ namespace {
 constexpr double inchesPerMetre = 39.37;
 constexpr double centimetresPerInch = 2.54;
 
-// Reads big-endian fields. Past the end of the file it gives zeros, and is no longer good.
+// Reads big-endian fields, a block at a time. Past the end of the file it gives zeros, and is no longer good.
 class Reader {
 public:
-    explicit Reader(const std::filesystem::path& file) : in_(file, std::ios::binary) {}
+    explicit Reader(const std::filesystem::path& file) : file_(file), good_(file_.isOpen()) {}
 
-    bool good() const { return in_.good(); }
-    std::streamoff position() { return in_.tellg(); }
-    void seek(std::streamoff position) { in_.seekg(position); }
+    bool good() const { return good_; }
+    std::uint64_t position() const { return position_; }
+    void seek(std::uint64_t position) { position_ = position; }
 
     std::string text(std::size_t length) {
         std::string bytes(length, '\0');
-        in_.read(bytes.data(), static_cast<std::streamsize>(length));
+        if (!good_) return bytes;
+        if (position_ < blockAt_ || position_ + length > blockAt_ + block_.size()) {
+            blockAt_ = position_;
+            block_ = file_.read(position_, std::max(length, blockSize)).value_or("");
+        }
+        const std::size_t from = position_ - blockAt_;
+        const std::size_t got = std::min(length, block_.size() - std::min(from, block_.size()));
+        block_.copy(bytes.data(), got, from);
+        good_ = got == length;
+        position_ += got;
         return bytes;
     }
 
@@ -36,15 +46,21 @@ public:
 
     // Some writers pad their files, so the closing mark need not be the very last thing.
     bool endsNear(std::string_view mark) {
-        const std::streamoff size = in_.seekg(0, std::ios::end).tellg();
         if (!good()) return false;
-        const std::streamoff tail = std::min<std::streamoff>(size, 64);
+        const std::uint64_t size = file_.size();
+        const std::uint64_t tail = std::min<std::uint64_t>(size, 64);
         seek(size - tail);
         return text(tail).find(mark) != std::string::npos;
     }
 
 private:
-    std::ifstream in_;
+    static constexpr std::size_t blockSize = 4096;
+
+    PlainFile file_;
+    bool good_;
+    std::uint64_t position_ = 0;
+    std::string block_;
+    std::uint64_t blockAt_ = 0;
 };
 
 int densityAt(double dotsPerInch) {
@@ -55,12 +71,12 @@ std::optional<ImageHeader> readPng(Reader& in) {
     if (in.text(6) != "NG\r\n\x1a\n") return std::nullopt;
     ImageHeader header;
     while (in.good()) {
-        const std::streamoff length = static_cast<std::uint32_t>(in.number(4));
+        const std::uint64_t length = static_cast<std::uint32_t>(in.number(4));
         const std::string chunk = in.text(4);
         if (chunk == "IDAT") return in.endsNear("IEND") ? std::optional(header) : std::nullopt;
 
         // The three chunks of interest all begin with an x, a y and one more byte.
-        const std::streamoff next = in.position() + length + 4;
+        const std::uint64_t next = in.position() + length + 4;
         const int x = in.number(4);
         const int y = in.number(4);
         const int unit = in.number(1);
@@ -89,7 +105,7 @@ std::optional<ImageHeader> readJpeg(Reader& in) {
     ImageHeader header;
     while (in.number(1) == 0xff) {
         const int marker = in.number(1);
-        const std::streamoff start = in.position();
+        const std::uint64_t start = in.position();
         const int length = in.number(2);
         if (length < 2) break;
         if (marker == jfif && in.text(7).starts_with("JFIF")) {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <span>
 
+#include "engine/files.h"
 #include "platform/files.h"
 #include "platform/sdl.h"
 
@@ -110,9 +111,16 @@ Bitmap unpack(const PackedBitmap& packed) {
     return bitmap;
 }
 
-Bitmap loadBitmap(const std::filesystem::path& file) {
+Surface loadSurface(const std::filesystem::path& file) {
     startCodecs();
-    const Surface decoded(IMG_Load(file.c_str()));
+    // Read here rather than by SDL, which would wait on a pipe of that name for ever.
+    const std::optional<std::string> bytes = readWholeFile(file);
+    if (!bytes) return nullptr;
+    return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+}
+
+Bitmap loadBitmap(const std::filesystem::path& file) {
+    const Surface decoded = loadSurface(file);
     if (!decoded) return {};
     Bitmap bitmap(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);

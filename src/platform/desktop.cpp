@@ -9,13 +9,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "platform/files.h"
 
@@ -85,25 +89,57 @@ Locale readLocale() {
     return {language, bar == std::string::npos ? "" : locale.substr(bar + 1)};
 }
 
-std::string keptHex(const fs::path& file) {
-    std::string id;
-    std::ifstream(file) >> id;
-    if (id.size() == deviceIdLength &&
-        std::ranges::all_of(id, [](unsigned char digit) { return std::isxdigit(digit); }))
-        return id;
+using IdentityCause = IdentityFileError::Cause;
+
+std::string reasonOf(IdentityCause cause, std::error_code error) {
+    switch (cause) {
+    case IdentityCause::link: return "it is a link";
+    case IdentityCause::folder: return "it is a folder";
+    case IdentityCause::notAFile: return "it is not a plain file";
+    case IdentityCause::unreadable: return "cannot read it: " + error.message();
+    case IdentityCause::damaged: return "it does not hold an identifier";
+    case IdentityCause::unkept: return "cannot keep it: " + error.message();
+    }
     return "";
+}
+
+// What is kept in `file`, or nothing when there is no such file. Whatever else stands there is left alone,
+// since a new identity in its place would make the player someone else.
+std::optional<std::string> keptHex(const fs::path& file) {
+    OwnFile kept(file);
+    switch (kept.kind()) {
+    case FileKind::missing: return std::nullopt;
+    case FileKind::link: throw IdentityFileError(file, IdentityCause::link);
+    case FileKind::folder: throw IdentityFileError(file, IdentityCause::folder);
+    case FileKind::other: throw IdentityFileError(file, IdentityCause::notAFile);
+    case FileKind::plain: break;
+    }
+    const std::optional<std::string> contents = kept.contents();
+    if (!contents) throw IdentityFileError(file, IdentityCause::unreadable, kept.error());
+    std::string hex;
+    std::istringstream(*contents) >> hex;
+    if (hex.size() != deviceIdLength ||
+        !std::ranges::all_of(hex, [](unsigned char digit) { return std::isxdigit(digit); })) {
+        throw IdentityFileError(file, IdentityCause::damaged);
+    }
+    if (const std::error_code error = kept.keepPrivate()) {
+        logLine(fmt::format("cannot keep {} private: {}", file.string(), error.message()));
+    }
+    return hex;
 }
 
 // What is kept in `file`, or else a new random one.
 std::string keptOrNewHex(const fs::path& file) {
-    std::string hex = keptHex(file);
+    std::string hex = keptHex(file).value_or("");
     for (std::random_device random; hex.size() < deviceIdLength;) hex += fmt::format("{:08x}", random());
     return hex;
 }
 
-void keepHex(const fs::path& file, const std::string& hex) {
-    if (keptHex(file) == hex) return;
-    if (!platform::replaceFile(file, hex + "\n")) logLine("cannot keep " + file.string());
+bool keepHex(const fs::path& file, const std::string& hex) {
+    if (keptHex(file) == hex) return false;
+    if (!platform::replaceFile(file, hex + "\n"))
+        throw IdentityFileError(file, IdentityCause::unkept, lastError());
+    return true;
 }
 
 std::string firstLine(const fs::path& file) {
@@ -113,34 +149,91 @@ std::string firstLine(const fs::path& file) {
     return line;
 }
 
-// The process that holds the flock on the file of `descriptor`. The kernel lists each lock with the process
-// that took it and the device and inode of its file, in a line such as "3: FLOCK ADVISORY WRITE 1738
-// fe:00:10955266 0 EOF"; a process that only waits for a lock has "->" after the number, and is passed over.
-std::optional<int> lockingProcess(int descriptor) {
+constexpr auto heldElsewhere = std::errc::resource_unavailable_try_again;
+
+// The device and inode of the file of `descriptor`, as the kernel names a file in its list of locks.
+std::string lockedFile(int descriptor) {
     struct stat file {};
-    if (::fstat(descriptor, &file) != 0) return std::nullopt;
-    const std::string inode =
-        fmt::format("{:02x}:{:02x}:{}", major(file.st_dev), minor(file.st_dev), file.st_ino);
+    if (::fstat(descriptor, &file) != 0) return "";
+    return fmt::format("{:02x}:{:02x}:{}", major(file.st_dev), minor(file.st_dev), file.st_ino);
+}
+
+// The kernel lists each lock with its kind, the process that took it and its file, in a line such as "3:
+// FLOCK ADVISORY WRITE 1738 fe:00:10955266 0 EOF"; a process that only waits for a lock has "->" after the
+// number, and is passed over.
+bool listsLock(const std::string& line, std::string_view kind, const std::string& file, int& process) {
+    std::istringstream fields(line);
+    std::string number, listedKind, mode, access, where;
+    fields >> number >> listedKind >> mode >> access >> process >> where;
+    return fields && listedKind == kind && where == file;
+}
+
+// The process that holds the flock on `file`.
+std::optional<int> flockHolder(const std::string& file) {
     std::ifstream locks("/proc/locks");
+    int process = 0;
     for (std::string line; std::getline(locks, line);) {
-        std::istringstream fields(line);
-        std::string number, kind, mode, access, where;
-        int process = 0;
-        fields >> number >> kind >> mode >> access >> process >> where;
-        if (fields && kind == "FLOCK" && where == inode && process > 0) return process;
+        if (listsLock(line, "FLOCK", file, process) && process > 0) return process;
+    }
+    return std::nullopt;
+}
+
+// The process that holds a lock kept with an open file on `file`. The list of locks names no process for
+// such a lock, but each descriptor of a process that can be looked into lists its own.
+std::optional<int> openFileLockHolder(const std::string& file) {
+    std::error_code error;
+    for (fs::directory_iterator process("/proc", error), end; !error && process != end;
+         process.increment(error)) {
+        const std::string id = process->path().filename();
+        if (!std::ranges::all_of(id, [](unsigned char digit) { return std::isdigit(digit); })) continue;
+        std::error_code unseen;
+        for (fs::directory_iterator descriptor(process->path() / "fdinfo", unseen);
+             !unseen && descriptor != end; descriptor.increment(unseen)) {
+            std::ifstream details(descriptor->path());
+            int listed = 0;
+            for (std::string line; std::getline(details, line);) {
+                if (line.starts_with("lock:") && listsLock(line.substr(5), "OFDLCK", file, listed)) {
+                    return std::stoi(id);
+                }
+            }
+        }
     }
     return std::nullopt;
 }
 
 // Copies of the game are the processes of the same name as this one.
-LockHolder holderOf(int descriptor) {
-    const std::optional<int> process = lockingProcess(descriptor);
+LockHolder holderOf(std::optional<int> process) {
     if (!process) return {};
     if (*process == ::getpid()) return {.isGame = true};
     const std::string name = firstLine(fmt::format("/proc/{}/comm", *process));
     if (name.empty()) return {};
     if (name == firstLine("/proc/self/comm")) return {.isGame = true};
     return {.program = name, .process = *process};
+}
+
+std::error_code flockWhole(int descriptor) {
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? std::error_code{} : lastError();
+}
+
+// The store takes locks of this same kind, in its own name, on a few bytes just past its first gibibyte. This
+// lock keeps below them, or the store could not lock itself.
+constexpr off_t openFileLockLength = off_t{1} << 30;
+
+// A lock kept with an open file can be held for writing only through a descriptor open for writing, which a
+// directory cannot be, so every copy holds it shared and looks for another's beside its own. Of two that
+// come in at once, both may see the other and leave, but both never stay. Gives `heldElsewhere` with the
+// process that holds it, -1 for a lock kept with another open file, or 0 when it has just gone.
+std::error_code shareOpenFileLock(int descriptor, int& holder) {
+    struct flock lock {
+        .l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = openFileLockLength
+    };
+    const bool taken = ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+    if (!taken && errno != EAGAIN && errno != EACCES) return lastError();
+    lock.l_type = F_WRLCK;
+    if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0) return lastError();
+    if (taken && lock.l_type == F_UNLCK) return {};
+    holder = lock.l_type == F_UNLCK ? 0 : lock.l_pid;
+    return std::make_error_code(heldElsewhere);
 }
 
 }  // namespace
@@ -164,16 +257,25 @@ CopyLock::CopyLock(const fs::path& path) : CopyLock(path, ::open(path.c_str(), O
 
 CopyLock::CopyLock(const fs::path& path, int descriptor) : descriptor_(descriptor) {
     if (descriptor_ < 0) throw DirectoryError(path, lastError());
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-    const std::error_code error = lastError();
-    const LockHolder holder =
-        error == std::errc::resource_unavailable_try_again ? holderOf(descriptor_) : LockHolder{};
-    ::close(descriptor_);
-    descriptor_ = -1;
-    if (error == std::errc::resource_unavailable_try_again) throw DirectoryError(path, holder);
-    // A file system that has no such locks cannot keep a second copy out, but need not keep the first from
+    const std::string file = lockedFile(descriptor_);
+    const std::error_code flocked = flockWhole(descriptor_);
+    int holder = 0;
+    const std::error_code shared =
+        flocked == heldElsewhere ? flocked : shareOpenFileLock(descriptor_, holder);
+    if ((flocked && shared) || flocked == heldElsewhere || shared == heldElsewhere) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+    if (flocked == heldElsewhere) throw DirectoryError(path, holderOf(flockHolder(file)));
+    // This one's own lock has gone with its descriptor, so that the one found is the other's.
+    if (shared == heldElsewhere) {
+        throw DirectoryError(path, holderOf(holder > 0 ? holder : openFileLockHolder(file)));
+    }
+    // A disk that has neither kind of lock cannot keep a second copy out, but need not keep the first from
     // playing.
-    logLine(fmt::format("cannot lock {}: {}", path.string(), error.message()));
+    if (!keepsOthersOut()) {
+        logLine(fmt::format("cannot lock {}: {}; {}", path.string(), flocked.message(), shared.message()));
+    }
 }
 
 CopyLock::~CopyLock() {
@@ -181,7 +283,7 @@ CopyLock::~CopyLock() {
 }
 
 std::unique_ptr<CopyLock> CopyLock::ifReadable(const fs::path& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = PlainFile(file).release();
     return descriptor < 0 ? nullptr : std::unique_ptr<CopyLock>(new CopyLock(file, descriptor));
 }
 
@@ -212,9 +314,15 @@ void makeTemporaryDirectory(const Directories& directories) {
     makeWritableDirectory(directories.temporary);
 }
 
-Device describeDevice(const fs::path& documents) {
+IdentityFileError::IdentityFileError(fs::path file, Cause cause, std::error_code error)
+    : std::runtime_error(fmt::format("cannot use {}: {}", file.string(), reasonOf(cause, error))),
+      file_(std::move(file)),
+      cause_(cause),
+      error_(error) {}
+
+Device describeDevice(const fs::path& documents, const std::string& chosenId) {
     const Locale locale = readLocale();
-    Device device{.id = keptOrNewHex(documents / "device_id"),
+    Device device{.id = chosenId.empty() ? keptOrNewHex(documents / "device_id") : chosenId,
                   .nameKey = keptOrNewHex(documents / "name_key")};
     if (!locale.language.empty()) {
         device.language = locale.language;
@@ -223,12 +331,12 @@ Device describeDevice(const fs::path& documents) {
     return device;
 }
 
-void keepDeviceId(const fs::path& documents, const Device& device) {
-    keepHex(documents / "device_id", device.id);
+bool keepDeviceId(const fs::path& documents, const Device& device) {
+    return keepHex(documents / "device_id", device.id);
 }
 
-void keepNameKey(const fs::path& documents, const Device& device) {
-    keepHex(documents / "name_key", device.nameKey);
+bool keepNameKey(const fs::path& documents, const Device& device) {
+    return keepHex(documents / "name_key", device.nameKey);
 }
 
 std::string localeLanguage() {

@@ -60,6 +60,10 @@ std::filesystem::path findResources();
 // it lives, since two would each write back their own older state over the other's. It locks the directory
 // or the file itself, so that it writes nothing there. The lock is on what the path leads to, so it holds
 // however many links lead there, and the kernel lets go when the process ends, however it ends.
+//
+// It takes two kinds of lock, for a disk may have either or neither: a `flock` and a read lock that `fcntl`
+// keeps with the open file, which a directory, open only to be read, can hold too. A copy finds the other's
+// lock of one kind or the other, whichever of them that disk denied.
 class CopyLock {
 public:
     // Throws DirectoryError when another process holds it, or when there is nothing there to lock.
@@ -68,8 +72,11 @@ public:
     CopyLock(const CopyLock&) = delete;
     CopyLock& operator=(const CopyLock&) = delete;
 
-    // Null when there is no such file, or it cannot be read, which its reader is left to tell.
+    // Null when there is no such plain file, or it cannot be read, which its reader is left to tell.
     static std::unique_ptr<CopyLock> ifReadable(const std::filesystem::path& file);
+
+    // False on a disk that has neither kind of lock, where another copy is let in as this one was.
+    bool keepsOthersOut() const { return descriptor_ >= 0; }
 
 private:
     CopyLock(const std::filesystem::path& path, int descriptor);
@@ -77,11 +84,43 @@ private:
     int descriptor_ = -1;
 };
 
-// The identifier is the one kept in `documents`, or a new one that `keepDeviceId` is to keep there.
-Device describeDevice(const std::filesystem::path& documents);
-void keepDeviceId(const std::filesystem::path& documents, const Device& device);
+// A file that keeps who the player is, which the game can neither use as it stands nor replace without making
+// the player someone else. Nothing has been changed.
+class IdentityFileError : public std::runtime_error {
+public:
+    enum class Cause {
+        link,
+        folder,
+        // A pipe, a socket or a device.
+        notAFile,
+        unreadable,
+        // It holds something other than what the game keeps there.
+        damaged,
+        // A new one could not be kept there.
+        unkept,
+    };
+
+    IdentityFileError(std::filesystem::path file, Cause cause, std::error_code error = {});
+
+    const std::filesystem::path& file() const { return file_; }
+    Cause cause() const { return cause_; }
+    // What the system said, when it said anything.
+    std::error_code error() const { return error_; }
+
+private:
+    std::filesystem::path file_;
+    Cause cause_;
+    std::error_code error_;
+};
+
+// The identifier is `chosenId`, or else the one kept in `documents`, or a new one that `keepDeviceId` is to
+// keep there; the name key likewise. Throws IdentityFileError when what is kept cannot be read.
+Device describeDevice(const std::filesystem::path& documents, const std::string& chosenId = {});
+// Each gives true when it has made the file. Throws IdentityFileError when it cannot keep it, and then the
+// file is as it was.
+bool keepDeviceId(const std::filesystem::path& documents, const Device& device);
 // The name key is kept whatever identifier the player chooses, so that the public name stays the same.
-void keepNameKey(const std::filesystem::path& documents, const Device& device);
+bool keepNameKey(const std::filesystem::path& documents, const Device& device);
 
 // The language of the user's locale, such as "ja", or "" when it names none.
 std::string localeLanguage();

@@ -1,6 +1,5 @@
 #include "platform/display.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
 
@@ -178,7 +177,7 @@ Display::Display(const WindowOptions& options) : layers_(premultipliedMode(Blend
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedMode(Blend::normal)) == 0;
     // An offscreen window shows nothing, and is never waited on.
     if (!options.offscreen) fences_ = Fences::find(renderer_.get());
-    if (const Surface icon{options.icon.empty() ? nullptr : IMG_Load(options.icon.c_str())}) {
+    if (const Surface icon = options.icon.empty() ? Surface() : loadSurface(options.icon)) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
 }

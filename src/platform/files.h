@@ -5,7 +5,7 @@
 
 namespace kestan2::platform {
 
-// Replaces the file whole or not at all, by one that only the user can read.
+// Replaces the file whole or not at all, by one that only the user can read. On failure errno tells why.
 bool replaceFile(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace kestan2::platform

@@ -9,6 +9,10 @@ namespace kestan2::platform {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+// The picture in a plain file, or null when there is none that can be decoded. May be called from any
+// thread.
+Surface loadSurface(const std::filesystem::path& file);
+
 // The layout of `Pixel`.
 inline constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_BGRA32;
 

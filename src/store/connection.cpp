@@ -1,18 +1,18 @@
 #include "store/connection.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <thread>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "store/db.h"
 
@@ -61,24 +61,57 @@ Cause causeOf(const SQLite::Exception& error, int systemError) {
     }
 }
 
-// The files that SQLite may make beside the store.
-std::array<fs::path, 4> filesOf(const fs::path& file) {
-    return {file, fs::path(file) += "-wal", fs::path(file) += "-shm", fs::path(file) += "-journal"};
+// Where the links to the store lead. SQLite follows them itself, and keeps its own files beside what they
+// lead to.
+fs::path leadsTo(const fs::path& file) {
+    std::error_code error;
+    fs::path at = fs::weakly_canonical(fs::absolute(file).parent_path(), error) / file.filename();
+    for (int hops = 0; hops < 40 && fs::is_symlink(at, error); ++hops) {
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) break;
+        const fs::path next = at.parent_path() / target;
+        at = fs::weakly_canonical(next.parent_path(), error) / next.filename();
+    }
+    return at;
 }
 
-// The store holds the identity that opens the player's backup, so it is for its owner's eyes only. SQLite
-// gives the files that it makes beside the store the store's own mode.
-void keepPrivate(const fs::path& file) {
-    if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        descriptor >= 0) {
-        ::close(descriptor);
+// The store and the files that SQLite may make beside it.
+std::array<fs::path, 4> filesOf(const fs::path& store) {
+    return {store, fs::path(store) += "-wal", fs::path(store) += "-shm", fs::path(store) += "-journal"};
+}
+
+void refuseUnlessPlain(const OwnFile& file, const fs::path& path) {
+    const auto refuse = [&](const char* what, Cause cause) {
+        return StoreError(fmt::format("{} is {}", path.string(), what), cause, path);
+    };
+    switch (file.kind()) {
+    case FileKind::link: throw refuse("a link", Cause::link);
+    case FileKind::folder: throw refuse("a folder", Cause::folder);
+    case FileKind::other: throw refuse("not a plain file", Cause::notAFile);
+    case FileKind::missing:
+    case FileKind::plain: break;
     }
-    std::error_code ignored;
-    for (const fs::path& each : filesOf(file)) {
-        if (fs::exists(each, ignored)) {
-            fs::permissions(each, fs::perms::owner_read | fs::perms::owner_write, ignored);
-        }
+}
+
+// The store holds the identity that opens the player's backup, so it is for its owner's eyes only. What the
+// game finds it takes others' permissions from and gives nobody any, and it changes nothing that a link
+// beside the store leads to. SQLite gives the files that it makes beside the store the store's own mode.
+void keepPrivate(const std::array<fs::path, 4>& files) {
+    for (const fs::path& beside : std::span(files).subspan(1)) {
+        OwnFile file(beside);
+        refuseUnlessPlain(file, beside);
+        file.keepPrivate();
     }
+    OwnFile store(files[0], true);
+    refuseUnlessPlain(store, files[0]);
+    if (!store.isOpen()) {
+        const int error = store.error().value();
+        throw StoreError(fmt::format("cannot open it: {}", store.error().message()),
+                         causeOfSystemError(error));
+    }
+    // The player may have made it read-only, which the system's own user could write to all the same.
+    if (!store.ownerMayWrite()) throw StoreError("it is read-only", Cause::readOnly);
+    store.keepPrivate();
 }
 
 void bindAll(SQLite::Statement& statement, Connection::Values values) {
@@ -123,13 +156,14 @@ Connection::Connection() = default;
 Connection::~Connection() = default;
 
 void Connection::open(const std::filesystem::path& file, const std::function<void()>& prepare) {
-    const auto files = filesOf(file);
+    const auto files = filesOf(leadsTo(file));
     std::array<bool, files.size()> existed{};
     std::error_code ignored;
-    std::ranges::transform(files, existed.begin(),
-                           [&](const fs::path& each) { return fs::exists(each, ignored); });
+    std::ranges::transform(files, existed.begin(), [&](const fs::path& each) {
+        return fs::symlink_status(each, ignored).type() != fs::file_type::not_found;
+    });
     try {
-        keepPrivate(file);
+        keepPrivate(files);
         openChecked(file, prepare);
     } catch (...) {
         // What SQLite made for the attempt goes with it, so that a store that cannot be opened stays as it

@@ -81,7 +81,7 @@ Db::Db(const std::filesystem::path& documents, const Calendar& calendar, const D
         });
     } catch (const StoreError& error) {
         throw StoreError(fmt::format("Cannot open the store {}: {}", file.string(), error.what()),
-                         error.cause(), file, error.what());
+                         error.cause(), error.file().empty() ? file : error.file(), error.what());
     } catch (const std::filesystem::filesystem_error& error) {
         const std::string reason = error.code().message();
         throw StoreError(fmt::format("Cannot open the store {}: {}", file.string(), reason),

@@ -32,6 +32,11 @@ public:
         // The file or its directory cannot be written.
         readOnly,
         full,
+        // What stands there, or beside it where SQLite keeps its own files, is a link, a folder or no plain
+        // file.
+        link,
+        folder,
+        notAFile,
         other,
     };
 
@@ -40,6 +45,7 @@ public:
         : std::runtime_error(message), cause_(cause), file_(std::move(file)), reason_(std::move(reason)) {}
 
     Cause cause() const { return cause_; }
+    // The store, or the file beside it that is at fault.
     const std::filesystem::path& file() const { return file_; }
     // What went wrong, without the file.
     const std::string& reason() const { return reason_; }

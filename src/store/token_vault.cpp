@@ -6,10 +6,12 @@
 #include <openssl/rand.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
 #include <vector>
+
+#include "engine/files.h"
 
 namespace kestan2 {
 namespace {
@@ -26,9 +28,10 @@ using Bytes = std::vector<unsigned char>;
 enum class Direction { decrypt = 0, encrypt = 1 };
 
 std::optional<Key> readKey(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = PlainFile(file).read(0, Key().size());
+    if (!bytes || bytes->size() != Key().size()) return std::nullopt;
     Key key{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(key.data()), key.size())) return std::nullopt;
+    std::ranges::copy(*bytes, key.begin());
     return key;
 }
 

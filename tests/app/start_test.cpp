@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,9 @@
 #include <thread>
 
 #include "app/desktop_app.h"
+#include "app/start_notice.h"
+#include "seams/failing_locks.h"
+#include "seams/pipes.h"
 #include "support/fakes.h"
 #include "support/temporary_folder.h"
 
@@ -32,15 +37,21 @@ std::string bytesOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Every file and folder below `folder`, with the size and a checksum of each file.
+// Every file, folder, link and pipe below `folder`, with its mode, and the size and a checksum of each file.
 std::map<std::string, std::string> contentsOf(const fs::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string bytes = entry.is_directory() ? "" : bytesOf(entry.path());
-        contents[fs::relative(entry.path(), folder)] =
-            entry.is_directory()
-                ? "folder"
-                : fmt::format("{} bytes, {:016x}", bytes.size(), std::hash<std::string>{}(bytes));
+        const fs::file_status status = entry.symlink_status();
+        std::string& seen = contents[entry.path().lexically_relative(folder)];
+        seen = fmt::format("{:o} ", static_cast<unsigned>(status.permissions()));
+        if (status.type() == fs::file_type::regular) {
+            const std::string bytes = bytesOf(entry.path());
+            seen += fmt::format("{} bytes, {:016x}", bytes.size(), std::hash<std::string>{}(bytes));
+        } else if (status.type() == fs::file_type::symlink) {
+            seen += "link to " + fs::read_symlink(entry.path()).string();
+        } else {
+            seen += status.type() == fs::file_type::directory ? "folder" : "other";
+        }
     }
     return contents;
 }
@@ -147,6 +158,34 @@ TEST(SecondCopy, IsRefusedWhileTheFirstPlaysAndLeavesItsPurchaseAlone) {
     EXPECT_EQ(db.getStockAmmo("45acp"), 900);
 }
 
+TEST(SecondCopy, IsRefusedOnADiskWithoutFlockWhicheverCopyFellBack) {
+    // What flock fails with as the first copy starts and as the second does, or 0 where it works.
+    const std::pair<int, int> cases[] = {{ENOLCK, ENOLCK}, {EOPNOTSUPP, 0}, {0, ENOLCK}};
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(fmt::format("flock failing with {} and {}", first, second));
+        const TemporaryFolder folder;
+        FakeAudio audio;
+        std::optional<DesktopApp> playing;
+        {
+            const FailingLocks failing({.flock = first});
+            playing.emplace(on(folder / "data"), audio);
+        }
+        EXPECT_FALSE(playing->warning());
+        // The store takes its own locks beside the copy's.
+        Db& db = playing->app().game().db;
+        db.addAmmo("45acp", 300);
+        db.setPlayPoint(db.getPlayPoint().point - 100);
+        const auto bought = contentsOf(folder / "data");
+
+        const FailingLocks failing({.flock = second});
+        EXPECT_THAT([&] { DesktopApp again(on(folder / "data"), audio); },
+                    ThrowsMessage<DirectoryError>(
+                        AllOf(HasSubstr((folder / "data").string()), HasSubstr("another copy"))));
+        EXPECT_EQ(contentsOf(folder / "data"), bought);
+        EXPECT_EQ(db.getStockAmmo("45acp"), 900);
+    }
+}
+
 TEST(SecondCopy, IsRefusedOnAFolderWhoseStoreIsALinkToTheFirstOnes) {
     for (const bool hardLink : {false, true}) {
         SCOPED_TRACE(hardLink ? "hard link" : "symbolic link");
@@ -237,6 +276,197 @@ TEST(LockedStore, IsWaitedForAMomentAndThenOpens) {
     FakeAudio audio;
     EXPECT_NO_THROW(DesktopApp(on(folder / "data"), audio));
     letGo.join();
+}
+
+// What may stand where the game has kept a file of its own, and what the player is told of it. Each is made
+// of the file that was there, and a link leads to that very file, outside the folder.
+struct NotTheFile {
+    std::string_view kind;
+    std::string_view told;
+    std::function<void(const fs::path& file, const fs::path& outside)> make;
+};
+
+const std::vector<NotTheFile> notTheFile{
+    {"a pipe", "not an ordinary file",
+     [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+     }},
+    {"a folder", "a folder",
+     [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         fs::create_directory(file);
+     }},
+    {"a link", "a link",
+     [](const fs::path& file, const fs::path& outside) {
+         if (fs::exists(file)) fs::rename(file, outside);
+         std::ofstream(outside, std::ios::app).flush();
+         fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::others_read);
+         fs::create_symlink(outside, file);
+     }},
+};
+
+// Starts the game on `dataDir`, which it is to refuse for `file` in both languages, and not in SQLite's
+// words.
+template <typename Error>
+void expectRefused(const fs::path& dataDir, const fs::path& file, std::string_view told) {
+    const Unsticking unsticking(file);
+    FakeAudio audio;
+    try {
+        DesktopApp app(on(dataDir), audio);
+        ADD_FAILURE() << "It started";
+    } catch (const Error& error) {
+        const StartProblem problem = problemOf(error);
+        EXPECT_EQ(problem.file, file);
+        EXPECT_THAT(problem.cause.en, HasSubstr(told));
+        EXPECT_NE(problem.cause.ja, problem.cause.en);
+        EXPECT_THAT(error.what(), Not(HasSubstr("unable to open")));
+    }
+}
+
+TEST(IdentityFile, ThatIsNotWhatTheGameKeptStopsTheStartAtOnceAndIsLeftAsItIs) {
+    std::vector<NotTheFile> cases = notTheFile;
+    cases.push_back({"damaged", "damaged",
+                     [](const fs::path& file, const fs::path&) { std::ofstream(file) << "someone\n"; }});
+    // The system's own user may read it all the same.
+    if (geteuid() != 0) {
+        cases.push_back({"unreadable", "cannot be read", [](const fs::path& file, const fs::path&) {
+                             fs::permissions(file, fs::perms::none);
+                         }});
+    }
+    for (const char* name : {"device_id", "name_key"}) {
+        for (const NotTheFile& each : cases) {
+            SCOPED_TRACE(fmt::format("{} is {}", name, each.kind));
+            const TemporaryFolder folder;
+            playOnce(folder / "data");
+            const fs::path file = folder / "data" / name;
+            each.make(file, folder / "outside");
+            const auto before = contentsOf(folder.path());
+
+            const auto start = SteadyClock::now();
+            expectRefused<IdentityFileError>(folder / "data", file, each.told);
+            EXPECT_LT(SteadyClock::now() - start, 2s);
+            EXPECT_EQ(contentsOf(folder.path()), before);
+            if (name == std::string_view("device_id")) {
+                // A start with an identity of the player's own choosing does not look at it.
+                Config chosen = on(folder / "data");
+                chosen.deviceId = "ann";
+                FakeAudio audio;
+                EXPECT_NO_THROW(DesktopApp(chosen, audio));
+                EXPECT_EQ(contentsOf(folder.path()).at("data/device_id"), before.at("data/device_id"));
+            }
+        }
+    }
+}
+
+TEST(DataFolder, AFileThatIsAPipeIsToldOfInAWindowThatTheEndOfTheProcessCloses) {
+    for (const char* name : {"name_key", "kestan2.db"}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        playOnce(folder / "data");
+        const fs::path file = folder / "data" / name;
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        const Unsticking unsticking(file);
+
+        Copy copy(folder / "data");
+        ASSERT_TRUE(eventually([&] { return copy.said().find(file.string()) != std::string::npos; }, 2s));
+        EXPECT_TRUE(copy.runsFor(500ms)) << "It waits for the player to read why it does not start";
+        EXPECT_EQ(copy.stop(SIGTERM), 1);
+    }
+}
+
+TEST(IdentityFile, ThatCannotBeKeptOnAFirstStartStopsItBeforeAnythingIsWritten) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder / "data");
+    FakeAudio audio;
+    {
+        // No file may grow, as on a disk that fails every write.
+        rlimit limit{}, none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &none);
+        EXPECT_THAT([&] { DesktopApp(on(folder / "data"), audio); },
+                    ThrowsMessage<IdentityFileError>(HasSubstr((folder / "data/device_id").string())));
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_THAT(contentsOf(folder / "data"), IsEmpty()) << "Nor a store that the next start would play on";
+
+    playOnce(folder / "data");
+    SQLite::Database store((folder / "data/kestan2.db").string());
+    EXPECT_EQ(store.execAndGet("SELECT udid FROM udid").getString() + "\n",
+              bytesOf(folder / "data/device_id"));
+}
+
+TEST(DataFolder, WhoseStoreCannotBeMadeOnAFirstStartKeepsNeitherTheIdentityNorItsLink) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder / "data");
+    fs::create_symlink(folder / "nowhere/kestan2.db", folder / "data/kestan2.db");
+    const auto before = contentsOf(folder.path());
+    FakeAudio audio;
+    EXPECT_THROW(DesktopApp(on(folder / "data"), audio), StoreError);
+    EXPECT_EQ(contentsOf(folder.path()), before);
+}
+
+TEST(StoreSideFile, ThatIsALinkOrAFolderIsNamedAndNothingChangesHereOrWhereItLeads) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        for (const NotTheFile& each : notTheFile) {
+            SCOPED_TRACE(fmt::format("kestan2.db{} is {}", suffix, each.kind));
+            const TemporaryFolder folder;
+            playOnce(folder / "data");
+            const fs::path file = fs::path(folder / "data/kestan2.db") += suffix;
+            std::ofstream(folder / "outside") << "Another program's file.";
+            each.make(file, folder / "outside");
+            const auto before = contentsOf(folder.path());
+
+            expectRefused<StoreError>(folder / "data", file, each.told);
+            EXPECT_EQ(contentsOf(folder.path()), before);
+        }
+    }
+}
+
+// Copies of the game may share a store that links lead to from their folders, but what they lead to is a
+// store or nothing.
+TEST(Store, ThatIsAPipeOrAFolderIsNamedAtOnceAndLeftAsItIs) {
+    struct Shape {
+        std::string_view kind, told;
+        std::function<fs::path(const fs::path& store, const fs::path& outside)> make;
+    };
+    const auto pipe = [](const fs::path& at) {
+        fs::remove(at);
+        EXPECT_EQ(mkfifo(at.c_str(), 0600), 0);
+        return at;
+    };
+    const Shape shapes[] = {
+        {"a pipe", "not an ordinary file",
+         [&](const fs::path& store, const fs::path&) { return pipe(store); }},
+        {"a folder", "a folder",
+         [](const fs::path& store, const fs::path&) {
+             fs::remove(store);
+             fs::create_directory(store);
+             return store;
+         }},
+        {"a link to a pipe", "not an ordinary file",
+         [&](const fs::path& store, const fs::path& outside) {
+             fs::remove(store);
+             fs::create_symlink(outside, store);
+             return pipe(outside);
+         }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.kind);
+        const TemporaryFolder folder;
+        playOnce(folder / "data");
+        const fs::path named = shape.make(folder / "data/kestan2.db", folder / "outside");
+        const auto before = contentsOf(folder.path());
+
+        const auto start = SteadyClock::now();
+        expectRefused<StoreError>(folder / "data", named, shape.told);
+        EXPECT_LT(SteadyClock::now() - start, 2s);
+        EXPECT_EQ(contentsOf(folder.path()), before);
+    }
 }
 
 }  // namespace

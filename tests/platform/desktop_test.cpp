@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/openal_audio.h"
+#include "seams/failing_locks.h"
 #include "support/temporary_folder.h"
 
 namespace kestan2 {
@@ -85,6 +86,22 @@ TEST_F(DesktopTest, TheNameKeyIsRandomAndOnceKeptPrivate) {
     EXPECT_EQ(fs::status(scratch / "name_key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// Whoever can read the name key can turn the public name back into a chosen identity.
+TEST_F(DesktopTest, AnIdentityThatOthersMayReadIsClosedToThemAndGivenNothing) {
+    const Device device = describeDevice(scratch.path());
+    keepDeviceId(scratch.path(), device);
+    keepNameKey(scratch.path(), device);
+    using fs::perms;
+    fs::permissions(scratch / "device_id",
+                    perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    fs::permissions(scratch / "name_key", perms::owner_read | perms::group_read | perms::others_read);
+    const Device again = describeDevice(scratch.path());
+    EXPECT_EQ(again.id, device.id);
+    EXPECT_EQ(again.nameKey, device.nameKey);
+    EXPECT_EQ(fs::status(scratch / "device_id").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(fs::status(scratch / "name_key").permissions(), perms::owner_read);
+}
+
 TEST_F(DesktopTest, ADirectoryIsHeldByOneLockAtATimeAndNothingIsWrittenInIt) {
     std::optional<CopyLock> first(scratch.path());
     EXPECT_THAT([&] { CopyLock second(scratch.path()); },
@@ -94,33 +111,85 @@ TEST_F(DesktopTest, ADirectoryIsHeldByOneLockAtATimeAndNothingIsWrittenInIt) {
     EXPECT_NO_THROW(CopyLock again(scratch.path()));
 }
 
+TEST_F(DesktopTest, WhereADiskHasNoFlockTheOtherKindOfLockKeepsCopiesApartWhicheverFellBack) {
+    std::ofstream(scratch / "kestan2.db") << "A store.";
+    // What flock fails with in the first copy and in the second, or 0 where it works.
+    const std::pair<int, int> cases[] = {{ENOLCK, ENOLCK}, {EOPNOTSUPP, 0}, {0, EOPNOTSUPP}};
+    for (const fs::path& path : {scratch.path(), scratch / "kestan2.db"}) {
+        for (const auto& [first, second] : cases) {
+            SCOPED_TRACE(fmt::format("{}, flock failing with {} and {}", path.string(), first, second));
+            std::optional<CopyLock> held;
+            {
+                const FailingLocks failing({.flock = first});
+                held.emplace(path);
+            }
+            EXPECT_TRUE(held->keepsOthersOut());
+            const FailingLocks failing({.flock = second});
+            EXPECT_THAT([&] { CopyLock other(path); }, testing::ThrowsMessage<DirectoryError>(
+                                                           testing::HasSubstr("another copy of KESTAN2")));
+            held.reset();
+            EXPECT_NO_THROW(CopyLock again(path));
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 1) << "Only the store is there";
+}
+
+TEST_F(DesktopTest, WhereADiskHasNeitherKindOfLockAnotherCopyIsLetIn) {
+    // What flock and the lock kept with the open file fail with, and whether another copy is kept out.
+    const std::tuple<int, int, bool> cases[] = {
+        {ENOLCK, 0, true}, {0, EINVAL, true}, {EOPNOTSUPP, ENOLCK, false}, {ENOLCK, EINVAL, false}};
+    for (const auto& [flock, openFile, keptOut] : cases) {
+        SCOPED_TRACE(fmt::format("failing with {} and {}", flock, openFile));
+        const FailingLocks failing({.flock = flock, .openFile = openFile});
+        const CopyLock first(scratch.path());
+        EXPECT_EQ(first.keepsOthersOut(), keptOut);
+        if (keptOut) {
+            EXPECT_THROW(CopyLock second(scratch.path()), DirectoryError);
+        } else {
+            EXPECT_FALSE(CopyLock(scratch.path()).keepsOthersOut());
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0);
+}
+
 TEST_F(DesktopTest, ALockHeldByAnotherProgramIsToldFromOneHeldByAnotherCopy) {
-    // The pipe closes as the program is replaced, and not before: until then the holder still has this name.
-    int ready[2];
-    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
-    const pid_t other = fork();
-    if (other == 0) {
-        // It takes the lock, and hands it on to a program of another name.
-        const int folder = open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
-        if (folder >= 0 && flock(folder, LOCK_EX) == 0) execl("/bin/sleep", "sleep", "60", nullptr);
-        [[maybe_unused]] const auto told = write(ready[1], "n", 1);
-        _exit(1);
+    for (const bool byFlock : {true, false}) {
+        SCOPED_TRACE(byFlock ? "flock" : "lock kept with the open file");
+        // The pipe closes as the program is replaced, and not before: until then the holder still has this
+        // name.
+        int ready[2];
+        ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            // It takes the lock, and hands it on to a program of another name.
+            const int folder = open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
+            struct flock shared {
+                .l_type = F_RDLCK, .l_whence = SEEK_SET
+            };
+            if (folder >= 0 &&
+                (byFlock ? flock(folder, LOCK_EX) : fcntl(folder, F_OFD_SETLK, &shared)) == 0) {
+                execl("/bin/sleep", "sleep", "60", nullptr);
+            }
+            [[maybe_unused]] const auto told = write(ready[1], "n", 1);
+            _exit(1);
+        }
+        char answer = 0;
+        close(ready[1]);
+        ASSERT_EQ(read(ready[0], &answer, 1), 0) << "The lock was not taken, or the program not replaced";
+        close(ready[0]);
+        try {
+            const FailingLocks failing({.flock = byFlock ? 0 : ENOLCK});
+            CopyLock second(scratch.path());
+            ADD_FAILURE() << "It was let in";
+        } catch (const DirectoryError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("sleep (process {})", other)));
+            ASSERT_TRUE(error.holder());
+            EXPECT_FALSE(error.holder()->isGame);
+            EXPECT_EQ(error.holder()->program, "sleep");
+        }
+        kill(other, SIGKILL);
+        waitpid(other, nullptr, 0);
     }
-    char answer = 0;
-    close(ready[1]);
-    ASSERT_EQ(read(ready[0], &answer, 1), 0) << "The lock was not taken, or the program not replaced";
-    close(ready[0]);
-    try {
-        CopyLock second(scratch.path());
-        ADD_FAILURE() << "It was let in";
-    } catch (const DirectoryError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("sleep (process {})", other)));
-        ASSERT_TRUE(error.holder());
-        EXPECT_FALSE(error.holder()->isGame);
-        EXPECT_EQ(error.holder()->program, "sleep");
-    }
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
 }
 
 TEST_F(DesktopTest, ReadsLanguageAndCountryFromTheLocale) {

@@ -143,6 +143,44 @@ TEST_F(StoreLoad, OnlyItsOwnerMayReadTheStoreOrTheFilesBesideIt) {
     umask(mask);
 }
 
+TEST_F(StoreLoad, ThatThePlayerMadeReadOnlyIsRefusedAndStaysSo) {
+    namespace fs = std::filesystem;
+    start();
+    db.reset();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    expectRefusedAndUntouched();
+    try {
+        start();
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.cause(), StoreError::Cause::readOnly) << error.what();
+    }
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A store may lie in another folder, where a link leads, and SQLite keeps its own files beside it there.
+TEST_F(StoreLoad, ThatALinkLeadsToIsOnlyForItsOwnerEvenOneThatTheLinkMakes) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = documents / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::create_symlink("elsewhere/kestan2.db", file);
+    const mode_t mask = umask(022);
+    for (int run = 0; run < 2; ++run) {
+        start();
+        db->setAmmo("45acp", 3 + run);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const fs::path each = fs::path(elsewhere / "kestan2.db") += suffix;
+            EXPECT_EQ(fs::status(each).permissions(), fs::perms::owner_read | fs::perms::owner_write) << each;
+        }
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(db->getStockAmmo("45acp"), 3 + run);
+        db.reset();
+        fs::permissions(elsewhere / "kestan2.db", fs::perms::group_read | fs::perms::others_read,
+                        fs::perm_options::add);
+    }
+    umask(mask);
+}
+
 TEST_F(StoreLoad, RefusesAFileThatIsNoStore) {
     std::ofstream(file) << "Some other file of the same name.";
     expectRefusedAndUntouched();

@@ -1,0 +1,62 @@
+#include "seams/failing_locks.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+
+#include <atomic>
+#include <cstdarg>
+
+namespace kestan2 {
+namespace {
+
+// A function of the C library has nowhere else to find what it is to do.
+std::atomic<int> flockError = 0;
+std::atomic<int> openFileError = 0;
+
+template <typename Function>
+Function* real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+FailingLocks::FailingLocks(Kinds kinds) {
+    flockError = kinds.flock;
+    openFileError = kinds.openFile;
+}
+
+FailingLocks::~FailingLocks() {
+    flockError = 0;
+    openFileError = 0;
+}
+
+}  // namespace kestan2
+
+extern "C" {
+
+int flock(int descriptor, int operation) {
+    static const auto to = kestan2::real<int(int, int)>("flock");
+    if (kestan2::flockError != 0) {
+        errno = kestan2::flockError;
+        return -1;
+    }
+    return to(descriptor, operation);
+}
+
+int fcntl(int descriptor, int command, ...) {
+    static const auto to = kestan2::real<int(int, int, ...)>("fcntl");
+    // The argument of every command is an integer or a pointer, which are passed alike, as the C library
+    // itself takes them.
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    const bool locksOpenFile = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK;
+    if (locksOpenFile && kestan2::openFileError != 0) {
+        errno = kestan2::openFileError;
+        return -1;
+    }
+    return to(descriptor, command, argument);
+}
+
+}  // extern "C"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cerrno>
+
+namespace kestan2 {
+
+// Makes the file locks that this process asks for fail as they do on a disk that has none of their kind, for
+// as long as it lives. It stands in for the C library's `flock` and `fcntl` in the program that uses it, and
+// leaves every other use of `fcntl` as it was.
+class FailingLocks {
+public:
+    struct Kinds {
+        // What `flock` fails with, such as ENOLCK or EOPNOTSUPP; 0 leaves it working.
+        int flock = 0;
+        // What the locks that `fcntl` keeps with an open file fail with; 0 leaves them working.
+        int openFile = 0;
+    };
+
+    explicit FailingLocks(Kinds kinds);
+    ~FailingLocks();
+    FailingLocks(const FailingLocks&) = delete;
+    FailingLocks& operator=(const FailingLocks&) = delete;
+};
+
+}  // namespace kestan2
