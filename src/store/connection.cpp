@@ -1,8 +1,10 @@
 #include "store/connection.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -114,6 +116,22 @@ void keepPrivate(const std::array<fs::path, 4>& files) {
     store.keepPrivate();
 }
 
+// On a disk that keeps none of the locks that SQLite takes, such as a network share without its lock service,
+// every opening would fail as though another program held the store. There the store takes none, and keeps
+// the index of its log in its own memory, as only one connection then uses it. Nothing keeps a second copy of
+// the game out of such a folder, which the game tells the player as it starts.
+bool keepsLocks(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The opening itself will tell what is wrong there.
+    if (descriptor < 0) return true;
+    struct flock lock {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0
+    };
+    const bool keeps = ::fcntl(descriptor, F_GETLK, &lock) == 0 || (errno != ENOLCK && errno != EOPNOTSUPP);
+    ::close(descriptor);
+    return keeps;
+}
+
 void bindAll(SQLite::Statement& statement, Connection::Values values) {
     int index = 0;
     for (const Connection::Value& value : values) {
@@ -181,8 +199,10 @@ void Connection::openChecked(const std::filesystem::path& file, const std::funct
     openingDeadline_ = SteadyClock::now() + openingPatience;
     systemError_ = 0;
     try {
-        database_ =
-            std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        const bool locks = keepsLocks(leadsTo(file).parent_path());
+        database_ = std::make_unique<SQLite::Database>(
+            file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0, locks ? "" : "unix-none");
+        if (!locks) database_->exec("PRAGMA locking_mode = EXCLUSIVE");
         sqlite3_busy_handler(database_->getHandle(), waitUntil, &openingDeadline_);
         // Until the file has proved sound nothing may be written to it, not even the log that a crash left
         // behind.

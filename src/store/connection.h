@@ -47,7 +47,7 @@ public:
 
     // Checks the file, then runs `prepare` as one transaction. If either fails it throws StoreError, and the
     // file is unchanged, with no new files beside it. It waits a few seconds for another program that has the
-    // file locked.
+    // file locked. On a disk that keeps no locks, it takes none.
     void open(const std::filesystem::path& file, const std::function<void()>& prepare);
     void close();
 

@@ -71,41 +71,52 @@ TEST(StartNotice, NamesTheFileAndTheCauseAndSaysThatNothingChangedInBothLanguage
 }
 
 TEST(StartNotice, WarnsThatNothingKeepsASecondCopyOutOnceAndThenTheGamePlays) {
-    const TemporaryFolder folder;
-    FakeAudio audio;
-    Config config{.dataDir = folder / "data"};
-    config.window.offscreen = true;
-    const FailingLocks failing({.flock = ENOLCK, .openFile = EINVAL});
-    // On a first start the store is made, and locked, only once the game has opened it.
-    std::optional<DesktopApp> app(std::in_place, config, audio);
-    ASSERT_TRUE(app->warning());
-    for (const Language language : {Language::en, Language::ja}) {
-        Notice notice(*app->warning(), language);
-        EXPECT_THAT(notice.texts(), Contains((folder / "data").string()));
-        EXPECT_THAT(notice.texts(),
-                    Contains(HasSubstr(language == Language::ja ? "二重起動" : "second KESTAN2")));
-        EXPECT_THAT(
-            notice.texts(),
-            Not(Contains(AnyOf(HasSubstr("Nothing has been changed"), HasSubstr("何も変更されていません")))));
-        notice.run(1s);
-        notice.notice.draw();
-        EXPECT_THAT(notice.notice.stage().missingPictures(), IsEmpty());
-        notice.touch(Phase::began, notice.button());
-        notice.touch(Phase::ended, notice.button());
-        EXPECT_TRUE(notice.notice.closed());
-    }
+    const struct {
+        const char* disk;
+        FailingLocks::Kinds fails;
+    } cases[] = {
+        {"a kernel without open-file locks", {.flock = ENOLCK, .openFile = EINVAL}},
+        // The store cannot take its own locks there either.
+        {"a share without a lock service", {.flock = ENOLCK, .openFile = ENOLCK, .process = ENOLCK}},
+        {"a file system without locks", {.flock = EOPNOTSUPP, .openFile = EOPNOTSUPP, .process = EOPNOTSUPP}},
+    };
+    for (const auto& [disk, fails] : cases) {
+        SCOPED_TRACE(disk);
+        const TemporaryFolder folder;
+        FakeAudio audio;
+        Config config{.dataDir = folder / "data"};
+        config.window.offscreen = true;
+        const FailingLocks failing(fails);
+        // On a first start the store is made, and locked, only once the game has opened it.
+        std::optional<DesktopApp> app(std::in_place, config, audio);
+        ASSERT_TRUE(app->warning());
+        for (const Language language : {Language::en, Language::ja}) {
+            Notice notice(*app->warning(), language);
+            EXPECT_THAT(notice.texts(), Contains((folder / "data").string()));
+            EXPECT_THAT(notice.texts(),
+                        Contains(HasSubstr(language == Language::ja ? "二重起動" : "second KESTAN2")));
+            EXPECT_THAT(notice.texts(), Not(Contains(AnyOf(HasSubstr("Nothing has been changed"),
+                                                           HasSubstr("何も変更されていません")))));
+            notice.run(1s);
+            notice.notice.draw();
+            EXPECT_THAT(notice.notice.stage().missingPictures(), IsEmpty());
+            notice.touch(Phase::began, notice.button());
+            notice.touch(Phase::ended, notice.button());
+            EXPECT_TRUE(notice.notice.closed());
+        }
 
-    // The game plays on, and saves.
-    Game& game = app->app().game();
-    app->app().advance(1s);
-    app->app().endFrame();
-    EXPECT_EQ(game.page, Page::top);
-    game.db.addAmmo("45acp", 300);
-    app->app().handle(SystemEvent::applicationExit);
-    app.reset();
-    app.emplace(config, audio);
-    EXPECT_TRUE(app->warning()) << "It is told at every start";
-    EXPECT_EQ(app->app().game().db.getStockAmmo("45acp"), 900);
+        // The game plays on, and saves.
+        Game& game = app->app().game();
+        app->app().advance(1s);
+        app->app().endFrame();
+        EXPECT_EQ(game.page, Page::top);
+        game.db.addAmmo("45acp", 300);
+        app->app().handle(SystemEvent::applicationExit);
+        app.reset();
+        app.emplace(config, audio);
+        EXPECT_TRUE(app->warning()) << "It is told at every start";
+        EXPECT_EQ(app->app().game().db.getStockAmmo("45acp"), 900);
+    }
 }
 
 TEST(StartNotice, ClosesWithItsButtonReturnEscapeOrTheWindow) {

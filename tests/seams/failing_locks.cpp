@@ -12,10 +12,21 @@ namespace {
 // A function of the C library has nowhere else to find what it is to do.
 std::atomic<int> flockError = 0;
 std::atomic<int> openFileError = 0;
+std::atomic<int> processError = 0;
 
 template <typename Function>
 Function* real(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+// Runs `command` unless it takes a lock of a kind that is to fail.
+int fcntlUnlessFailing(int (*to)(int, int, ...), int descriptor, int command, void* argument) {
+    int error = 0;
+    if (command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK) error = openFileError;
+    if (command == F_SETLK || command == F_SETLKW || command == F_GETLK) error = processError;
+    if (error == 0) return to(descriptor, command, argument);
+    errno = error;
+    return -1;
 }
 
 }  // namespace
@@ -23,11 +34,13 @@ Function* real(const char* name) {
 FailingLocks::FailingLocks(Kinds kinds) {
     flockError = kinds.flock;
     openFileError = kinds.openFile;
+    processError = kinds.process;
 }
 
 FailingLocks::~FailingLocks() {
     flockError = 0;
     openFileError = 0;
+    processError = 0;
 }
 
 }  // namespace kestan2
@@ -43,20 +56,25 @@ int flock(int descriptor, int operation) {
     return to(descriptor, operation);
 }
 
+// The argument of every command is an integer or a pointer, which are passed alike, as the C library itself
+// takes them.
 int fcntl(int descriptor, int command, ...) {
     static const auto to = kestan2::real<int(int, int, ...)>("fcntl");
-    // The argument of every command is an integer or a pointer, which are passed alike, as the C library
-    // itself takes them.
     va_list arguments;
     va_start(arguments, command);
     void* argument = va_arg(arguments, void*);
     va_end(arguments);
-    const bool locksOpenFile = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK;
-    if (locksOpenFile && kestan2::openFileError != 0) {
-        errno = kestan2::openFileError;
-        return -1;
-    }
-    return to(descriptor, command, argument);
+    return kestan2::fcntlUnlessFailing(to, descriptor, command, argument);
+}
+
+// SQLite, built for large files, calls this one.
+int fcntl64(int descriptor, int command, ...) {
+    static const auto to = kestan2::real<int(int, int, ...)>("fcntl64");
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    return kestan2::fcntlUnlessFailing(to, descriptor, command, argument);
 }
 
 }  // extern "C"

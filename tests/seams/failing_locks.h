@@ -14,6 +14,8 @@ public:
         int flock = 0;
         // What the locks that `fcntl` keeps with an open file fail with; 0 leaves them working.
         int openFile = 0;
+        // What those that it keeps for the process fail with, SQLite's among them; 0 leaves them working.
+        int process = 0;
     };
 
     explicit FailingLocks(Kinds kinds);
