@@ -1,5 +1,8 @@
 #include "mechanics/help.h"
 
+#include <array>
+#include <cstdint>
+
 #include "mechanics/gun_definition.h"
 #include "overlay/info_gun.h"
 
@@ -67,24 +70,74 @@ bool works(const Gun& gun, const std::string& control, Vec2 at) {
     return !listeners.empty() && isControl(listeners.front(), control);
 }
 
-// A part fitted over a control, such as a light on the rail above a trigger, can cover its point. The guide
-// then points at the nearest spot within half a fingertip where a finger works the control, and stays at the
-// point where there is none. Points are in the drawing's coordinates.
-Vec2 spotOn(const Gun& gun, const std::string& control, Vec2 at) {
-    const std::vector<Node> listeners = listenersAt(gun, at);
-    const auto under =
-        std::ranges::find_if(listeners, [&](const Node& each) { return isControl(each, control); });
-    if (under == listeners.begin() || under == listeners.end()) return at;
-    constexpr int reach = 16;
-    std::vector<Vec2> steps;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            if (x * x + y * y <= reach * reach) steps.push_back(Vec2{float(x), float(y)});
+// A part fitted over a control, such as a light on the rail above a trigger, can cover its point, or lie so
+// near it that a click a pixel off, or a finger wider than the point, goes to that part. The guide then
+// points at the nearest spot within half a fingertip where a finger works the control and no part over it
+// lies within a few units, or failing that the nearest where a finger works it at all, and stays at the point
+// where there is none. Points are in the drawing's coordinates.
+class Spots {
+public:
+    Spots(const Gun& gun, const std::string& control, Vec2 at) : gun_(gun), control_(control), at_(at) {}
+
+    Vec2 best() {
+        if (seen(0, 0) == Seen::elsewhere || clear(0, 0)) return at_;
+        std::vector<std::pair<int, int>> steps;
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x) {
+                if (x * x + y * y <= reach * reach) steps.emplace_back(x, y);
+            }
         }
+        std::ranges::stable_sort(
+            steps, {}, [](const auto& step) { return step.first * step.first + step.second * step.second; });
+        auto spot =
+            std::ranges::find_if(steps, [&](const auto& step) { return clear(step.first, step.second); });
+        if (spot == steps.end() && seen(0, 0) != Seen::works) {
+            spot = std::ranges::find_if(
+                steps, [&](const auto& step) { return seen(step.first, step.second) == Seen::works; });
+        }
+        return spot == steps.end() ? at_ : at_ + Vec2{float(spot->first), float(spot->second)};
     }
-    std::ranges::stable_sort(steps, {}, [](Vec2 step) { return step.x * step.x + step.y * step.y; });
-    const auto spot = std::ranges::find_if(steps, [&](Vec2 step) { return works(gun, control, at + step); });
-    return spot == steps.end() ? at : at + *spot;
+
+private:
+    // Half a fingertip, and how far from a part over the control the guide keeps.
+    static constexpr int reach = 16;
+    static constexpr int clearance = 3;
+    static constexpr int span = reach + clearance;
+    enum class Seen : std::uint8_t { unknown, elsewhere, works, covered };
+
+    // What a touch at that step from the point meets, told once.
+    Seen seen(int x, int y) {
+        Seen& seen = seen_[(y + span) * (2 * span + 1) + x + span];
+        if (seen != Seen::unknown) return seen;
+        const std::vector<Node> listeners = listenersAt(gun_, at_ + Vec2{float(x), float(y)});
+        const auto under =
+            std::ranges::find_if(listeners, [&](const Node& each) { return isControl(each, control_); });
+        seen = under == listeners.end()     ? Seen::elsewhere
+               : under == listeners.begin() ? Seen::works
+                                            : Seen::covered;
+        return seen;
+    }
+
+    // The control takes a touch there, and no part over it lies within the clearance.
+    bool clear(int x, int y) {
+        if (seen(x, y) != Seen::works) return false;
+        for (int dy = -clearance; dy <= clearance; ++dy) {
+            for (int dx = -clearance; dx <= clearance; ++dx) {
+                if (dx * dx + dy * dy <= clearance * clearance && seen(x + dx, y + dy) == Seen::covered)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    const Gun& gun_;
+    const std::string& control_;
+    Vec2 at_;
+    std::array<Seen, (2 * span + 1) * (2 * span + 1)> seen_{};
+};
+
+Vec2 spotOn(const Gun& gun, const std::string& control, Vec2 at) {
+    return Spots(gun, control, at).best();
 }
 
 class HelpWork : public Mechanism {

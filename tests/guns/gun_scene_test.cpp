@@ -280,7 +280,8 @@ TEST(Help, PointsAtASelectorLeftAtSafeWhileTheLeverIsOff) {
     rifle.tap("safety_s");
     EXPECT_EQ(guide(), (Vec2{415, 266}));
     rifle.tap("selector");
-    EXPECT_EQ(guide(), (Vec2{411, 263})) << "the lever, once it is on";
+    // A unit aside from its point, clear of the trigger that lies over the lever beside it.
+    EXPECT_EQ(guide(), (Vec2{410, 263})) << "the lever, once it is on";
 }
 
 TEST(Stock, TheGunNeverHoldsMoreThanIsOwned) {

@@ -1,5 +1,6 @@
 #include "support/shooter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -132,13 +133,27 @@ void Shooter::expectOnItsControl(Vec2 at) const {
     const auto* scene = dynamic_cast<const mechanics::GunScene*>(rig_.game().scenes.current());
     if (!scene || !scene->guideTarget()) return;
     const std::string& control = scene->guideTarget()->control;
+    // A part drawn in frames, or with a look of its own while it works, is known by the first name.
+    const auto isControl = [&](const Node& node) {
+        return !control.empty() && (node.id() == control || node.id().starts_with(control + "_"));
+    };
     const std::vector<Node> touched = rig_.game().stage.listenersAt(at);
     const std::string under = touched.empty() ? "nothing" : touched.front().id();
-    // A part drawn in frames, or with a look of its own while it works, is known by the first name.
-    const bool onIt = !control.empty() && (under == control || under.starts_with(control + "_"));
-    EXPECT_TRUE(onIt) << state()._gun_info.GunId << ": the guide names "
-                      << (control.empty() ? "no control" : control) << " but points at " << under << " at ("
-                      << at.x << ", " << at.y << "), while it lies in " << describe(part(control));
+    EXPECT_TRUE(!touched.empty() && isControl(touched.front()))
+        << state()._gun_info.GunId << ": the guide names " << (control.empty() ? "no control" : control)
+        << " but points at " << under << " at (" << at.x << ", " << at.y << "), while it lies in "
+        << describe(part(control));
+    // A click lands on a whole pixel: one a little off the point may miss the control, but must not go to a
+    // part that lies over it.
+    for (const Vec2 off : {Vec2{2, 0}, Vec2{-2, 0}, Vec2{0, 2}, Vec2{0, -2}, Vec2{1.5f, 1.5f},
+                           Vec2{-1.5f, 1.5f}, Vec2{1.5f, -1.5f}, Vec2{-1.5f, -1.5f}}) {
+        const std::vector<Node> near = rig_.game().stage.listenersAt(at + off);
+        const auto onIt = std::ranges::find_if(near, isControl);
+        EXPECT_TRUE(onIt == near.end() || onIt == near.begin())
+            << state()._gun_info.GunId << ": a touch at (" << (at + off).x << ", " << (at + off).y
+            << "), just off the guide's point (" << at.x << ", " << at.y << ") on " << control << ", goes to "
+            << near.front().id();
+    }
 }
 
 void Shooter::perform(std::string_view gesture, Vec2 at) {
