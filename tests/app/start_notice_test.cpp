@@ -220,6 +220,38 @@ TEST(StartProblems, TellEachCauseApart) {
         HasSubstr("already running"));
 }
 
+// What is wrong with the file that keeps who the player is, in the player's words: a full or read-only disk
+// as for the store, and otherwise what the system said.
+TEST(StartProblems, TellWhyTheIdentityCannotBeUsedOrKept) {
+    using Identity = IdentityFileError::Cause;
+    const auto system = [](int error) { return std::error_code(error, std::generic_category()); };
+    const struct {
+        Identity cause;
+        std::error_code error;
+        std::string_view told;
+    } cases[] = {
+        {Identity::link, {}, "a link"},
+        {Identity::folder, {}, "a folder"},
+        {Identity::notAFile, {}, "not an ordinary file"},
+        {Identity::unreadable, system(EACCES), "cannot be read"},
+        {Identity::damaged, {}, "damaged"},
+        {Identity::unkept, system(ENOSPC), "full"},
+        {Identity::unkept, system(EDQUOT), "full"},
+        {Identity::unkept, system(EFBIG), "full"},
+        {Identity::unkept, system(EROFS), "cannot be written"},
+        {Identity::unkept, system(EACCES), "cannot be written"},
+        {Identity::unkept, system(EIO), "Input/output error"},
+    };
+    for (const auto& [cause, error, told] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", static_cast<int>(cause), error.message()));
+        const StartProblem problem = problemOf(IdentityFileError("/a/device_id", cause, error));
+        EXPECT_EQ(problem.file, "/a/device_id");
+        EXPECT_THAT(problem.cause.en, HasSubstr(told));
+        EXPECT_NE(problem.cause.ja, problem.cause.en);
+        EXPECT_THAT(problem.headline.en, HasSubstr("cannot be used"));
+    }
+}
+
 TEST(StartProblems, TellAnotherCopyOfTheGameFromAnotherProgramThatHoldsTheFolder) {
     const auto locked = [](const LockHolder& holder) { return problemOf(DirectoryError("/a", holder)); };
     const StartProblem copy = locked({.isGame = true});

@@ -305,6 +305,12 @@ const std::vector<NotTheFile> notTheFile{
                                       fs::perms::others_read);
          fs::create_symlink(outside, file);
      }},
+    // Such as one to a disk that is not there now.
+    {"a link that leads nowhere", "a link",
+     [](const fs::path& file, const fs::path& outside) {
+         fs::remove(file);
+         fs::create_symlink(outside / "nowhere", file);
+     }},
 };
 
 // Starts the game on `dataDir`, which it is to refuse for `file` in both languages, and not in SQLite's
@@ -329,6 +335,9 @@ TEST(IdentityFile, ThatIsNotWhatTheGameKeptStopsTheStartAtOnceAndIsLeftAsItIs) {
     std::vector<NotTheFile> cases = notTheFile;
     cases.push_back({"damaged", "damaged",
                      [](const fs::path& file, const fs::path&) { std::ofstream(file) << "someone\n"; }});
+    cases.push_back(
+        {"as long as an identifier, but no number", "damaged",
+         [](const fs::path& file, const fs::path&) { std::ofstream(file) << std::string(32, 'z') << "\n"; }});
     // The system's own user may read it all the same.
     if (geteuid() != 0) {
         cases.push_back({"unreadable", "cannot be read", [](const fs::path& file, const fs::path&) {

@@ -181,6 +181,24 @@ TEST_F(StoreLoad, ThatALinkLeadsToIsOnlyForItsOwnerEvenOneThatTheLinkMakes) {
     umask(mask);
 }
 
+// Links may lead through one another: the store is what the last leads to, and SQLite's files lie beside it.
+TEST_F(StoreLoad, ThatLinksLeadToThroughOneAnotherIsPlayed) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = documents / "elsewhere";
+    fs::create_directories(elsewhere / "deeper");
+    fs::create_symlink("deeper/kestan2.db", elsewhere / "kestan2.db");
+    fs::create_symlink("elsewhere/kestan2.db", file);
+    start();
+    db->setAmmo("45acp", 3);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(elsewhere / "deeper/kestan2.db")));
+    EXPECT_TRUE(fs::exists(elsewhere / "deeper/kestan2.db-wal"));
+    db.reset();
+    start();
+    EXPECT_EQ(db->getStockAmmo("45acp"), 3);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(fs::is_symlink(elsewhere / "kestan2.db"));
+}
+
 TEST_F(StoreLoad, RefusesAFileThatIsNoStore) {
     std::ofstream(file) << "Some other file of the same name.";
     expectRefusedAndUntouched();
