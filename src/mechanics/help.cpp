@@ -65,11 +65,6 @@ bool isControl(const Node& node, const std::string& control) {
     return id == control || id.starts_with(control + "_");
 }
 
-bool works(const Gun& gun, const std::string& control, Vec2 at) {
-    const std::vector<Node> listeners = listenersAt(gun, at);
-    return !listeners.empty() && isControl(listeners.front(), control);
-}
-
 // A part fitted over a control, such as a light on the rail above a trigger, can cover its point, or lie so
 // near it that a click a pixel off, or a finger wider than the point, goes to that part. The guide then
 // points at the nearest spot within half a fingertip where a finger works the control and no part over it
