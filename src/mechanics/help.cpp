@@ -1,7 +1,10 @@
 #include "mechanics/help.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 #include "mechanics/gun_definition.h"
 #include "overlay/info_gun.h"
@@ -66,39 +69,52 @@ bool isControl(const Node& node, const std::string& control) {
 }
 
 // A part fitted over a control, such as a light on the rail above a trigger, can cover its point, or lie so
-// near it that a click a pixel off, or a finger wider than the point, goes to that part. The guide then
-// points at the nearest spot within half a fingertip where a finger works the control and no part over it
-// lies within a few units, or failing that the nearest where a finger works it at all, and stays at the point
-// where there is none. Points are in the drawing's coordinates.
+// near it that a click a few pixels off the dot, or a finger wider than the point, goes to that part. The
+// guide then points at the nearest spot within half a fingertip where a finger works the control and no part
+// over it lies within a few units; where there is none, at the one that keeps furthest from such a part, the
+// nearest of those; and it stays at the point where a finger works the control nowhere near. Points are in
+// the drawing's coordinates.
 class Spots {
 public:
-    Spots(const Gun& gun, const std::string& control, Vec2 at) : gun_(gun), control_(control), at_(at) {}
+    Spots(const Gun& gun, const std::string& control, Vec2 at) : gun_(gun), control_(control), at_(at) {
+        for (int y = -clearance; y <= clearance; ++y) {
+            for (int x = -clearance; x <= clearance; ++x) {
+                if (x * x + y * y <= clearance * clearance) around_.emplace_back(x, y);
+            }
+        }
+        std::ranges::stable_sort(around_, {}, squared);
+    }
 
     Vec2 best() {
-        if (seen(0, 0) == Seen::elsewhere || clear(0, 0)) return at_;
-        std::vector<std::pair<int, int>> steps;
+        if (seen(0, 0) == Seen::elsewhere || room(0, 0) == clearance + 1) return at_;
+        std::vector<Step> steps;
         for (int y = -reach; y <= reach; ++y) {
             for (int x = -reach; x <= reach; ++x) {
                 if (x * x + y * y <= reach * reach) steps.emplace_back(x, y);
             }
         }
-        std::ranges::stable_sort(
-            steps, {}, [](const auto& step) { return step.first * step.first + step.second * step.second; });
-        auto spot =
-            std::ranges::find_if(steps, [&](const auto& step) { return clear(step.first, step.second); });
-        if (spot == steps.end() && seen(0, 0) != Seen::works) {
-            spot = std::ranges::find_if(
-                steps, [&](const auto& step) { return seen(step.first, step.second) == Seen::works; });
+        std::ranges::stable_sort(steps, {}, squared);
+        std::optional<Step> best;
+        int bestRoom = 0;
+        for (const Step& step : steps) {
+            if (seen(step.first, step.second) != Seen::works) continue;
+            const int stepRoom = room(step.first, step.second);
+            if (stepRoom > bestRoom) std::tie(best, bestRoom) = std::pair(step, stepRoom);
+            if (bestRoom == clearance + 1) break;
         }
-        return spot == steps.end() ? at_ : at_ + Vec2{float(spot->first), float(spot->second)};
+        return best ? at_ + Vec2{float(best->first), float(best->second)} : at_;
     }
 
 private:
-    // Half a fingertip, and how far from a part over the control the guide keeps.
+    using Step = std::pair<int, int>;
+
+    // Half a fingertip, and how far from a part over the control the guide keeps where it can.
     static constexpr int reach = 16;
-    static constexpr int clearance = 3;
+    static constexpr int clearance = 5;
     static constexpr int span = reach + clearance;
     enum class Seen : std::uint8_t { unknown, elsewhere, works, covered };
+
+    static int squared(const Step& step) { return step.first * step.first + step.second * step.second; }
 
     // What a touch at that step from the point meets, told once.
     Seen seen(int x, int y) {
@@ -113,21 +129,22 @@ private:
         return seen;
     }
 
-    // The control takes a touch there, and no part over it lies within the clearance.
-    bool clear(int x, int y) {
-        if (seen(x, y) != Seen::works) return false;
-        for (int dy = -clearance; dy <= clearance; ++dy) {
-            for (int dx = -clearance; dx <= clearance; ++dx) {
-                if (dx * dx + dy * dy <= clearance * clearance && seen(x + dx, y + dy) == Seen::covered)
-                    return false;
+    // How far a touch there is from the nearest where a part over the control takes it, in whole units up to
+    // one more than the clearance, which means none lies within it.
+    int room(int x, int y) {
+        for (const Step& off : around_) {
+            if (seen(x + off.first, y + off.second) == Seen::covered) {
+                return static_cast<int>(std::sqrt(float(squared(off))));
             }
         }
-        return true;
+        return clearance + 1;
     }
 
     const Gun& gun_;
     const std::string& control_;
     Vec2 at_;
+    // The steps within the clearance, nearest first.
+    std::vector<Step> around_;
     std::array<Seen, (2 * span + 1) * (2 * span + 1)> seen_{};
 };
 

@@ -257,7 +257,20 @@ TEST(Help, LeavesTheTriggerPointThatALightFittedMeanwhileCovers) {
     ASSERT_TRUE(rifle.state().readyToFire());
 
     applyPart(rig, "m24_module_lower_b01");
-    rifle.followGuide();
+    rig.run(2200ms);
+    // Wherever on the guide's dot a click lands, it does not reach the light.
+    const Vec2 guide{rig.shown("line_y").bounds().centre().x, rig.shown("line_x").bounds().centre().y};
+    for (int y = -4; y <= 4; ++y) {
+        for (int x = -4; x <= 4; ++x) {
+            if (x * x + y * y > 16) continue;
+            const std::vector<Node> touched = rig.game().stage.listenersAt(guide + Vec2{float(x), float(y)});
+            ASSERT_FALSE(touched.empty());
+            EXPECT_NE(touched.front().id(), "module_lower_b") << "at " << x << ", " << y << " from the point";
+        }
+    }
+    rig.press(guide);
+    rig.run(100ms);
+    rig.release();
     EXPECT_EQ(rifle.shots(), 1);
     EXPECT_FALSE(rifle.part("flashlight").showing());
 }
@@ -280,8 +293,8 @@ TEST(Help, PointsAtASelectorLeftAtSafeWhileTheLeverIsOff) {
     rifle.tap("safety_s");
     EXPECT_EQ(guide(), (Vec2{415, 266}));
     rifle.tap("selector");
-    // A unit aside from its point, clear of the trigger that lies over the lever beside it.
-    EXPECT_EQ(guide(), (Vec2{410, 263})) << "the lever, once it is on";
+    // Aside from its point, clear of the trigger that lies over the lever beside it.
+    EXPECT_EQ(guide(), (Vec2{408, 263})) << "the lever, once it is on";
 }
 
 TEST(Stock, TheGunNeverHoldsMoreThanIsOwned) {
