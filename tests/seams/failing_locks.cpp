@@ -67,14 +67,7 @@ int fcntl(int descriptor, int command, ...) {
     return kestan2::fcntlUnlessFailing(to, descriptor, command, argument);
 }
 
-// SQLite, built for large files, calls this one.
-int fcntl64(int descriptor, int command, ...) {
-    static const auto to = kestan2::real<int(int, int, ...)>("fcntl64");
-    va_list arguments;
-    va_start(arguments, command);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    return kestan2::fcntlUnlessFailing(to, descriptor, command, argument);
-}
+// SQLite, built for large files, calls it by this name, which on a 64-bit system is the same function.
+int fcntl64(int descriptor, int command, ...) __attribute__((alias("fcntl")));
 
 }  // extern "C"
