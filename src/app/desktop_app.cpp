@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "platform/desktop_network.h"
 #include "platform/native_module.h"
@@ -44,16 +45,40 @@ WindowOptions gameWindow(const Config& config, const std::filesystem::path& reso
     return options;
 }
 
-DesktopApp::DesktopApp(const Config& config, Audio& audio) : DesktopApp(config, audio, nullptr) {}
-
-DesktopApp::DesktopApp(const Config& config, Audio& audio, Window& window)
-    : DesktopApp(config, audio, &window) {}
-
-DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
-    : directories_(findDirectories(config.dataDir)),
-      lock_(directories_.documents),
+// The store's lock file is named after it, so that the folder's is the one beside the store that lies in it.
+DataFolder::DataFolder(const std::filesystem::path& dataDirOrEmpty)
+    : directories_(findDirectories(dataDirOrEmpty)),
+      lock_(directories_.documents, std::filesystem::path(store()) += ".lock"),
       // Another copy may reach the same store through a link from its own folder.
-      storeLock_(CopyLock::ifReadable(Db::fileIn(directories_.documents))),
+      storeLock_(CopyLock::ofStore(store(), storeLockFile())) {
+    const bool storeKeptOut =
+        !storeLock_ || storeLock_->keepsOthersOut() || (storeLockFile().empty() && lock_.holdsLockFile());
+    if (!lock_.keepsOthersOut() || !storeKeptOut) warning_ = unlockedWarning(directories_.documents);
+}
+
+std::filesystem::path DataFolder::store() const {
+    return Db::fileIn(directories_.documents);
+}
+
+std::filesystem::path DataFolder::storeLockFile() const {
+    std::error_code ignored;
+    std::filesystem::path beside = whereLinksLead(store()) += ".lock";
+    const auto own = std::filesystem::weakly_canonical(directories_.documents, ignored) / "kestan2.db.lock";
+    return beside == own ? std::filesystem::path() : beside;
+}
+
+void DataFolder::storeMade() {
+    if (!storeLock_) storeLock_ = CopyLock::ofStore(store(), storeLockFile());
+}
+
+DesktopApp::DesktopApp(const Config& config, Audio& audio) : DesktopApp(config, audio, nullptr, nullptr) {}
+
+DesktopApp::DesktopApp(const Config& config, Audio& audio, Window& window, std::unique_ptr<DataFolder> folder)
+    : DesktopApp(config, audio, &window, std::move(folder)) {}
+
+DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window, std::unique_ptr<DataFolder> folder)
+    : folder_(folder ? std::move(folder) : std::make_unique<DataFolder>(config.dataDir)),
+      directories_(folder_->directories()),
       device_(deviceFor(config, directories_)),
       identity_(directories_.documents, device_, config.deviceId.empty()),
       ownWindow_(window ? nullptr : std::make_unique<Window>(gameWindow(config, directories_.resources))),
@@ -66,10 +91,7 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
             std::random_device()()},
            config.settings) {
     // A first start has made the store only now.
-    if (!storeLock_) storeLock_ = CopyLock::ifReadable(Db::fileIn(directories_.documents));
-    if (!lock_.keepsOthersOut() || (storeLock_ && !storeLock_->keepsOthersOut())) {
-        warning_ = unlockedWarning(directories_.documents);
-    }
+    folder_->storeMade();
     // Only a start that has opened its store leaves anything new on the disk.
     identity_.stays();
     try {

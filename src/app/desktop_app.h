@@ -13,6 +13,31 @@ namespace kestan2 {
 // The window options of the game on this machine.
 WindowOptions gameWindow(const Config& config, const std::filesystem::path& resources);
 
+// The folder that the game saves in, kept for this copy alone before anything in it is opened for writing.
+class DataFolder {
+public:
+    // Throws DirectoryError when there is no place to save in, or another process holds it or its store.
+    // Nothing in it has been changed then.
+    explicit DataFolder(const std::filesystem::path& dataDirOrEmpty);
+
+    const Directories& directories() const { return directories_; }
+    // What the player is to be told, once, before the game opens anything: that nothing keeps a second copy
+    // out of its folder, on a disk that has no locks and takes no lock file either.
+    const std::optional<StartProblem>& warning() const { return warning_; }
+    // Locks the store that a first start has just made, on a disk that keeps locks.
+    void storeMade();
+
+private:
+    std::filesystem::path store() const;
+    // The lock file beside the store, or nothing where that is the folder's own.
+    std::filesystem::path storeLockFile() const;
+
+    Directories directories_;
+    CopyLock lock_;
+    std::unique_ptr<CopyLock> storeLock_;
+    std::optional<StartProblem> warning_;
+};
+
 // The app on this machine, with its window open, ready for its first frame.
 class DesktopApp {
 public:
@@ -21,14 +46,15 @@ public:
     // StoreError when the store cannot be opened, and std::runtime_error when there is no window. Then
     // nothing has been changed on the disk.
     DesktopApp(const Config& config, Audio& audio);
-    // Plays in `window`, which stays open if the game cannot start, to say why.
-    DesktopApp(const Config& config, Audio& audio, Window& window);
+    // Plays in `window`, which stays open if the game cannot start, to say why, on the folder that it has
+    // been handed.
+    DesktopApp(const Config& config, Audio& audio, Window& window, std::unique_ptr<DataFolder> folder);
 
     App& app() { return app_; }
     FrameLoop& loop() { return loop_; }
     // What the player is to be told, once, before the game plays: that nothing keeps a second copy out of its
     // folder, on a disk that has no locks.
-    const std::optional<StartProblem>& warning() const { return warning_; }
+    const std::optional<StartProblem>& warning() const { return folder_->warning(); }
 
 private:
     // Keeps the player's identity before the store opens, so that a start that cannot keep it stops before it
@@ -48,12 +74,11 @@ private:
         std::vector<std::filesystem::path> made_;
     };
 
-    DesktopApp(const Config& config, Audio& audio, Window* window);
+    DesktopApp(const Config& config, Audio& audio, Window* window, std::unique_ptr<DataFolder> folder);
 
+    // Held as long as the app runs, and so its locks until its store has closed.
+    std::unique_ptr<DataFolder> folder_;
     Directories directories_;
-    // Held as long as the app runs, the store's until its store has closed.
-    CopyLock lock_;
-    std::unique_ptr<CopyLock> storeLock_;
     Device device_;
     KeptIdentity identity_;
     std::unique_ptr<Window> ownWindow_;
@@ -64,7 +89,6 @@ private:
     std::unique_ptr<Calendar> calendar_;
     App app_;
     FrameLoop loop_{app_, window_};
-    std::optional<StartProblem> warning_;
 };
 
 }  // namespace kestan2

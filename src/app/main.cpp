@@ -38,11 +38,13 @@ int main(int argc, char** argv) {
         const auto audio = openAudio();
         screen.resources = findResources();
         screen.window.emplace(gameWindow(config, screen.resources));
-        DesktopApp desktop(config, *audio, *screen.window);
-        // The game has shown nothing yet, and its clock takes this wait as it takes a stall.
-        if (desktop.warning() && showStartNotice(*screen.window, screen.resources, *desktop.warning())) {
-            desktop.app().handle(SystemEvent::applicationExit);
+        auto folder = std::make_unique<DataFolder>(config.dataDir);
+        // Told before anything in the folder is opened, so that a player who closes the window to end the
+        // game leaves it as it was.
+        if (folder->warning() && showStartNotice(*screen.window, screen.resources, *folder->warning())) {
+            return 0;
         }
+        DesktopApp desktop(config, *audio, *screen.window, std::move(folder));
         desktop.loop().run();
         return 0;
     } catch (const DirectoryError& error) {

@@ -86,6 +86,17 @@ StartProblem lockedBy(const LockHolder& holder, const std::filesystem::path& fil
                 .cause = {"Close the other KESTAN2 first, then start again.",
                           "もう一方の KESTAN2 を終了してから、起動し直してください。"}};
     }
+    if (!holder.computer.empty()) {
+        const std::string computer = shortened(holder.computer);
+        return {.headline = {"KESTAN2 on another computer is using this folder.",
+                             "別のコンピューターの KESTAN2 が、このフォルダーを使っています。"},
+                .file = holder.lockFile,
+                .cause = {
+                    fmt::format("It is {}. If that computer no longer plays, delete this file.", computer),
+                    fmt::format(
+                        "{} です。そのコンピューターでもう遊んでいなければ、このファイルを削除してください。",
+                        computer)}};
+    }
     if (holder.program.empty()) {
         return {
             .headline = {"The saved games are locked.", "セーブデータがロックされています。"},

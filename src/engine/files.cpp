@@ -46,6 +46,19 @@ bool writeWholeFile(const std::filesystem::path& file, std::string_view contents
     return false;
 }
 
+std::filesystem::path whereLinksLead(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path at = fs::weakly_canonical(fs::absolute(file).parent_path(), error) / file.filename();
+    for (int hops = 0; hops < 40 && fs::is_symlink(at, error); ++hops) {
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) break;
+        const fs::path next = at.parent_path() / target;
+        at = fs::weakly_canonical(next.parent_path(), error) / next.filename();
+    }
+    return at;
+}
+
 PlainFile::PlainFile(const std::filesystem::path& file, Links links, bool create) {
     const bool follows = links == Links::followed;
     // Told before it is opened, since opening a device can set it going.

@@ -16,6 +16,11 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 // the disk, so it suits what can be fetched again.
 bool writeWholeFile(const std::filesystem::path& file, std::string_view contents);
 
+// Where the links that `file` may be lead, as the system follows them: the last of them, in a folder whose
+// own links are resolved, or `file` itself, made absolute, when it is no link. What they lead to need not be
+// there.
+std::filesystem::path whereLinksLead(const std::filesystem::path& file);
+
 // What stands where the game looks for a file.
 enum class FileKind { missing, plain, link, folder, other };
 

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -18,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -236,6 +240,189 @@ std::error_code shareOpenFileLock(int descriptor, int& holder) {
     return std::make_error_code(heldElsewhere);
 }
 
+// Whether the folder's disk keeps either kind of lock that a copy takes. It only asks, and takes none.
+bool keepsCopyLocks(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The opening of the store will tell what is wrong there.
+    if (descriptor < 0) return true;
+    struct flock lock {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 1
+    };
+    bool keeps = ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0;
+    if (!keeps && ::flock(descriptor, LOCK_SH | LOCK_NB) == 0) {
+        ::flock(descriptor, LOCK_UN);
+        keeps = true;
+    }
+    keeps = keeps || errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return keeps;
+}
+
+// Who made a lock file, as its text names them: the computer, and the process there, told apart from a later
+// one of the same number by the system's run and the time when it started.
+struct LockOwner {
+    // The system's own identifier of the computer, where it keeps one.
+    std::string machine;
+    std::string boot;
+    // In clock ticks since the system started.
+    std::string started;
+    int process = 0;
+    std::string computer;
+
+    bool operator==(const LockOwner&) const = default;
+};
+
+// Longer than any text that the game makes, and than a link can hold.
+constexpr std::size_t longestLockText = 4096;
+constexpr std::size_t longestComputerName = 255;
+
+bool isWhole(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](unsigned char digit) { return std::isdigit(digit); });
+}
+
+// The computer's name comes last, so that whatever it holds cannot be taken for another field.
+std::string lockText(const LockOwner& owner) {
+    return fmt::format("{}:{}:{}:{}:{}", owner.machine, owner.boot, owner.started, owner.process,
+                       owner.computer);
+}
+
+std::optional<LockOwner> lockOwnerOf(std::string_view text) {
+    std::array<std::string_view, 4> fields;
+    for (std::string_view& field : fields) {
+        const std::size_t colon = text.find(':');
+        if (colon == std::string_view::npos) return std::nullopt;
+        field = text.substr(0, colon);
+        text.remove_prefix(colon + 1);
+    }
+    LockOwner owner{.machine = std::string(fields[0]),
+                    .boot = std::string(fields[1]),
+                    .started = std::string(fields[2]),
+                    .computer = std::string(text)};
+    const auto [end, error] =
+        std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), owner.process);
+    const bool printable = std::ranges::all_of(text, [](unsigned char letter) { return letter >= ' '; });
+    if (!isWhole(fields[3]) || error != std::errc() || owner.process <= 0 || !isWhole(owner.started) ||
+        owner.boot.empty() || text.empty() || text.size() > longestComputerName || !printable) {
+        return std::nullopt;
+    }
+    return owner;
+}
+
+// When the process started, or nothing when there is no such process.
+std::string startOf(int process) {
+    std::string stat;
+    std::getline(std::ifstream(fmt::format("/proc/{}/stat", process)), stat);
+    // The program's name, in brackets, may hold spaces and brackets of its own. The start is the 20th
+    // field after it.
+    std::istringstream fields(stat.substr(std::min(stat.size(), stat.rfind(')') + 1)));
+    std::string field;
+    for (int i = 0; i < 20 && fields >> field;) ++i;
+    return fields && isWhole(field) ? field : "";
+}
+
+LockOwner thisProcess() {
+    char name[longestComputerName + 1] = {};
+    ::gethostname(name, sizeof name - 1);
+    LockOwner owner{.boot = firstLine("/proc/sys/kernel/random/boot_id"),
+                    .started = startOf(::getpid()),
+                    .process = ::getpid(),
+                    .computer = name};
+    for (const char* id : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        if (owner.machine.empty()) owner.machine = firstLine(id);
+    }
+    // Neither may hold what would end its field early.
+    std::erase(owner.machine, ':');
+    std::erase(owner.boot, ':');
+    if (owner.computer.empty()) owner.computer = "localhost";
+    return owner;
+}
+
+// What stands where a lock file goes.
+struct FoundLock {
+    bool there = false;
+    // Its text, and who made it, when it is a lock file of the game's.
+    std::string text;
+    std::optional<LockOwner> owner;
+    // A file that is there but holds nothing yet may be being written.
+    bool empty = false;
+};
+
+FoundLock findLockFile(const fs::path& file) {
+    struct stat found {};
+    if (::lstat(file.c_str(), &found) != 0) return {.there = errno != ENOENT};
+    FoundLock lock{.there = true};
+    if (S_ISLNK(found.st_mode)) {
+        std::string target(longestLockText, '\0');
+        const ssize_t length = ::readlink(file.c_str(), target.data(), target.size());
+        if (length < 0) return {.there = errno != ENOENT};
+        target.resize(static_cast<std::size_t>(length));
+        lock.text = target;
+    } else if (S_ISREG(found.st_mode)) {
+        PlainFile plain(file, PlainFile::Links::refused);
+        lock.text = plain.read(0, longestLockText + 1).value_or("");
+        lock.empty = plain.isOpen() && lock.text.empty();
+    }
+    if (lock.text.size() <= longestLockText) lock.owner = lockOwnerOf(lock.text);
+    return lock;
+}
+
+enum class Standing { live, gone, elsewhere };
+
+Standing standingOf(const LockOwner& found, const LockOwner& self) {
+    if (found.machine != self.machine || found.computer != self.computer) return Standing::elsewhere;
+    if (found.boot != self.boot) return Standing::gone;
+    return startOf(found.process) == found.started ? Standing::live : Standing::gone;
+}
+
+// Why a lock file found there keeps this copy out, or nothing when it has been left by a process that has
+// gone. One that is not the game's, such as a lock that another program makes by the same name, keeps it
+// out too.
+std::optional<LockHolder> holderOfLockFile(const FoundLock& found, const fs::path& file,
+                                           const LockOwner& self) {
+    if (!found.owner) return LockHolder{};
+    switch (standingOf(*found.owner, self)) {
+    case Standing::live: return LockHolder{.isGame = true};
+    case Standing::elsewhere: return LockHolder{.computer = found.owner->computer, .lockFile = file};
+    case Standing::gone: return std::nullopt;
+    }
+    return LockHolder{};
+}
+
+// Makes the lock file whole in one step, or gives what the system said.
+int placeLockFile(const fs::path& file, const std::string& text) {
+    if (::symlink(text.c_str(), file.c_str()) == 0) return 0;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+    // A disk that keeps no links, such as one made for another system, can still make a file that is not yet
+    // there. The text follows at once, and a copy that finds the file empty waits for it.
+    const int descriptor =
+        ::openat(AT_FDCWD, file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0) return errno;
+    errno = ENOSPC;
+    const bool written =
+        ::write(descriptor, text.data(), text.size()) == std::ssize(text) && ::fsync(descriptor) == 0;
+    int error = errno;
+    if (::close(descriptor) != 0 && written)
+        error = errno;
+    else if (written)
+        return 0;
+    ::unlink(file.c_str());
+    return error;
+}
+
+// Takes a lock file that a process that has gone left behind out of the way. It moves what is there aside,
+// in one step, so that of two copies that take it over at once, the one that finds the other's new file
+// moved puts it back.
+void takeOver(const fs::path& file, const FoundLock& stale) {
+    const fs::path aside = fs::path(file) += fmt::format("-gone-{}", ::getpid());
+    if (::rename(file.c_str(), aside.c_str()) != 0) return;
+    if (findLockFile(aside).text != stale.text && ::link(aside.c_str(), file.c_str()) != 0 &&
+        errno != EEXIST) {
+        ::rename(aside.c_str(), file.c_str());
+    }
+    ::unlink(aside.c_str());
+}
+
 }  // namespace
 
 DirectoryError::DirectoryError(fs::path directory, std::error_code error, const std::string& reason)
@@ -247,44 +434,103 @@ DirectoryError::DirectoryError(fs::path directory, std::error_code error, const 
 DirectoryError::DirectoryError(fs::path directory, const LockHolder& holder)
     : DirectoryError(std::move(directory), std::make_error_code(std::errc::resource_unavailable_try_again),
                      holder.isGame ? "another copy of KESTAN2 is using it"
+                     : !holder.computer.empty()
+                         ? fmt::format("KESTAN2 on the computer {} is using it; if that computer no longer "
+                                       "plays, delete {}",
+                                       holder.computer, holder.lockFile.string())
                      : holder.program.empty()
                          ? "another program has it locked"
                          : fmt::format("{} (process {}) has it locked", holder.program, holder.process)) {
     holder_ = holder;
 }
 
-CopyLock::CopyLock(const fs::path& path) : CopyLock(path, ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-
-CopyLock::CopyLock(const fs::path& path, int descriptor) : descriptor_(descriptor) {
+CopyLock::CopyLock(const fs::path& path, fs::path lockFile)
+    : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), lockFile_(std::move(lockFile)) {
     if (descriptor_ < 0) throw DirectoryError(path, lastError());
-    const std::string file = lockedFile(descriptor_);
-    const std::error_code flocked = flockWhole(descriptor_);
-    int holder = 0;
-    const std::error_code shared =
-        flocked == heldElsewhere ? flocked : shareOpenFileLock(descriptor_, holder);
-    if ((flocked && shared) || flocked == heldElsewhere || shared == heldElsewhere) {
-        ::close(descriptor_);
-        descriptor_ = -1;
+    lock(path);
+}
+
+CopyLock::CopyLock(const fs::path& path, int descriptor, fs::path lockFile)
+    : descriptor_(descriptor), lockFile_(std::move(lockFile)) {
+    lock(path);
+}
+
+void CopyLock::lock(const fs::path& path) {
+    std::error_code flocked = std::make_error_code(std::errc::no_such_file_or_directory), shared = flocked;
+    if (descriptor_ >= 0) {
+        const std::string file = lockedFile(descriptor_);
+        flocked = flockWhole(descriptor_);
+        int holder = 0;
+        shared = flocked == heldElsewhere ? flocked : shareOpenFileLock(descriptor_, holder);
+        if ((flocked && shared) || flocked == heldElsewhere || shared == heldElsewhere) {
+            ::close(descriptor_);
+            descriptor_ = -1;
+        }
+        if (flocked == heldElsewhere) throw DirectoryError(path, holderOf(flockHolder(file)));
+        // This one's own lock has gone with its descriptor, so that the one found is the other's.
+        if (shared == heldElsewhere) {
+            throw DirectoryError(path, holderOf(holder > 0 ? holder : openFileLockHolder(file)));
+        }
     }
-    if (flocked == heldElsewhere) throw DirectoryError(path, holderOf(flockHolder(file)));
-    // This one's own lock has gone with its descriptor, so that the one found is the other's.
-    if (shared == heldElsewhere) {
-        throw DirectoryError(path, holderOf(holder > 0 ? holder : openFileLockHolder(file)));
+    if (lockFile_.empty()) return;
+    if (descriptor_ >= 0) {
+        refuseIfLockFileHeld(path);
+        return;
     }
-    // A disk that has neither kind of lock cannot keep a second copy out, but need not keep the first from
-    // playing.
+    makeLockFile(path);
+    // A disk that has neither kind of lock, and takes no lock file, cannot keep a second copy out, but need
+    // not keep the first from playing.
     if (!keepsOthersOut()) {
         logLine(fmt::format("cannot lock {}: {}; {}", path.string(), flocked.message(), shared.message()));
     }
 }
 
+void CopyLock::makeLockFile(const fs::path& path) {
+    const LockOwner self = thisProcess();
+    const std::string text = lockText(self);
+    // A file found empty is given a moment to be written; one that keeps changing hands, a few tries.
+    for (int tries = 0; tries < 20; ++tries) {
+        const int error = placeLockFile(lockFile_, text);
+        if (error == 0) {
+            madeAs_ = text;
+            return;
+        }
+        if (error != EEXIST) {
+            logLine(fmt::format("cannot make {}: {}", lockFile_.string(), std::strerror(error)));
+            return;
+        }
+        const FoundLock found = findLockFile(lockFile_);
+        if (!found.there) continue;
+        if (found.empty) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        if (const auto holder = holderOfLockFile(found, lockFile_, self)) throw DirectoryError(path, *holder);
+        takeOver(lockFile_, found);
+    }
+    throw DirectoryError(path, LockHolder{});
+}
+
+void CopyLock::refuseIfLockFileHeld(const fs::path& path) {
+    const FoundLock found = findLockFile(lockFile_);
+    if (!found.there || found.empty) return;
+    if (const auto holder = holderOfLockFile(found, lockFile_, thisProcess())) {
+        ::close(descriptor_);
+        throw DirectoryError(path, *holder);
+    }
+}
+
 CopyLock::~CopyLock() {
+    if (holdsLockFile() && findLockFile(lockFile_).text == madeAs_) ::unlink(lockFile_.c_str());
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::unique_ptr<CopyLock> CopyLock::ifReadable(const fs::path& file) {
+std::unique_ptr<CopyLock> CopyLock::ofStore(const fs::path& file, fs::path lockFile) {
     const int descriptor = PlainFile(file).release();
-    return descriptor < 0 ? nullptr : std::unique_ptr<CopyLock>(new CopyLock(file, descriptor));
+    if (descriptor >= 0)
+        return std::unique_ptr<CopyLock>(new CopyLock(file, descriptor, std::move(lockFile)));
+    if (lockFile.empty() || keepsCopyLocks(lockFile.parent_path())) return nullptr;
+    return std::unique_ptr<CopyLock>(new CopyLock(file, -1, std::move(lockFile)));
 }
 
 fs::path findResources() {

@@ -63,20 +63,6 @@ Cause causeOf(const SQLite::Exception& error, int systemError) {
     }
 }
 
-// Where the links to the store lead. SQLite follows them itself, and keeps its own files beside what they
-// lead to.
-fs::path leadsTo(const fs::path& file) {
-    std::error_code error;
-    fs::path at = fs::weakly_canonical(fs::absolute(file).parent_path(), error) / file.filename();
-    for (int hops = 0; hops < 40 && fs::is_symlink(at, error); ++hops) {
-        const fs::path target = fs::read_symlink(at, error);
-        if (error) break;
-        const fs::path next = at.parent_path() / target;
-        at = fs::weakly_canonical(next.parent_path(), error) / next.filename();
-    }
-    return at;
-}
-
 // The store and the files that SQLite may make beside it.
 std::array<fs::path, 4> filesOf(const fs::path& store) {
     return {store, fs::path(store) += "-wal", fs::path(store) += "-shm", fs::path(store) += "-journal"};
@@ -174,7 +160,7 @@ Connection::Connection() = default;
 Connection::~Connection() = default;
 
 void Connection::open(const std::filesystem::path& file, const std::function<void()>& prepare) {
-    const auto files = filesOf(leadsTo(file));
+    const auto files = filesOf(whereLinksLead(file));
     std::array<bool, files.size()> existed{};
     std::error_code ignored;
     std::ranges::transform(files, existed.begin(), [&](const fs::path& each) {
@@ -199,7 +185,7 @@ void Connection::openChecked(const std::filesystem::path& file, const std::funct
     openingDeadline_ = SteadyClock::now() + openingPatience;
     systemError_ = 0;
     try {
-        const bool locks = keepsLocks(leadsTo(file).parent_path());
+        const bool locks = keepsLocks(whereLinksLead(file).parent_path());
         database_ = std::make_unique<SQLite::Database>(
             file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0, locks ? "" : "unix-none");
         if (!locks) database_->exec("PRAGMA locking_mode = EXCLUSIVE");

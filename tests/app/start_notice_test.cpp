@@ -75,10 +75,18 @@ TEST(StartNotice, WarnsThatNothingKeepsASecondCopyOutOnceAndThenTheGamePlays) {
         const char* disk;
         FailingLocks::Kinds fails;
     } cases[] = {
-        {"a kernel without open-file locks", {.flock = ENOLCK, .openFile = EINVAL}},
+        // Nor can a lock file be made in any of them.
+        {"a kernel without open-file locks",
+         {.flock = ENOLCK, .openFile = EINVAL, .links = EPERM, .newFiles = EPERM}},
         // The store cannot take its own locks there either.
-        {"a share without a lock service", {.flock = ENOLCK, .openFile = ENOLCK, .process = ENOLCK}},
-        {"a file system without locks", {.flock = EOPNOTSUPP, .openFile = EOPNOTSUPP, .process = EOPNOTSUPP}},
+        {"a share without a lock service",
+         {.flock = ENOLCK, .openFile = ENOLCK, .process = ENOLCK, .links = EPERM, .newFiles = EACCES}},
+        {"a file system without locks",
+         {.flock = EOPNOTSUPP,
+          .openFile = EOPNOTSUPP,
+          .process = EOPNOTSUPP,
+          .links = EPERM,
+          .newFiles = EPERM}},
     };
     for (const auto& [disk, fails] : cases) {
         SCOPED_TRACE(disk);

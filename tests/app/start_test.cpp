@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "app/desktop_app.h"
@@ -78,17 +79,21 @@ bool eventually(const std::function<bool()>& condition, std::chrono::seconds lim
 // The game in a process of its own, with a window that nobody sees, as a player would start it.
 class Copy {
 public:
-    explicit Copy(const fs::path& dataDir) {
-        std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"};
+    // The variables are added to its environment.
+    explicit Copy(const fs::path& dataDir, const std::vector<std::string>& variables = {}) {
+        // A library loaded before the sanitizers' runtime is let be.
+        std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen",
+                                             "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
+        environment.insert(environment.end(), variables.begin(), variables.end());
         for (char** each = environ; *each; ++each) {
             const std::string variable = *each;
             if (!variable.starts_with("SDL_VIDEODRIVER=") && !variable.starts_with("ASAN_OPTIONS=")) {
                 environment.push_back(variable);
             }
         }
-        std::vector<char*> variables;
-        for (std::string& variable : environment) variables.push_back(variable.data());
-        variables.push_back(nullptr);
+        std::vector<char*> pointers;
+        for (std::string& variable : environment) pointers.push_back(variable.data());
+        pointers.push_back(nullptr);
         std::string program = KESTAN2_GAME, option = "--data-dir", folder = dataDir;
         char* arguments[] = {program.data(), option.data(), folder.data(), nullptr};
 
@@ -97,7 +102,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, console_.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, variables.data()), 0);
+        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, pointers.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
     }
 
@@ -225,6 +230,276 @@ TEST(SecondCopy, SaysSoInAWindowAndFailsUntilTheFirstHasEnded) {
     EXPECT_TRUE(third.runsFor(3s));
     EXPECT_EQ(third.stop(SIGTERM), 0) << third.said();
     EXPECT_THAT(third.said(), Not(HasSubstr("another copy")));
+}
+
+// A disk that keeps no locks of any kind, such as a network home whose lock service has gone, as a copy of
+// the game that is loaded with this library finds it.
+const std::string noLocks = std::string("LD_PRELOAD=") + KESTAN2_NO_LOCKS;
+const FailingLocks::Kinds noLocksAtAll{.flock = ENOLCK, .openFile = ENOLCK, .process = ENOLCK};
+
+// Read as a program that takes no locks, whatever the disk keeps, and with the log's index in its own memory.
+std::string integrityOf(const fs::path& store) {
+    SQLite::Database database(store.string(), SQLite::OPEN_READWRITE, 0, "unix-none");
+    database.exec("PRAGMA locking_mode = EXCLUSIVE");
+    return database.execAndGet("PRAGMA integrity_check").getString();
+}
+
+TEST(SecondCopy, OnADiskWithoutLocksIsRefusedBeforeItWritesAndTheFirstPlaysOnWhole) {
+    const TemporaryFolder folder;
+    const FailingLocks failing(noLocksAtAll);
+    FakeAudio audio;
+    std::optional<DesktopApp> first(std::in_place, on(folder / "data"), audio);
+    EXPECT_FALSE(first->warning());
+    Db& db = first->app().game().db;
+    db.addAmmo("45acp", 300);
+    const auto bought = contentsOf(folder / "data");
+    ASSERT_TRUE(bought.contains("kestan2.db-wal"));
+
+    EXPECT_THAT([&] { DesktopApp second(on(folder / "data"), audio); },
+                ThrowsMessage<DirectoryError>(
+                    AllOf(HasSubstr((folder / "data").string()), HasSubstr("another copy"))));
+    EXPECT_EQ(contentsOf(folder / "data"), bought);
+
+    db.addAmmo("45acp", 300);
+    first->app().handle(SystemEvent::applicationExit);
+    first.reset();
+    EXPECT_THAT(contentsOf(folder / "data"), Not(Contains(testing::Key("kestan2.db.lock"))))
+        << "The lock went with it";
+    EXPECT_EQ(integrityOf(folder / "data/kestan2.db"), "ok");
+    first.emplace(on(folder / "data"), audio);
+    EXPECT_EQ(first->app().game().db.getStockAmmo("45acp"), 1200);
+}
+
+TEST(SecondCopy, OnADiskWithoutLocksIsToldInItsWindowAndLeavesTheFirstOnesFilesAsTheyAre) {
+    const TemporaryFolder folder;
+    Copy first(folder / "data", {noLocks});
+    ASSERT_TRUE(eventually([&] { return fs::exists(folder / "data/kestan2.db-wal"); }, 60s)) << first.said();
+    // The first plays on, and its store's files are as it keeps them.
+    std::this_thread::sleep_for(500ms);
+    const auto playing = contentsOf(folder / "data");
+
+    Copy second(folder / "data", {noLocks});
+    EXPECT_TRUE(second.runsFor(1500ms)) << "It waits for the player to read why it does not start";
+    EXPECT_EQ(contentsOf(folder / "data"), playing);
+    EXPECT_EQ(second.stop(SIGTERM), 1);
+    EXPECT_THAT(second.said(), HasSubstr("another copy of KESTAN2 is using it"));
+    EXPECT_EQ(contentsOf(folder / "data"), playing);
+    EXPECT_EQ(first.stop(SIGTERM), 0) << first.said();
+    EXPECT_EQ(integrityOf(folder / "data/kestan2.db"), "ok");
+}
+
+// A disk that takes no lock file either leaves nothing to keep another copy out with: the player is told so
+// before the game has opened anything.
+TEST(DataFolder, OnADiskThatTakesNoLockFileEitherWarnsBeforeAnythingIsWritten) {
+    const TemporaryFolder folder;
+    playOnce(folder / "data");
+    const auto before = contentsOf(folder / "data");
+    Copy copy(folder / "data", {noLocks, "KESTAN2_NO_LOCK_FILES=1"});
+    ASSERT_TRUE(eventually([&] { return copy.said().find("cannot lock") != std::string::npos; }, 60s));
+    EXPECT_TRUE(copy.runsFor(1000ms)) << "It waits for the player to read the warning";
+    EXPECT_EQ(contentsOf(folder / "data"), before);
+    EXPECT_EQ(copy.stop(SIGTERM), 0) << "Closing the warning's window ends the game";
+    EXPECT_EQ(contentsOf(folder / "data"), before);
+}
+
+// Where a disk keeps no lock, or takes no lock file, for the folder or for the store that its link leads to,
+// the warning is shown, and only there.
+TEST(DataFolder, WarnsWhereTheFolderOrTheStoreCannotBeKeptForOneCopy) {
+    const FailingLocks::Kinds nothingKeeps{
+        .flock = ENOLCK, .openFile = ENOLCK, .process = ENOLCK, .links = EPERM, .newFiles = EPERM};
+    const struct {
+        const char* disk;
+        const char* fails;
+        bool warned;
+    } cases[] = {
+        {"the folder's", "data", true}, {"the store's", "share", true}, {"neither", "elsewhere", false}};
+    for (const auto& [disk, fails, warned] : cases) {
+        SCOPED_TRACE(fmt::format("Nothing keeps a copy out on {} disk", disk));
+        const TemporaryFolder folder;
+        fs::create_directories(folder / "share");
+        playOnce(folder / "share");
+        fs::create_directory(folder / "data");
+        fs::create_symlink(folder / "share/kestan2.db", folder / "data/kestan2.db");
+        FailingLocks::Kinds kinds = nothingKeeps;
+        kinds.below = folder / fails;
+        const FailingLocks failing(kinds);
+        EXPECT_EQ(DataFolder(folder / "data").warning().has_value(), warned);
+    }
+}
+
+// A lock file that says who made it, as the game writes it: the computer's identifier, the system's run,
+// the process's start and number, and the computer's name.
+std::string lockText(const std::string& machine, const std::string& boot, const std::string& started,
+                     int process, const std::string& computer) {
+    return fmt::format("{}:{}:{}:{}:{}", machine, boot, started, process, computer);
+}
+
+std::vector<std::string> fieldsOf(const std::string& text) {
+    std::vector<std::string> fields;
+    std::istringstream read(text);
+    for (std::string field; fields.size() < 4 && std::getline(read, field, ':');) fields.push_back(field);
+    std::string rest;
+    std::getline(read, rest);
+    fields.push_back(rest);
+    return fields;
+}
+
+TEST(LockFile, LeftByACopyThatHasGoneIsTakenOver) {
+    const TemporaryFolder scratch;
+    const FailingLocks failing(noLocksAtAll);
+    // What a lock file of this process says.
+    std::vector<std::string> own;
+    {
+        const DataFolder held(scratch / "own");
+        own = fieldsOf(fs::read_symlink(scratch / "own/kestan2.db.lock"));
+    }
+    ASSERT_EQ(own.size(), 5u);
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+
+    const std::map<std::string, std::function<void(const fs::path&)>> leftBy{
+        {"a copy that was killed",
+         [](const fs::path& data) {
+             const pid_t copy = fork();
+             if (copy == 0) {
+                 new DataFolder(data);
+                 raise(SIGKILL);
+             }
+             waitpid(copy, nullptr, 0);
+         }},
+        {"a process that has gone",
+         [&](const fs::path& data) {
+             fs::create_symlink(lockText(own[0], own[1], own[2], gone, own[4]), data / "kestan2.db.lock");
+         }},
+        {"another process under the same number",
+         [&](const fs::path& data) {
+             fs::create_symlink(lockText(own[0], own[1], "1", getpid(), own[4]), data / "kestan2.db.lock");
+         }},
+        {"a copy before the system started again",
+         [&](const fs::path& data) {
+             fs::create_symlink(lockText(own[0], "another-run", own[2], getpid(), own[4]),
+                                data / "kestan2.db.lock");
+         }},
+        {"a copy on a disk that keeps no links",
+         [&](const fs::path& data) {
+             std::ofstream(data / "kestan2.db.lock") << lockText(own[0], own[1], own[2], gone, own[4]);
+         }},
+    };
+    for (const auto& [by, leave] : leftBy) {
+        SCOPED_TRACE(by);
+        const fs::path data = scratch / by;
+        playOnce(data);
+        leave(data);
+        ASSERT_TRUE(fs::exists(fs::symlink_status(data / "kestan2.db.lock")));
+        FakeAudio audio;
+        std::optional<DesktopApp> app(std::in_place, on(data), audio);
+        EXPECT_FALSE(app->warning());
+        EXPECT_EQ(fieldsOf(fs::read_symlink(data / "kestan2.db.lock")), own);
+        EXPECT_THROW(DesktopApp(on(data), audio), DirectoryError) << "It is held again";
+        app.reset();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data / "kestan2.db.lock")));
+        EXPECT_THAT(contentsOf(data), Not(Contains(testing::Key(HasSubstr("kestan2.db.lock")))))
+            << "Nothing is left aside";
+    }
+}
+
+TEST(LockFile, OfACopyOnAnotherComputerKeepsThisOneOutAndNamesTheComputerAndTheFile) {
+    const TemporaryFolder folder;
+    playOnce(folder / "data");
+    const fs::path lockFile = folder / "data/kestan2.db.lock";
+    fs::create_symlink(lockText("0123456789abcdef", "another-run", "4242", 4242, "range-pc"), lockFile);
+    const auto before = contentsOf(folder / "data");
+    FakeAudio audio;
+    // Whether this disk keeps locks or not.
+    for (const bool locks : {false, true}) {
+        SCOPED_TRACE(locks ? "with locks" : "without locks");
+        std::optional<FailingLocks> failing;
+        if (!locks) failing.emplace(noLocksAtAll);
+        try {
+            DesktopApp app(on(folder / "data"), audio);
+            ADD_FAILURE() << "It started";
+        } catch (const DirectoryError& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr("range-pc"), HasSubstr(lockFile.string())));
+            const StartProblem problem = problemOf(error);
+            EXPECT_EQ(problem.file, lockFile);
+            EXPECT_THAT(problem.cause.en, AllOf(HasSubstr("range-pc"), HasSubstr("delete")));
+            EXPECT_THAT(problem.cause.ja, AllOf(HasSubstr("range-pc"), HasSubstr("削除")));
+        }
+        EXPECT_EQ(contentsOf(folder / "data"), before);
+    }
+    fs::remove(lockFile);
+    const FailingLocks failing(noLocksAtAll);
+    EXPECT_NO_THROW(playOnce(folder / "data")) << "Deleted, as the window says, it lets the game in";
+}
+
+TEST(LockFile, ThatIsNotTheGamesKeepsTheGameOutAndIsLeftAsItIs) {
+    const std::map<std::string, std::function<void(const fs::path&)>> others{
+        {"a folder, as another program locks a store",
+         [](const fs::path& file) { fs::create_directory(file); }},
+        {"a link to somewhere", [](const fs::path& file) { fs::create_symlink("/etc/passwd", file); }},
+        {"a file of words", [](const fs::path& file) { std::ofstream(file) << "Do not touch."; }},
+        {"a name too long to be a computer's",
+         [](const fs::path& file) {
+             fs::create_symlink(lockText("m", "b", "1", 1, std::string(300, 'x')), file);
+         }},
+    };
+    const FailingLocks failing(noLocksAtAll);
+    for (const auto& [kind, make] : others) {
+        SCOPED_TRACE(kind);
+        const TemporaryFolder folder;
+        playOnce(folder / "data");
+        make(folder / "data/kestan2.db.lock");
+        const auto before = contentsOf(folder.path());
+        FakeAudio audio;
+        EXPECT_THAT([&] { DesktopApp(on(folder / "data"), audio); },
+                    ThrowsMessage<DirectoryError>(HasSubstr("another program has it locked")));
+        EXPECT_EQ(contentsOf(folder.path()), before);
+    }
+}
+
+TEST(Store, KeptInItsLogOnALocalDiskOpensAndPlaysOnADiskWithoutLocks) {
+    const TemporaryFolder folder;
+    playOnce(folder / "data");
+    {
+        SQLite::Database store((folder / "data/kestan2.db").string());
+        ASSERT_EQ(store.execAndGet("PRAGMA journal_mode").getString(), "wal");
+    }
+    const FailingLocks failing(noLocksAtAll);
+    FakeAudio audio;
+    std::optional<DesktopApp> app(std::in_place, on(folder / "data"), audio);
+    EXPECT_FALSE(app->warning());
+    app->app().game().db.addAmmo("45acp", 300);
+    app->app().handle(SystemEvent::applicationExit);
+    app.reset();
+    EXPECT_EQ(integrityOf(folder / "data/kestan2.db"), "ok");
+    app.emplace(on(folder / "data"), audio);
+    EXPECT_EQ(app->app().game().db.getStockAmmo("45acp"), 900);
+}
+
+TEST(SecondCopy, IsRefusedFromALocalFolderWhoseStoreIsALinkToTheFirstOnesOnADiskWithoutLocks) {
+    const TemporaryFolder folder;
+    FailingLocks::Kinds share = noLocksAtAll;
+    share.below = folder / "share";
+    const FailingLocks failing(share);
+    fs::create_directories(folder / "share");
+    for (const char* local : {"a", "b"}) {
+        fs::create_directory(folder / local);
+        fs::create_symlink(folder / "share/kestan2.db", folder / local / "kestan2.db");
+    }
+    FakeAudio audio;
+    // The first makes the store there as it starts.
+    DesktopApp first(on(folder / "a"), audio);
+    EXPECT_FALSE(first.warning());
+    first.app().game().db.addAmmo("45acp", 300);
+    const auto bought = contentsOf(folder.path());
+    ASSERT_TRUE(bought.contains("share/kestan2.db.lock"));
+
+    EXPECT_THAT([&] { DesktopApp second(on(folder / "b"), audio); },
+                ThrowsMessage<DirectoryError>(
+                    AllOf(HasSubstr((folder / "b/kestan2.db").string()), HasSubstr("another copy"))));
+    EXPECT_EQ(contentsOf(folder.path()), bought);
+    EXPECT_EQ(first.app().game().db.getStockAmmo("45acp"), 900);
 }
 
 TEST(DamagedStore, IsToldOfUntilThePlayerClosesItAndNoFileChanges) {

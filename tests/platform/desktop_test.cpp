@@ -103,12 +103,13 @@ TEST_F(DesktopTest, AnIdentityThatOthersMayReadIsClosedToThemAndGivenNothing) {
 }
 
 TEST_F(DesktopTest, ADirectoryIsHeldByOneLockAtATimeAndNothingIsWrittenInIt) {
-    std::optional<CopyLock> first(scratch.path());
-    EXPECT_THAT([&] { CopyLock second(scratch.path()); },
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    std::optional<CopyLock> first(std::in_place, scratch.path(), lockFile);
+    EXPECT_THAT([&] { CopyLock second(scratch.path(), lockFile); },
                 testing::ThrowsMessage<DirectoryError>(testing::HasSubstr("another copy of KESTAN2")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0) << "Nor a lock file";
     first.reset();
-    EXPECT_NO_THROW(CopyLock again(scratch.path()));
+    EXPECT_NO_THROW(CopyLock again(scratch.path(), lockFile));
 }
 
 TEST_F(DesktopTest, WhereADiskHasNoFlockTheOtherKindOfLockKeepsCopiesApartWhicheverFellBack) {
@@ -118,38 +119,60 @@ TEST_F(DesktopTest, WhereADiskHasNoFlockTheOtherKindOfLockKeepsCopiesApartWhiche
     for (const fs::path& path : {scratch.path(), scratch / "kestan2.db"}) {
         for (const auto& [first, second] : cases) {
             SCOPED_TRACE(fmt::format("{}, flock failing with {} and {}", path.string(), first, second));
+            const fs::path lockFile = fs::path(path) += ".lock";
             std::optional<CopyLock> held;
             {
                 const FailingLocks failing({.flock = first});
-                held.emplace(path);
+                held.emplace(path, lockFile);
             }
             EXPECT_TRUE(held->keepsOthersOut());
+            EXPECT_FALSE(held->holdsLockFile());
             const FailingLocks failing({.flock = second});
-            EXPECT_THAT([&] { CopyLock other(path); }, testing::ThrowsMessage<DirectoryError>(
-                                                           testing::HasSubstr("another copy of KESTAN2")));
+            EXPECT_THAT(
+                [&] { CopyLock other(path, lockFile); },
+                testing::ThrowsMessage<DirectoryError>(testing::HasSubstr("another copy of KESTAN2")));
             held.reset();
-            EXPECT_NO_THROW(CopyLock again(path));
+            EXPECT_NO_THROW(CopyLock again(path, lockFile));
         }
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 1) << "Only the store is there";
 }
 
-TEST_F(DesktopTest, WhereADiskHasNeitherKindOfLockAnotherCopyIsLetIn) {
-    // What flock and the lock kept with the open file fail with, and whether another copy is kept out.
-    const std::tuple<int, int, bool> cases[] = {
-        {ENOLCK, 0, true}, {0, EINVAL, true}, {EOPNOTSUPP, ENOLCK, false}, {ENOLCK, EINVAL, false}};
-    for (const auto& [flock, openFile, keptOut] : cases) {
-        SCOPED_TRACE(fmt::format("failing with {} and {}", flock, openFile));
-        const FailingLocks failing({.flock = flock, .openFile = openFile});
-        const CopyLock first(scratch.path());
-        EXPECT_EQ(first.keepsOthersOut(), keptOut);
+TEST_F(DesktopTest, WhereADiskHasNeitherKindOfLockALockFileKeepsCopiesApartAndGoesWithTheLock) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    // What flock, the lock kept with the open file, making a link and making a new file fail with, and
+    // whether another copy is kept out, and by a lock file.
+    const struct {
+        FailingLocks::Kinds fails;
+        bool keptOut, byLockFile;
+    } cases[] = {
+        {{.flock = ENOLCK}, true, false},
+        {{.openFile = EINVAL}, true, false},
+        {{.flock = EOPNOTSUPP, .openFile = ENOLCK}, true, true},
+        // A disk made for another system keeps no links, but makes a file whole.
+        {{.flock = ENOLCK, .openFile = EINVAL, .links = EPERM}, true, true},
+        {{.flock = ENOLCK, .openFile = ENOLCK, .links = EPERM, .newFiles = EPERM}, false, false},
+        {{.flock = ENOLCK, .openFile = ENOLCK, .links = EACCES}, false, false},
+    };
+    for (const auto& [fails, keptOut, byLockFile] : cases) {
+        SCOPED_TRACE(fmt::format("failing with {}, {}, {} and {}", fails.flock, fails.openFile, fails.links,
+                                 fails.newFiles));
+        const FailingLocks failing(fails);
+        std::optional<CopyLock> first(std::in_place, scratch.path(), lockFile);
+        EXPECT_EQ(first->keepsOthersOut(), keptOut);
+        EXPECT_EQ(first->holdsLockFile(), byLockFile);
+        EXPECT_EQ(fs::exists(fs::symlink_status(lockFile)), byLockFile);
         if (keptOut) {
-            EXPECT_THROW(CopyLock second(scratch.path()), DirectoryError);
+            EXPECT_THAT(
+                [&] { CopyLock second(scratch.path(), lockFile); },
+                testing::ThrowsMessage<DirectoryError>(testing::AllOf(
+                    testing::HasSubstr(scratch.path().string()), testing::HasSubstr("another copy"))));
         } else {
-            EXPECT_FALSE(CopyLock(scratch.path()).keepsOthersOut());
+            EXPECT_FALSE(CopyLock(scratch.path(), lockFile).keepsOthersOut());
         }
+        first.reset();
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0) << "The lock file has gone";
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0);
 }
 
 TEST_F(DesktopTest, ALockHeldByAnotherProgramIsToldFromOneHeldByAnotherCopy) {
@@ -179,7 +202,7 @@ TEST_F(DesktopTest, ALockHeldByAnotherProgramIsToldFromOneHeldByAnotherCopy) {
         close(ready[0]);
         try {
             const FailingLocks failing({.flock = byFlock ? 0 : ENOLCK});
-            CopyLock second(scratch.path());
+            CopyLock second(scratch.path(), scratch / "kestan2.db.lock");
             ADD_FAILURE() << "It was let in";
         } catch (const DirectoryError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("sleep (process {})", other)));

@@ -2,9 +2,14 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdarg>
+#include <cstring>
+#include <string>
 
 namespace kestan2 {
 namespace {
@@ -13,10 +18,50 @@ namespace {
 std::atomic<int> flockError = 0;
 std::atomic<int> openFileError = 0;
 std::atomic<int> processError = 0;
+std::atomic<int> linkError = 0;
+std::atomic<int> newFileError = 0;
+// Set only while no lock is failing, so that a function that reads it sees it whole.
+char below[PATH_MAX] = "";
 
 template <typename Function>
 Function* real(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+bool isBelow(const char* path) {
+    const std::size_t length = std::strlen(below);
+    return length == 0 ||
+           (std::strncmp(path, below, length) == 0 && (path[length] == '/' || path[length] == 0));
+}
+
+// Whether the path, made absolute with its folder's links resolved as the folder below was, lies below it.
+bool pathIsBelow(const char* path) {
+    if (below[0] == 0) return true;
+    std::string folder = path, name;
+    if (const auto slash = folder.rfind('/'); slash != std::string::npos) {
+        name = folder.substr(slash);
+        folder.resize(slash == 0 ? 1 : slash);
+    } else {
+        name = "/" + folder;
+        folder = ".";
+    }
+    char resolved[PATH_MAX];
+    return realpath(folder.c_str(), resolved) && isBelow((std::string(resolved) + name).c_str());
+}
+
+bool descriptorIsBelow(int descriptor) {
+    if (below[0] == 0) return true;
+    char path[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t length = readlink(link.c_str(), path, sizeof path - 1);
+    if (length < 0) return false;
+    path[length] = 0;
+    return isBelow(path);
+}
+
+int failWith(int error) {
+    errno = error;
+    return -1;
 }
 
 // Runs `command` unless it takes a lock of a kind that is to fail.
@@ -24,23 +69,30 @@ int fcntlUnlessFailing(int (*to)(int, int, ...), int descriptor, int command, vo
     int error = 0;
     if (command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK) error = openFileError;
     if (command == F_SETLK || command == F_SETLKW || command == F_GETLK) error = processError;
-    if (error == 0) return to(descriptor, command, argument);
-    errno = error;
-    return -1;
+    if (error == 0 || !descriptorIsBelow(descriptor)) return to(descriptor, command, argument);
+    return failWith(error);
 }
 
 }  // namespace
 
 FailingLocks::FailingLocks(Kinds kinds) {
+    const std::string folder =
+        kinds.below.empty() ? "" : std::filesystem::weakly_canonical(kinds.below).string();
+    std::strncpy(below, folder.c_str(), sizeof below - 1);
     flockError = kinds.flock;
     openFileError = kinds.openFile;
     processError = kinds.process;
+    linkError = kinds.links;
+    newFileError = kinds.newFiles;
 }
 
 FailingLocks::~FailingLocks() {
     flockError = 0;
     openFileError = 0;
     processError = 0;
+    linkError = 0;
+    newFileError = 0;
+    below[0] = 0;
 }
 
 }  // namespace kestan2
@@ -49,9 +101,8 @@ extern "C" {
 
 int flock(int descriptor, int operation) {
     static const auto to = kestan2::real<int(int, int)>("flock");
-    if (kestan2::flockError != 0) {
-        errno = kestan2::flockError;
-        return -1;
+    if (kestan2::flockError != 0 && kestan2::descriptorIsBelow(descriptor)) {
+        return kestan2::failWith(kestan2::flockError);
     }
     return to(descriptor, operation);
 }
@@ -69,5 +120,29 @@ int fcntl(int descriptor, int command, ...) {
 
 // SQLite, built for large files, calls it by this name, which on a 64-bit system is the same function.
 int fcntl64(int descriptor, int command, ...) __attribute__((alias("fcntl")));
+
+int symlink(const char* target, const char* path) {
+    static const auto to = kestan2::real<int(const char*, const char*)>("symlink");
+    if (kestan2::linkError != 0 && kestan2::pathIsBelow(path)) {
+        return kestan2::failWith(kestan2::linkError);
+    }
+    return to(target, path);
+}
+
+// Only a file that must not be there yet is made in one step, so only such an opening fails.
+int openat(int folder, const char* path, int flags, ...) {
+    static const auto to = kestan2::real<int(int, const char*, int, ...)>("openat");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(arguments, mode_t) : 0;
+    va_end(arguments);
+    if (kestan2::newFileError != 0 && (flags & O_CREAT) && (flags & O_EXCL) && folder == AT_FDCWD &&
+        kestan2::pathIsBelow(path)) {
+        return kestan2::failWith(kestan2::newFileError);
+    }
+    return to(folder, path, flags, mode);
+}
+
+int openat64(int folder, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 }  // extern "C"
