@@ -81,15 +81,10 @@ void refuseUnlessPlain(const OwnFile& file, const fs::path& path) {
     }
 }
 
-// The store holds the identity that opens the player's backup, so it is for its owner's eyes only. What the
-// game finds it takes others' permissions from and gives nobody any, and it changes nothing that a link
-// beside the store leads to. SQLite gives the files that it makes beside the store the store's own mode.
-void keepPrivate(const std::array<fs::path, 4>& files) {
-    for (const fs::path& beside : std::span(files).subspan(1)) {
-        OwnFile file(beside);
-        refuseUnlessPlain(file, beside);
-        file.keepPrivate();
-    }
+// Refuses what stands at the store or beside it that is not a store's file, or that the game may not write,
+// and changes nothing. A store that is not there yet is made, which only its owner may read.
+void refuseWhatIsNoStore(const std::array<fs::path, 4>& files) {
+    for (const fs::path& beside : std::span(files).subspan(1)) refuseUnlessPlain(OwnFile(beside), beside);
     OwnFile store(files[0], true);
     refuseUnlessPlain(store, files[0]);
     if (!store.isOpen()) {
@@ -99,7 +94,17 @@ void keepPrivate(const std::array<fs::path, 4>& files) {
     }
     // The player may have made it read-only, which the system's own user could write to all the same.
     if (!store.ownerMayWrite()) throw StoreError("it is read-only", Cause::readOnly);
-    store.keepPrivate();
+}
+
+// The store holds the identity that opens the player's backup, so it is for its owner's eyes only. Of a store
+// that has opened, and the files beside it, the game takes others' permissions away and gives nobody any,
+// and it changes nothing that a link beside the store leads to. A store that is refused keeps its mode.
+void keepPrivate(const std::array<fs::path, 4>& files) {
+    for (const fs::path& file : files) {
+        if (const std::error_code error = OwnFile(file).keepPrivate()) {
+            logLine(fmt::format("cannot keep {} private: {}", file.string(), error.message()));
+        }
+    }
 }
 
 // On a disk that keeps none of the locks that SQLite takes, such as a network share without its lock service,
@@ -167,8 +172,9 @@ void Connection::open(const std::filesystem::path& file, const std::function<voi
         return fs::symlink_status(each, ignored).type() != fs::file_type::not_found;
     });
     try {
-        keepPrivate(files);
+        refuseWhatIsNoStore(files);
         openChecked(file, prepare);
+        keepPrivate(files);
     } catch (...) {
         // What SQLite made for the attempt goes with it, so that a store that cannot be opened stays as it
         // was.

@@ -525,17 +525,32 @@ TEST(DamagedStore, IsRefusedInEveryWayWithoutAChangeToAnyFile) {
                  << "scribble scribble";
          }},
         {"another kind of file", [](const fs::path& store) { std::ofstream(store) << "A letter."; }},
+        // Nor does it lose the permissions that its owner gave it.
+        {"another kind of file that others may read",
+         [](const fs::path& store) {
+             std::ofstream(store) << "A letter.";
+             fs::permissions(store, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+         }},
+        {"a link to another program's file that others may read",
+         [](const fs::path& store) {
+             const fs::path letter = store.parent_path().parent_path() / "letter.txt";
+             std::ofstream(letter) << "A letter.";
+             fs::permissions(letter, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                         fs::perms::others_read);
+             fs::remove(store);
+             fs::create_symlink(letter, store);
+         }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
         const TemporaryFolder folder;
         playOnce(folder / "data");
         damage(folder / "data/kestan2.db");
-        const auto damaged = contentsOf(folder / "data");
+        const auto damaged = contentsOf(folder.path());
         FakeAudio audio;
         EXPECT_THAT([&] { DesktopApp(on(folder / "data"), audio); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr((folder / "data/kestan2.db").string())));
-        EXPECT_EQ(contentsOf(folder / "data"), damaged);
+                    ThrowsMessage<std::runtime_error>(HasSubstr("kestan2.db")));
+        EXPECT_EQ(contentsOf(folder.path()), damaged);
     }
 }
 
