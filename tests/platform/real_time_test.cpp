@@ -20,12 +20,15 @@ using namespace std::chrono_literals;
 struct Scheduling {
     int policy;
     int nice;
+    // The threads that it starts are ordinary ones at the usual priority, whatever it runs as itself. This is
+    // seen even where the system refuses all that would make it matter.
+    bool handsOnNothing;
 };
 
-// The calling thread's, without the flag that it may carry for the threads that it starts.
 Scheduling scheduling() {
-    return {sched_getscheduler(0) & ~SCHED_RESET_ON_FORK,
-            getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()))};
+    const int policy = sched_getscheduler(0);
+    return {policy & ~SCHED_RESET_ON_FORK, getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())),
+            (policy & SCHED_RESET_ON_FORK) != 0};
 }
 
 // What a thread that the calling one starts now runs as.
@@ -50,6 +53,7 @@ TEST(RealTime, TheFramesRunAheadOfOrdinaryWorkButNeitherTheyNorTheThreadsThatThe
 
         const bool ahead = runAhead();
         EXPECT_EQ(scheduling().policy, SCHED_OTHER);
+        EXPECT_TRUE(scheduling().handsOnNothing);
         if (ahead) {
             EXPECT_LT(scheduling().nice, 0);
         }
@@ -84,6 +88,7 @@ TEST(RealTime, TheSoundOutputRunsInRealTimeAndHandsItOnToNoThread) {
     ASSERT_EQ(asked.wait_for(5s), std::future_status::ready);
     const auto [own, started] = asked.get();
     EXPECT_EQ(own.policy == SCHED_FIFO, allowed);
+    EXPECT_TRUE(own.handsOnNothing);
     EXPECT_EQ(started.policy, SCHED_OTHER);
     EXPECT_GE(started.nice, 0);
 }
