@@ -40,7 +40,7 @@ void Speaker::pull(void* speaker, Uint8* bytes, int length) {
     // SDL starts its thread at the highest ordinary priority, and a shot would still wait for the turns of
     // other work on a busy machine. It is the one thread of the game in real time, and it only mixes sounds
     // that are already decoded, a few milliseconds of them at a time. Where the system refuses, it stays as
-    // SDL left it.
+    // SDL left it, and hands that priority on to no thread.
     if (!std::exchange(self.raised_, true)) runInRealTime();
     self.source_({reinterpret_cast<float*>(bytes), length / sizeof(float)});
 }

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
 
+#include "platform/sdl.h"
 #include "platform/speaker.h"
+#include "platform/window.h"
 
 namespace kestan2::platform {
 namespace {
@@ -20,12 +23,15 @@ using namespace std::chrono_literals;
 struct Scheduling {
     int policy;
     int nice;
+    // The threads that it starts are ordinary ones at the usual priority, whatever it runs as itself. This is
+    // seen even where the system refuses all that would make it matter.
+    bool handsOnNothing;
 };
 
-// The calling thread's, without the flag that it may carry for the threads that it starts.
 Scheduling scheduling() {
-    return {sched_getscheduler(0) & ~SCHED_RESET_ON_FORK,
-            getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()))};
+    const int policy = sched_getscheduler(0);
+    return {policy & ~SCHED_RESET_ON_FORK, getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())),
+            (policy & SCHED_RESET_ON_FORK) != 0};
 }
 
 // What a thread that the calling one starts now runs as.
@@ -35,46 +41,80 @@ Scheduling startedThread() {
     return started;
 }
 
-bool systemAllowsRealTime() {
+// On a thread of its own, which ends with it, so that the test's thread stays as it was. SDL keeps the words
+// of its last failure for each thread, and frees them itself only for the threads that it started.
+void onThreadOfItsOwn(const std::function<void()>& body) {
+    std::thread([&body] {
+        body();
+        SDL_TLSCleanup();
+    }).join();
+}
+
+bool systemAllows(bool (*ask)()) {
     bool allowed = false;
-    std::thread([&allowed] { allowed = runInRealTime(); }).join();
+    onThreadOfItsOwn([&allowed, ask] { allowed = ask(); });
     return allowed;
 }
 
-// On a thread of its own, which ends with it, so that the test's thread stays as it was.
-TEST(RealTime, TheFramesRunAheadOfOrdinaryWorkButNeitherTheyNorTheThreadsThatTheyStartInRealTime) {
-    std::thread([] {
-        // As where the game was itself started in real time, where the system allows it.
-        const sched_param lowest{.sched_priority = sched_get_priority_min(SCHED_FIFO)};
-        sched_setscheduler(0, SCHED_FIFO, &lowest);
+// In real time, as where the game was itself started so, where the system allows it; elsewhere as work that
+// can wait, which an ordinary user may ask for. Either way as no ordinary thread runs.
+void runAsNoOrdinaryThread() {
+    const sched_param lowest{.sched_priority = sched_get_priority_min(SCHED_FIFO)};
+    const sched_param none{};
+    if (sched_setscheduler(0, SCHED_FIFO, &lowest) != 0) sched_setscheduler(0, SCHED_BATCH, &none);
+    ASSERT_NE(scheduling().policy, SCHED_OTHER);
+}
 
+TEST(RealTime, TheFramesRunAheadOfOrdinaryWorkButNeitherTheyNorTheThreadsThatTheyStartInRealTime) {
+    onThreadOfItsOwn([] {
+        runAsNoOrdinaryThread();
         const bool ahead = runAhead();
         EXPECT_EQ(scheduling().policy, SCHED_OTHER);
+        EXPECT_TRUE(scheduling().handsOnNothing);
         if (ahead) {
             EXPECT_LT(scheduling().nice, 0);
         }
         const Scheduling started = startedThread();
         EXPECT_EQ(started.policy, SCHED_OTHER);
         EXPECT_GE(started.nice, 0);
-    }).join();
+    });
 }
 
-// The driver that needs no device asks for samples all the same.
-class DummySoundDriver {
+// An environment variable, set to the value for as long as this lives.
+class Variable {
 public:
-    DummySoundDriver() { setenv(name, "dummy", 1); }
-    DummySoundDriver(const DummySoundDriver&) = delete;
-    DummySoundDriver& operator=(const DummySoundDriver&) = delete;
-    ~DummySoundDriver() { before_ ? setenv(name, before_->c_str(), 1) : unsetenv(name); }
+    Variable(const char* name, const char* value) : name_(name) { setenv(name, value, 1); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    ~Variable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
 
 private:
-    static constexpr const char* name = "SDL_AUDIODRIVER";
-    std::optional<std::string> before_ = std::getenv(name) ? std::optional(std::getenv(name)) : std::nullopt;
+    const char* name_;
+    std::optional<std::string> before_ =
+        std::getenv(name_) ? std::optional(std::getenv(name_)) : std::nullopt;
 };
 
+// Every other test's window is offscreen, where the frames ask for nothing. A window for the screen asks, on
+// the thread that opens it, which runs its frames; the driver that needs no display stands in for one.
+TEST(RealTime, AWindowForTheScreenRunsItsFramesAheadOfOrdinaryWorkButNotInRealTime) {
+    const bool allowed = systemAllows(runAhead);
+    const Variable driver("SDL_VIDEODRIVER", "offscreen");
+    onThreadOfItsOwn([allowed] {
+        runAsNoOrdinaryThread();
+        const Window window({.fitsScreen = false});
+        const Scheduling frames = scheduling();
+        EXPECT_EQ(frames.policy, SCHED_OTHER);
+        EXPECT_TRUE(frames.handsOnNothing);
+        if (allowed) {
+            EXPECT_LT(frames.nice, 0);
+        }
+    });
+}
+
 TEST(RealTime, TheSoundOutputRunsInRealTimeAndHandsItOnToNoThread) {
-    const bool allowed = systemAllowsRealTime();
-    const DummySoundDriver driver;
+    const bool allowed = systemAllows(runInRealTime);
+    // The driver that needs no device asks for samples all the same.
+    const Variable driver("SDL_AUDIODRIVER", "dummy");
     std::promise<std::pair<Scheduling, Scheduling>> seen;
     std::once_flag once;
     const Speaker speaker(48000, [&](std::span<float>) {
@@ -84,6 +124,7 @@ TEST(RealTime, TheSoundOutputRunsInRealTimeAndHandsItOnToNoThread) {
     ASSERT_EQ(asked.wait_for(5s), std::future_status::ready);
     const auto [own, started] = asked.get();
     EXPECT_EQ(own.policy == SCHED_FIFO, allowed);
+    EXPECT_TRUE(own.handsOnNothing);
     EXPECT_EQ(started.policy, SCHED_OTHER);
     EXPECT_GE(started.nice, 0);
 }
