@@ -88,14 +88,13 @@ StartProblem lockedBy(const LockHolder& holder, const std::filesystem::path& fil
     }
     if (!holder.computer.empty()) {
         const std::string computer = shortened(holder.computer);
-        return {.headline = {"KESTAN2 on another computer is using this folder.",
-                             "別のコンピューターの KESTAN2 が、このフォルダーを使っています。"},
-                .file = holder.lockFile,
-                .cause = {
-                    fmt::format("It is {}. If that computer no longer plays, delete this file.", computer),
-                    fmt::format(
-                        "{} です。そのコンピューターでもう遊んでいなければ、このファイルを削除してください。",
-                        computer)}};
+        return {
+            .headline = {"KESTAN2 on another computer is using this folder.",
+                         "別のコンピューターの KESTAN2 が、このフォルダーを使っています。"},
+            .file = holder.lockFile,
+            .cause = {
+                fmt::format("It is {}. If that computer no longer plays, delete this file.", computer),
+                fmt::format("{} です。もう使っていなければ、このファイルを削除してください。", computer)}};
     }
     if (holder.program.empty()) {
         return {
