@@ -182,6 +182,11 @@ std::optional<int> flockHolder(const std::string& file) {
     return std::nullopt;
 }
 
+bool isWhole(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](unsigned char digit) { return std::isdigit(digit); });
+}
+
 // The process that holds a lock kept with an open file on `file`. The list of locks names no process for
 // such a lock, but each descriptor of a process that can be looked into lists its own.
 std::optional<int> openFileLockHolder(const std::string& file) {
@@ -189,7 +194,7 @@ std::optional<int> openFileLockHolder(const std::string& file) {
     for (fs::directory_iterator process("/proc", error), end; !error && process != end;
          process.increment(error)) {
         const std::string id = process->path().filename();
-        if (!std::ranges::all_of(id, [](unsigned char digit) { return std::isdigit(digit); })) continue;
+        if (!isWhole(id)) continue;
         std::error_code unseen;
         for (fs::directory_iterator descriptor(process->path() / "fdinfo", unseen);
              !unseen && descriptor != end; descriptor.increment(unseen)) {
@@ -268,18 +273,11 @@ struct LockOwner {
     std::string started;
     int process = 0;
     std::string computer;
-
-    bool operator==(const LockOwner&) const = default;
 };
 
 // Longer than any text that the game makes, and than a link can hold.
 constexpr std::size_t longestLockText = 4096;
 constexpr std::size_t longestComputerName = 255;
-
-bool isWhole(std::string_view text) {
-    return !text.empty() &&
-           std::ranges::all_of(text, [](unsigned char digit) { return std::isdigit(digit); });
-}
 
 // The computer's name comes last, so that whatever it holds cannot be taken for another field.
 std::string lockText(const LockOwner& owner) {
