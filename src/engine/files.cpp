@@ -73,6 +73,7 @@ PlainFile::PlainFile(const std::filesystem::path& file, Links links, bool create
     kind_ = kindOf(found.st_mode);
     mode_ = found.st_mode;
     size_ = static_cast<std::uint64_t>(found.st_size);
+    linkCount_ = found.st_nlink;
     if (kind_ != FileKind::plain) {
         ::close(descriptor_);
         descriptor_ = -1;

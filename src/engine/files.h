@@ -40,6 +40,8 @@ public:
     bool created() const { return created_; }
     // Its size as it was opened.
     std::uint64_t size() const { return size_; }
+    // How many names it had in the folders of its disk as it was opened: more than one for a hard link.
+    std::uint64_t linkCount() const { return linkCount_; }
 
     // Up to `length` bytes from `at`, fewer past its end, or nothing when it cannot be read.
     std::optional<std::string> read(std::uint64_t at, std::size_t length);
@@ -56,6 +58,7 @@ private:
     FileKind kind_ = FileKind::missing;
     std::error_code error_;
     std::uint64_t size_ = 0;
+    std::uint64_t linkCount_ = 0;
     bool created_ = false;
 };
 

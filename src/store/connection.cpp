@@ -102,6 +102,11 @@ void keepPrivate(const std::array<fs::path, 4>& files) {
     for (const fs::path& beside : std::span(files).subspan(1)) {
         OwnFile file(beside);
         refuseUnlessPlain(file, beside);
+        // SQLite would write its pages over what another name of the file stands for, as through a link. Only
+        // the store itself may be one that the player keeps under two names.
+        if (file.linkCount() > 1) {
+            throw StoreError(fmt::format("{} is a hard link", beside.string()), Cause::link, beside);
+        }
         file.keepPrivate();
     }
     OwnFile store(files[0], true);

@@ -420,8 +420,15 @@ TEST(DataFolder, WhoseStoreCannotBeMadeOnAFirstStartKeepsNeitherTheIdentityNorIt
 }
 
 TEST(StoreSideFile, ThatIsALinkOrAFolderIsNamedAndNothingChangesHereOrWhereItLeads) {
+    std::vector<NotTheFile> cases = notTheFile;
+    // SQLite would write its pages into the file that has another name outside.
+    cases.push_back({"a hard link", "a link", [](const fs::path& file, const fs::path& outside) {
+                         fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read | fs::perms::others_read);
+                         fs::create_hard_link(outside, file);
+                     }});
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        for (const NotTheFile& each : notTheFile) {
+        for (const NotTheFile& each : cases) {
             SCOPED_TRACE(fmt::format("kestan2.db{} is {}", suffix, each.kind));
             const TemporaryFolder folder;
             playOnce(folder / "data");
