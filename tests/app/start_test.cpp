@@ -338,6 +338,9 @@ TEST(IdentityFile, ThatIsNotWhatTheGameKeptStopsTheStartAtOnceAndIsLeftAsItIs) {
     cases.push_back(
         {"as long as an identifier, but no number", "damaged",
          [](const fs::path& file, const fs::path&) { std::ofstream(file) << std::string(32, 'z') << "\n"; }});
+    cases.push_back(
+        {"an identifier with more after it", "damaged",
+         [](const fs::path& file, const fs::path&) { std::ofstream(file, std::ios::app) << "someone\n"; }});
     // The system's own user may read it all the same.
     if (geteuid() != 0) {
         cases.push_back({"unreadable", "cannot be read", [](const fs::path& file, const fs::path&) {
@@ -407,6 +410,37 @@ TEST(IdentityFile, ThatCannotBeKeptOnAFirstStartStopsItBeforeAnythingIsWritten) 
     SQLite::Database store((folder / "data/kestan2.db").string());
     EXPECT_EQ(store.execAndGet("SELECT udid FROM udid").getString() + "\n",
               bytesOf(folder / "data/device_id"));
+}
+
+TEST(IdentityFile, IsReadNoFurtherThanAnIdentifierCanReach) {
+    constexpr std::uintmax_t twoGibibytes = std::uintmax_t{2} << 30;
+    for (const char* name : {"device_id", "name_key"}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        playOnce(folder / "data");
+        const fs::path file = folder / "data" / name;
+        std::string hex;
+        std::ifstream(file) >> hex;
+        // With the spaces that an editor may leave around it.
+        std::ofstream(file) << "  " << hex << " \r\n\t\n";
+        {
+            FakeAudio audio;
+            DesktopApp app(on(folder / "data"), audio);
+            const Device& device = app.app().game().device;
+            EXPECT_EQ(name == std::string_view("device_id") ? device.id : device.nameKey, hex);
+        }
+
+        // Followed by a hole, which takes no room on the disk.
+        std::ofstream(file) << hex << "\n";
+        fs::resize_file(file, twoGibibytes);
+        const auto start = SteadyClock::now();
+        expectRefused<IdentityFileError>(folder / "data", file, "damaged");
+        EXPECT_LT(SteadyClock::now() - start, 2s);
+        std::string kept;
+        std::ifstream(file) >> kept;
+        EXPECT_EQ(kept, hex);
+        EXPECT_EQ(fs::file_size(file), twoGibibytes);
+    }
 }
 
 TEST(DataFolder, WhoseStoreCannotBeMadeOnAFirstStartKeepsNeitherTheIdentityNorItsLink) {
