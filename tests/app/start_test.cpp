@@ -75,10 +75,11 @@ bool eventually(const std::function<bool()>& condition, std::chrono::seconds lim
     return true;
 }
 
-// The game in a process of its own, with a window that nobody sees, as a player would start it.
+// The game in a process of its own, with a window that nobody sees, as a player would start it. It may be
+// kept from writing any file larger than `fileSizeLimit` bytes, as under the shell's ulimit.
 class Copy {
 public:
-    explicit Copy(const fs::path& dataDir) {
+    explicit Copy(const fs::path& dataDir, std::optional<rlim_t> fileSizeLimit = {}) {
         std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"};
         for (char** each = environ; *each; ++each) {
             const std::string variable = *each;
@@ -97,7 +98,22 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, console_.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, variables.data()), 0);
+        // It meets a limit as a player's game would, however this process takes it.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        // The new process takes the limit with it, and this one has it only until then.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit limited{.rlim_cur = fileSizeLimit.value_or(limit.rlim_cur), .rlim_max = limit.rlim_max};
+        if (fileSizeLimit) setrlimit(RLIMIT_FSIZE, &limited);
+        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, &attributes, arguments, variables.data()), 0);
+        if (fileSizeLimit) setrlimit(RLIMIT_FSIZE, &limit);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
     }
 
@@ -440,6 +456,21 @@ TEST(IdentityFile, IsReadNoFurtherThanAnIdentifierCanReach) {
         std::ifstream(file) >> kept;
         EXPECT_EQ(kept, hex);
         EXPECT_EQ(fs::file_size(file), twoGibibytes);
+    }
+}
+
+TEST(DataFolder, InWhichNoFileMayGrowIsToldOfInAWindowAndLeftAsItWas) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "with a store" : "empty");
+        const TemporaryFolder folder;
+        fs::create_directory(folder / "data");
+        if (played) playOnce(folder / "data");
+        const auto before = contentsOf(folder / "data");
+
+        Copy copy(folder / "data", 0);
+        EXPECT_TRUE(copy.runsFor(1500ms)) << "It waits for the player to read that the disk is full";
+        EXPECT_EQ(copy.stop(SIGTERM), 1);
+        EXPECT_EQ(contentsOf(folder / "data"), before) << "Nor a draft of the identity";
     }
 }
 
