@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/drafts.h"
 #include "engine/log.h"
 #include "platform/desktop_network.h"
 #include "platform/native_module.h"
@@ -70,6 +71,8 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window)
     if (!lock_.keepsOthersOut() || (storeLock_ && !storeLock_->keepsOthersOut())) {
         warning_ = unlockedWarning(directories_.documents);
     }
+    // Where another copy may be let in, its drafts may be in the middle of being written.
+    if (lock_.keepsOthersOut()) removeLeftDrafts(directories_.documents);
     // Only a start that has opened its store leaves anything new on the disk.
     identity_.stays();
     try {

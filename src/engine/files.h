@@ -13,7 +13,9 @@ namespace kestan2 {
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
 // Makes the missing directories and replaces the file, which is never seen half written. It does not wait for
-// the disk, so it suits what can be fetched again.
+// the disk, so it suits what can be fetched again. Until then it is written beside, under its name with
+// `draftEnding` added.
+constexpr std::string_view draftEnding = ".draft";
 bool writeWholeFile(const std::filesystem::path& file, std::string_view contents);
 
 // What stands where the game looks for a file.

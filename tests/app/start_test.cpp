@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "app/desktop_app.h"
@@ -472,6 +473,44 @@ TEST(DataFolder, InWhichNoFileMayGrowIsToldOfInAWindowAndLeftAsItWas) {
         EXPECT_EQ(copy.stop(SIGTERM), 1);
         EXPECT_EQ(contentsOf(folder / "data"), before) << "Nor a draft of the identity";
     }
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST(DataFolder, LosesTheDraftsThatWritesCutShortLeftOnceNoOtherCopyCanWriteThere) {
+    const TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    playOnce(data);
+    // Files of names like a draft's that the player, or another program, may keep there.
+    for (const char* name :
+         {"device_id.Ab12C", "device_id.Ab12Cd7", "device_id.Ab-2Cd", "notes.Ab12Cd", "kestan2.db.Ab12Cd",
+          "thumbnail_nogun.jpg.Ab12Cd", "device_id.draft", "opponent_gun.jpg.Ab12Cd"}) {
+        std::ofstream(data / name) << "Kept.";
+    }
+    fs::create_directory(data / "name_key.Folder");
+    std::ofstream(folder / "outside") << "Another program's file.";
+    fs::create_symlink(folder / "outside", data / "device_id.LnK123");
+    const auto kept = namesIn(data);
+    // As a process that was ended in the middle of replacing each leaves it.
+    for (const char* draft : {"device_id.Ab12Cd", "name_key.zZ09aa", "thumbnail_g17.jpg.q1W2e3",
+                              "screencapture.png.AAAAAA", "opponent_gun.jpg.draft"}) {
+        std::ofstream(data / draft) << "Half";
+    }
+    const auto drafted = namesIn(data);
+
+    {
+        const FailingLocks failing({.flock = ENOLCK, .openFile = ENOLCK});
+        FakeAudio audio;
+        EXPECT_TRUE(DesktopApp(on(data), audio).warning());
+    }
+    EXPECT_EQ(namesIn(data), drafted) << "Another copy may be writing them";
+    playOnce(data);
+    EXPECT_EQ(namesIn(data), kept);
+    EXPECT_EQ(bytesOf(folder / "outside"), "Another program's file.");
 }
 
 TEST(DataFolder, WhoseStoreCannotBeMadeOnAFirstStartKeepsNeitherTheIdentityNorItsLink) {
