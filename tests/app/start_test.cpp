@@ -22,6 +22,7 @@
 #include "app/desktop_app.h"
 #include "app/start_notice.h"
 #include "seams/failing_locks.h"
+#include "seams/failing_renames.h"
 #include "seams/pipes.h"
 #include "support/fakes.h"
 #include "support/temporary_folder.h"
@@ -427,6 +428,27 @@ TEST(IdentityFile, ThatCannotBeKeptOnAFirstStartStopsItBeforeAnythingIsWritten) 
     SQLite::Database store((folder / "data/kestan2.db").string());
     EXPECT_EQ(store.execAndGet("SELECT udid FROM udid").getString() + "\n",
               bytesOf(folder / "data/device_id"));
+}
+
+TEST(IdentityFile, ThatCannotAllBeKeptTakesBackWhatTheStartHasKept) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "whose identifier was kept before" : "on a first start");
+        const TemporaryFolder folder;
+        fs::create_directory(folder / "data");
+        if (played) {
+            playOnce(folder / "data");
+            fs::remove(folder / "data/name_key");
+        }
+        const auto before = contentsOf(folder / "data");
+        FakeAudio audio;
+        {
+            // The identifier is kept, and then the disk gives out.
+            const FailingRenames failing(folder / "data/name_key", ENOSPC);
+            EXPECT_THAT([&] { DesktopApp(on(folder / "data"), audio); },
+                        ThrowsMessage<IdentityFileError>(HasSubstr((folder / "data/name_key").string())));
+        }
+        EXPECT_EQ(contentsOf(folder / "data"), before);
+    }
 }
 
 TEST(IdentityFile, IsReadNoFurtherThanAnIdentifierCanReach) {
