@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/drafts.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "platform/desktop_network.h"
@@ -92,6 +93,8 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window, std::
            config.settings) {
     // A first start has made the store only now.
     folder_->storeMade();
+    // Where another copy may be let in, its drafts may be in the middle of being written.
+    if (folder_->keepsOthersOut()) removeLeftDrafts(directories_.documents);
     // Only a start that has opened its store leaves anything new on the disk.
     identity_.stays();
     try {

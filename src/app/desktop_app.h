@@ -24,6 +24,7 @@ public:
     // What the player is to be told, once, before the game opens anything: that nothing keeps a second copy
     // out of its folder, on a disk that has no locks and takes no lock file either.
     const std::optional<StartProblem>& warning() const { return warning_; }
+    bool keepsOthersOut() const { return !warning_; }
     // Locks the store that a first start has just made, on a disk that keeps locks.
     void storeMade();
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -27,6 +28,9 @@ int refuse(Screen& screen, const std::string& line, const StartProblem& problem)
 
 int main(int argc, char** argv) {
     using namespace kestan2;
+    // A write past the limit of the size of a file then fails as on a full disk, which the game tells the
+    // player, rather than end it at once and leave the write half done.
+    std::signal(SIGXFSZ, SIG_IGN);
     const auto read = readConfig(argc, argv);
     if (const auto* early = std::get_if<EarlyExit>(&read)) {
         std::fprintf(early->status == 0 ? stdout : stderr, "%s\n", early->message.c_str());

@@ -33,7 +33,7 @@ bool writeWholeFile(const std::filesystem::path& file, std::string_view contents
 
     // Whatever stands where the draft goes is taken away first: a link would lead the write elsewhere, and a
     // pipe would keep it waiting.
-    const std::filesystem::path draft = file.string() + ".draft";
+    const std::filesystem::path draft = file.string() + std::string(draftEnding);
     ::unlink(draft.c_str());
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
@@ -86,6 +86,7 @@ PlainFile::PlainFile(const std::filesystem::path& file, Links links, bool create
     kind_ = kindOf(found.st_mode);
     mode_ = found.st_mode;
     size_ = static_cast<std::uint64_t>(found.st_size);
+    linkCount_ = found.st_nlink;
     if (kind_ != FileKind::plain) {
         ::close(descriptor_);
         descriptor_ = -1;

@@ -13,7 +13,9 @@ namespace kestan2 {
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
 // Makes the missing directories and replaces the file, which is never seen half written. It does not wait for
-// the disk, so it suits what can be fetched again.
+// the disk, so it suits what can be fetched again. Until then it is written beside, under its name with
+// `draftEnding` added.
+constexpr std::string_view draftEnding = ".draft";
 bool writeWholeFile(const std::filesystem::path& file, std::string_view contents);
 
 // Where the links that `file` may be lead, as the system follows them: the last of them, in a folder whose
@@ -45,6 +47,8 @@ public:
     bool created() const { return created_; }
     // Its size as it was opened.
     std::uint64_t size() const { return size_; }
+    // How many names it had in the folders of its disk as it was opened: more than one for a hard link.
+    std::uint64_t linkCount() const { return linkCount_; }
 
     // Up to `length` bytes from `at`, fewer past its end, or nothing when it cannot be read.
     std::optional<std::string> read(std::uint64_t at, std::size_t length);
@@ -61,6 +65,7 @@ private:
     FileKind kind_ = FileKind::missing;
     std::error_code error_;
     std::uint64_t size_ = 0;
+    std::uint64_t linkCount_ = 0;
     bool created_ = false;
 };
 

@@ -34,6 +34,9 @@ namespace fs = std::filesystem;
 
 // In hexadecimal digits, as the identifier and the name key are kept.
 constexpr std::size_t deviceIdLength = 32;
+// The most that a file holding one can have: its digits, the end of the line, and a little room for the
+// spaces that an editor may leave around them.
+constexpr std::size_t longestKept = deviceIdLength + 16;
 
 class SystemCalendar final : public Calendar {
 public:
@@ -118,11 +121,13 @@ std::optional<std::string> keptHex(const fs::path& file) {
     case FileKind::other: throw IdentityFileError(file, IdentityCause::notAFile);
     case FileKind::plain: break;
     }
-    const std::optional<std::string> contents = kept.contents();
+    // Read no further than an identifier can reach, so that whatever is longer is told at once.
+    const std::optional<std::string> contents = kept.read(0, longestKept + 1);
     if (!contents) throw IdentityFileError(file, IdentityCause::unreadable, kept.error());
-    std::string hex;
-    std::istringstream(*contents) >> hex;
-    if (hex.size() != deviceIdLength ||
+    std::istringstream words(*contents);
+    std::string hex, more;
+    words >> hex;
+    if (contents->size() > longestKept || words >> more || hex.size() != deviceIdLength ||
         !std::ranges::all_of(hex, [](unsigned char digit) { return std::isxdigit(digit); })) {
         throw IdentityFileError(file, IdentityCause::damaged);
     }

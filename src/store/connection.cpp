@@ -84,7 +84,15 @@ void refuseUnlessPlain(const OwnFile& file, const fs::path& path) {
 // Refuses what stands at the store or beside it that is not a store's file, or that the game may not write,
 // and changes nothing. A store that is not there yet is made, which only its owner may read.
 void refuseWhatIsNoStore(const std::array<fs::path, 4>& files) {
-    for (const fs::path& beside : std::span(files).subspan(1)) refuseUnlessPlain(OwnFile(beside), beside);
+    for (const fs::path& beside : std::span(files).subspan(1)) {
+        const OwnFile file(beside);
+        refuseUnlessPlain(file, beside);
+        // SQLite would write its pages over what another name of the file stands for, as through a link. Only
+        // the store itself may be one that the player keeps under two names.
+        if (file.linkCount() > 1) {
+            throw StoreError(fmt::format("{} is a hard link", beside.string()), Cause::link, beside);
+        }
+    }
     OwnFile store(files[0], true);
     refuseUnlessPlain(store, files[0]);
     if (!store.isOpen()) {

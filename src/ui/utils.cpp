@@ -71,7 +71,11 @@ SceneMaker Utils::maker(Page page, SceneParams params) {
 }
 
 std::filesystem::path Utils::savedThumbnail(std::string_view gunId) const {
-    return game_.directories.documents / fmt::format("thumbnail_{}.jpg", gunId);
+    return game_.directories.documents / savedThumbnailName(gunId);
+}
+
+std::string Utils::savedThumbnailName(std::string_view gunId) {
+    return fmt::format("thumbnail_{}.jpg", gunId);
 }
 
 std::string Utils::stockThumbnail(std::string_view gunId) {

@@ -55,8 +55,9 @@ public:
     void visitScene(Page page);
     void returnFromVisit();
 
-    // Where the picture of the player's own gun, with its fitted parts, is saved.
+    // Where the picture of the player's own gun, with its fitted parts, is saved, and its name there.
     std::filesystem::path savedThumbnail(std::string_view gunId) const;
+    static std::string savedThumbnailName(std::string_view gunId);
     static std::string stockThumbnail(std::string_view gunId);
     // The saved picture when it can be read, else the stock one.
     std::string thumbnail(std::string_view gunId) const;

@@ -16,12 +16,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "app/desktop_app.h"
 #include "app/start_notice.h"
 #include "seams/failing_locks.h"
+#include "seams/failing_renames.h"
 #include "seams/pipes.h"
 #include "support/fakes.h"
 #include "support/temporary_folder.h"
@@ -76,11 +78,13 @@ bool eventually(const std::function<bool()>& condition, std::chrono::seconds lim
     return true;
 }
 
-// The game in a process of its own, with a window that nobody sees, as a player would start it.
+// The game in a process of its own, with a window that nobody sees, as a player would start it. It may be
+// kept from writing any file larger than `fileSizeLimit` bytes, as under the shell's ulimit.
 class Copy {
 public:
     // The variables are added to its environment.
-    explicit Copy(const fs::path& dataDir, const std::vector<std::string>& variables = {}) {
+    explicit Copy(const fs::path& dataDir, const std::vector<std::string>& variables = {},
+                  std::optional<rlim_t> fileSizeLimit = {}) {
         // A library loaded before the sanitizers' runtime is let be.
         std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen",
                                              "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
@@ -102,7 +106,22 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, console_.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, pointers.data()), 0);
+        // It meets a limit as a player's game would, however this process takes it.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        // The new process takes the limit with it, and this one has it only until then.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit limited{.rlim_cur = fileSizeLimit.value_or(limit.rlim_cur), .rlim_max = limit.rlim_max};
+        if (fileSizeLimit) setrlimit(RLIMIT_FSIZE, &limited);
+        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, &attributes, arguments, pointers.data()), 0);
+        if (fileSizeLimit) setrlimit(RLIMIT_FSIZE, &limit);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
     }
 
@@ -628,6 +647,9 @@ TEST(IdentityFile, ThatIsNotWhatTheGameKeptStopsTheStartAtOnceAndIsLeftAsItIs) {
     cases.push_back(
         {"as long as an identifier, but no number", "damaged",
          [](const fs::path& file, const fs::path&) { std::ofstream(file) << std::string(32, 'z') << "\n"; }});
+    cases.push_back(
+        {"an identifier with more after it", "damaged",
+         [](const fs::path& file, const fs::path&) { std::ofstream(file, std::ios::app) << "someone\n"; }});
     // The system's own user may read it all the same.
     if (geteuid() != 0) {
         cases.push_back({"unreadable", "cannot be read", [](const fs::path& file, const fs::path&) {
@@ -699,6 +721,115 @@ TEST(IdentityFile, ThatCannotBeKeptOnAFirstStartStopsItBeforeAnythingIsWritten) 
               bytesOf(folder / "data/device_id"));
 }
 
+TEST(IdentityFile, ThatCannotAllBeKeptTakesBackWhatTheStartHasKept) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "whose identifier was kept before" : "on a first start");
+        const TemporaryFolder folder;
+        fs::create_directory(folder / "data");
+        if (played) {
+            playOnce(folder / "data");
+            fs::remove(folder / "data/name_key");
+        }
+        const auto before = contentsOf(folder / "data");
+        FakeAudio audio;
+        {
+            // The identifier is kept, and then the disk gives out.
+            const FailingRenames failing(folder / "data/name_key", ENOSPC);
+            EXPECT_THAT([&] { DesktopApp(on(folder / "data"), audio); },
+                        ThrowsMessage<IdentityFileError>(HasSubstr((folder / "data/name_key").string())));
+        }
+        EXPECT_EQ(contentsOf(folder / "data"), before);
+    }
+}
+
+TEST(IdentityFile, IsReadNoFurtherThanAnIdentifierCanReach) {
+    constexpr std::uintmax_t twoGibibytes = std::uintmax_t{2} << 30;
+    for (const char* name : {"device_id", "name_key"}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        playOnce(folder / "data");
+        const fs::path file = folder / "data" / name;
+        std::string hex;
+        std::ifstream(file) >> hex;
+        // With the spaces that an editor may leave around it.
+        std::ofstream(file) << "  " << hex << " \r\n\t\n";
+        {
+            FakeAudio audio;
+            DesktopApp app(on(folder / "data"), audio);
+            const Device& device = app.app().game().device;
+            EXPECT_EQ(name == std::string_view("device_id") ? device.id : device.nameKey, hex);
+        }
+
+        // Followed by a hole, which takes no room on the disk.
+        std::ofstream(file) << hex << "\n";
+        fs::resize_file(file, twoGibibytes);
+        const auto start = SteadyClock::now();
+        expectRefused<IdentityFileError>(folder / "data", file, "damaged");
+        EXPECT_LT(SteadyClock::now() - start, 2s);
+        std::string kept;
+        std::ifstream(file) >> kept;
+        EXPECT_EQ(kept, hex);
+        EXPECT_EQ(fs::file_size(file), twoGibibytes);
+    }
+}
+
+TEST(DataFolder, InWhichNoFileMayGrowIsToldOfInAWindowAndLeftAsItWas) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "with a store" : "empty");
+        const TemporaryFolder folder;
+        fs::create_directory(folder / "data");
+        if (played) playOnce(folder / "data");
+        const auto before = contentsOf(folder / "data");
+
+        Copy copy(folder / "data", {}, 0);
+        EXPECT_TRUE(copy.runsFor(1500ms)) << "It waits for the player to read that the disk is full";
+        EXPECT_EQ(copy.stop(SIGTERM), 1);
+        EXPECT_EQ(contentsOf(folder / "data"), before) << "Nor a draft of the identity";
+    }
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST(DataFolder, LosesTheDraftsThatWritesCutShortLeftOnceNoOtherCopyCanWriteThere) {
+    const TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    playOnce(data);
+    // Files of names like a draft's that the player, or another program, may keep there.
+    for (const char* name :
+         {"device_id.Ab12C", "device_id.Ab12Cd7", "device_id.Ab-2Cd", "notes.Ab12Cd", "kestan2.db.Ab12Cd",
+          "thumbnail_nogun.jpg.Ab12Cd", "device_id.draft", "opponent_gun.jpg.Ab12Cd", "device_id.backup",
+          "name_key.Before", "name_key.OLDKEY", "device_id.Ab12C.draft", "device_id.Ab12Cd.draft7"}) {
+        std::ofstream(data / name) << "Kept.";
+    }
+    fs::create_directory(data / "name_key.Folder");
+    std::ofstream(folder / "outside") << "Another program's file.";
+    fs::create_symlink(folder / "outside", data / "device_id.LnK123");
+    const auto kept = namesIn(data);
+    // As a process that was ended in the middle of replacing each leaves it.
+    for (const char* draft :
+         {"device_id.Ab12Cd.draft", "name_key.zZ09aa.draft", "thumbnail_g17.jpg.q1W2e3.draft",
+          "screencapture.png.backup.draft", "opponent_gun.jpg.draft",
+          // As an earlier build left them.
+          "device_id.Ab12Cd", "name_key.zZ09aa", "thumbnail_g17.jpg.bACKUP"}) {
+        std::ofstream(data / draft) << "Half";
+    }
+    const auto drafted = namesIn(data);
+
+    {
+        const FailingLocks failing({.flock = ENOLCK, .openFile = ENOLCK, .links = EPERM, .newFiles = EPERM});
+        FakeAudio audio;
+        EXPECT_TRUE(DesktopApp(on(data), audio).warning());
+    }
+    EXPECT_EQ(namesIn(data), drafted) << "Another copy may be writing them";
+    playOnce(data);
+    EXPECT_EQ(namesIn(data), kept);
+    EXPECT_EQ(bytesOf(folder / "outside"), "Another program's file.");
+}
+
 TEST(DataFolder, WhoseStoreCannotBeMadeOnAFirstStartKeepsNeitherTheIdentityNorItsLink) {
     const TemporaryFolder folder;
     fs::create_directory(folder / "data");
@@ -710,8 +841,15 @@ TEST(DataFolder, WhoseStoreCannotBeMadeOnAFirstStartKeepsNeitherTheIdentityNorIt
 }
 
 TEST(StoreSideFile, ThatIsALinkOrAFolderIsNamedAndNothingChangesHereOrWhereItLeads) {
+    std::vector<NotTheFile> cases = notTheFile;
+    // SQLite would write its pages into the file that has another name outside.
+    cases.push_back({"a hard link", "a link", [](const fs::path& file, const fs::path& outside) {
+                         fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read | fs::perms::others_read);
+                         fs::create_hard_link(outside, file);
+                     }});
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        for (const NotTheFile& each : notTheFile) {
+        for (const NotTheFile& each : cases) {
             SCOPED_TRACE(fmt::format("kestan2.db{} is {}", suffix, each.kind));
             const TemporaryFolder folder;
             playOnce(folder / "data");
