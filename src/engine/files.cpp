@@ -117,7 +117,15 @@ std::optional<std::string> PlainFile::read(std::uint64_t at, std::size_t length)
 }
 
 std::optional<std::string> PlainFile::contents() {
-    return read(0, std::string().max_size());
+    // A file that holds more, perhaps nothing but a hole left by a seek, is not what the game wrote, and read
+    // whole it would take all the memory there is. One that grows as it is read is told the same way.
+    std::optional<std::string> bytes =
+        size_ <= longestWholeFile ? read(0, longestWholeFile + 1) : std::nullopt;
+    if (size_ > longestWholeFile || (bytes && bytes->size() > longestWholeFile)) {
+        error_ = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 int PlainFile::release() {

@@ -9,7 +9,9 @@
 
 namespace kestan2 {
 
-// Nothing when the file is not a plain one, or cannot be read to its end.
+// Nothing when the file is not a plain one, cannot be read to its end, or is larger than any file that the
+// game reads whole: `longestWholeFile`, far more than its largest picture.
+constexpr std::uint64_t longestWholeFile = std::uint64_t{64} << 20;
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
 // Makes the missing directories and replaces the file, which is never seen half written. It does not wait for
@@ -52,7 +54,7 @@ public:
 
     // Up to `length` bytes from `at`, fewer past its end, or nothing when it cannot be read.
     std::optional<std::string> read(std::uint64_t at, std::size_t length);
-    // All that it holds, or nothing when it cannot be read.
+    // All that it holds, or nothing when it cannot be read or holds more than `longestWholeFile`.
     std::optional<std::string> contents();
     // Hands the open file over to whoever is then to close it, or gives -1 when it is not open.
     int release();

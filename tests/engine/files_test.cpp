@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
 
 #include "support/temporary_folder.h"
 
@@ -28,6 +30,26 @@ TEST(WriteWholeFile, ThatTheDiskTakesOnlyInPartLeavesTheFileAsItWas) {
     EXPECT_FALSE(written);
     EXPECT_EQ(readWholeFile(file), "The picture before.");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+// Such as a picture that holds nothing but a hole after its first bytes: it is not read, and at once.
+TEST(ReadWholeFile, ReadsNoFileLargerThanAnyThatTheGameKeeps) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "thumbnail_g17.jpg";
+    const std::pair<std::uint64_t, bool> cases[] = {
+        {0, true}, {longestWholeFile, true}, {longestWholeFile + 1, false}, {std::uint64_t{64} << 30, false}};
+    for (const auto& [size, read] : cases) {
+        SCOPED_TRACE(size);
+        std::ofstream(file) << "JFIF";
+        fs::resize_file(file, size);
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<std::string> bytes = readWholeFile(file);
+        EXPECT_EQ(bytes.has_value(), read);
+        if (bytes) {
+            EXPECT_EQ(bytes->size(), size);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
 }
 
 }  // namespace
