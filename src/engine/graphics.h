@@ -23,6 +23,8 @@ public:
     virtual Vec2 origin() const = 0;
     // Whether anything more solid than a faint haze is drawn inside `area`: a smoked window counts.
     virtual bool hasInk(const Rect& area) const = 0;
+    // The same for what hides nearly all that lies behind it: a smoked window does not count.
+    virtual bool hasSolidInk(const Rect& area) const { return hasInk(area); }
 };
 
 using PictureRef = std::shared_ptr<const Picture>;

@@ -380,6 +380,17 @@ Node Node::hitOnInk(float reach) const {
     return change([=](NodeData& node) { node.inkReach = reach; });
 }
 
+Node Node::giveWay(bool gives) const {
+    return change([=](NodeData& node) { node.givesWay = gives; });
+}
+
+Node Node::setGuardArea(const Rect& area) const {
+    return change([=](NodeData& node) {
+        node.hitArea = area;
+        node.guards = true;
+    });
+}
+
 Scope Node::scope() const {
     const NodeData* node = data();
     return node ? node->lifetime->scope() : Scope();

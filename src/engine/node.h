@@ -180,6 +180,12 @@ public:
     Node setHitArea(const Rect& area) const;
     // Counts only touches within `reach` of what the image draws, and grows a small image to a fingertip.
     Node hitOnInk(float reach) const;
+    // Among the listeners under its parent, it keeps a touch that only comes near it while no other is on or
+    // near the touch, and takes none within a guard there: for something laid over the controls of another.
+    Node giveWay(bool gives) const;
+    // An area of the node's own space in which the listeners that give way take no touch. It works on an
+    // empty group, and takes no touch itself.
+    Node setGuardArea(const Rect& area) const;
 
     // --- Time.
 

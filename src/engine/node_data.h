@@ -66,6 +66,9 @@ struct NodeData : std::enable_shared_from_this<NodeData> {
     std::function<void(float)> wheelListener;
     std::optional<Rect> hitArea;
     std::optional<float> inkReach;
+    bool givesWay = false;
+    // Its hit area is a guard, which takes no touch.
+    bool guards = false;
 
     std::vector<std::shared_ptr<void>> owned;
 

@@ -17,25 +17,66 @@ struct Candidate {
     bool onInk;
 };
 
+// What lies under a point among a node and its children.
+struct Found {
+    // On the node or on one of its children.
+    bool hit = false;
+    bool guarded = false;
+};
+
+bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<Candidate>& listeners,
+                      bool& guarded);
+
+// Of the listeners that `collectChildren` has just added for `parent`, a child that gives way keeps only a
+// touch on what it draws, and that only outside any guard, while another listener there is hit too.
+void giveWay(const NodeData& parent, std::vector<Candidate>& listeners, std::size_t first, bool guarded) {
+    const auto added = std::next(listeners.begin(), static_cast<std::ptrdiff_t>(first));
+    const auto gives = [&](const Candidate& each) {
+        return each.node->parent == &parent && each.node->givesWay;
+    };
+    const bool othersHit =
+        std::any_of(added, listeners.end(), [&](const Candidate& each) { return !gives(each); });
+    listeners.erase(std::remove_if(added, listeners.end(),
+                                   [&](const Candidate& each) {
+                                       return gives(each) && (guarded || (othersHit && each.distance > 0));
+                                   }),
+                    listeners.end());
+}
+
+// Adds the listening children of `node` under `local`, a point of its space, topmost first. Tells whether the
+// point is on one of them, and whether it lies in a guard among them.
+Found collectChildren(NodeData& node, Vec2 local, bool heard, std::vector<Candidate>& listeners) {
+    const std::size_t first = listeners.size();
+    Found found;
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
+        found.hit |= collectListeners(**child, local, heard, listeners, found.guarded);
+    }
+    giveWay(node, listeners, first, found.guarded);
+    return found;
+}
+
 // Adds the listening nodes under `point`, which is in the space of `node`'s parent, topmost first. Tells
-// whether the point is on the node or on one of its children.
-bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<Candidate>& listeners) {
+// whether the point is on the node or on one of its children, and notes a guard that holds it.
+bool collectListeners(NodeData& node, Vec2 point, bool heardAbove, std::vector<Candidate>& listeners,
+                      bool& guarded) {
     if (!node.shown()) return false;
     const Vec2 local = node.transform().inverse()(point);
     if (node.clip && !node.clip->contains(local)) return false;
+    if (node.guards) {
+        guarded |= node.hitDistance(local).has_value();
+        return false;
+    }
 
     const bool listens = node.hearsTouches() || node.wheelListener;
-    bool hit = false;
-    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
-        hit |= collectListeners(**child, local, heardAbove || listens, listeners);
-    }
+    const Found below = collectChildren(node, local, heardAbove || listens, listeners);
+    guarded |= below.guarded;
     std::optional<float> distance;
-    if (hit) {
+    if (below.hit) {
         distance = 0;
     } else if (listens || heardAbove) {
         distance = node.hitDistance(local);
     }
-    if (distance && listens) listeners.push_back({&node, *distance, !hit && node.hitsOnInk()});
+    if (distance && listens) listeners.push_back({&node, *distance, !below.hit && node.hitsOnInk()});
     return distance.has_value();
 }
 
@@ -56,7 +97,8 @@ std::vector<NodeData*> inOrder(std::vector<Candidate> candidates) {
 
 std::vector<NodeData*> listenersUnder(NodeData& root, Vec2 point) {
     std::vector<Candidate> candidates;
-    collectListeners(root, point, false, candidates);
+    bool guarded = false;
+    collectListeners(root, point, false, candidates, guarded);
     return inOrder(std::move(candidates));
 }
 
@@ -149,11 +191,7 @@ std::vector<Node> Stage::listenersAt(Vec2 point) const {
 
 std::vector<Node> Stage::listenersWithin(const Node& group, Vec2 local) const {
     std::vector<Candidate> candidates;
-    if (NodeData* data = group.data()) {
-        for (auto child = data->children.rbegin(); child != data->children.rend(); ++child) {
-            collectListeners(**child, local, false, candidates);
-        }
-    }
+    if (NodeData* data = group.data()) collectChildren(*data, local, false, candidates);
     return hearing(inOrder(std::move(candidates)));
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "mechanics/gun_definition.h"
+#include "mechanics/trigger_guard.h"
 #include "overlay/info_gun.h"
 
 namespace kestan2::mechanics {
@@ -18,7 +19,8 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
       steps(screen.view.scope()),
       physics(steps, {0, definition.gravity}),
       underlay(screen.Gun.addGroup()),
-      parts(screen.Gun, definition.parts) {
+      parts(screen.Gun, definition.parts),
+      guard_(underlay.addGroup()) {
     screen.hiddenInCapture.push_back(underlay);
     castsShadow(parts["shadow"]);
     for (const auto& mechanism : definition.mechanisms) {
@@ -37,8 +39,31 @@ Gun::Gun(Game& game, const GunDefinition& definition, GunState& state, GunScreen
 void Gun::buildGunParts() {
     fitted = overlay.default_customList();
     parts.dress(game.stage, definition.id, fitted, definition.variants, definition.dressings);
+    // The guard keeps itself clear for the trigger, whatever is fitted to that.
+    if (parts.has("trigger")) parts["trigger"].node().giveWay(false);
+    guard_.removeChildren();
+    guardDue_ = parts.has("trigger");
     rebuilt.dispatch();
     pose();
+}
+
+// The parts that show the gun's own pictures, and fitted ones that take no finger, may enclose the trigger;
+// the trigger's own looks, the shadow, the beams and the flashes do not.
+void Gun::guardTrigger() {
+    guardDue_ = false;
+    const auto leftOut = [this](const Part& part) {
+        const Node& node = part.node();
+        return !node.visible() || node.alpha() == 0 || part.name().starts_with("trigger") ||
+               (part.fitted() && !part.controls.empty()) ||
+               std::ranges::count(screen.hiddenInCapture, node) > 0;
+    };
+    std::vector<const Part*> walls;
+    for (const Part& part : parts.all(definition.parts)) {
+        if (!leftOut(part)) walls.push_back(&part);
+    }
+    for (const Rect& strip : guardAround(game.stage, parts["trigger"], walls)) {
+        guard_.addGroup().setGuardArea(strip);
+    }
 }
 
 void Gun::pose() {
@@ -51,6 +76,8 @@ void Gun::pose() {
         Transform::placing(tilt.about + Vec2{0, -tilt.lift}, tilt.about, tilt.angle, {1, 1}) *
         Transform::placing(pivot + Vec2{stance.back * rearward(), 0}, pivot, rise, {1, 1});
     screen.Gun.moveTo(whole.shift + definition.offset).setRotation(tilt.angle + rise);
+    // Finding it reads the pictures of the parts, which have all been drawn once the gun may be touched.
+    if (guardDue_ && overlay.takesTouches()) guardTrigger();
 }
 
 Cue Gun::cue(std::string_view stem) const {

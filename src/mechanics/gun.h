@@ -231,9 +231,14 @@ public:
 
 private:
     bool onGunTouch(Touch touch, const TouchHandler& handler);
+    void guardTrigger();
     void runStanceLeg(std::size_t index);
 
     std::vector<std::unique_ptr<Mechanism>> mechanisms_;
+    // The opening of the trigger's guard, where no fitted part takes a touch, and whether it is still to be
+    // found for what is fitted now.
+    Node guard_;
+    bool guardDue_ = false;
     std::optional<int> finger_;
     // The control that the finger came down on.
     TouchHandler worked_;

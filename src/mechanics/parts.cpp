@@ -118,7 +118,9 @@ void Parts::dress(Stage& stage, std::string_view gunId, const CustomList& fitted
             fmt::format("guns_images/{}/{}{}.png", gunId, stem, suffixOf(part.name_, fitted, variants));
         const PictureRef picture = stage.picture(path);
         part.ink_ = picture ? Rect{picture->origin(), picture->size()} : Rect{};
-        part.node_.setImage(path).anchorInDrawing();
+        // An item may be laid over the gun's own controls, which keep what only comes near it.
+        part.fitted_ = stem.starts_with("items/");
+        part.node_.setImage(path).anchorInDrawing().giveWay(part.fitted_);
     }
 }
 

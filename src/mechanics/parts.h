@@ -71,6 +71,8 @@ public:
     const Node& node() const { return node_; }
     // The box around what the part draws at rest.
     const Rect& ink() const { return ink_; }
+    // It shows an item that the player has fitted.
+    bool fitted() const { return fitted_; }
 
 private:
     friend class Parts;
@@ -88,6 +90,7 @@ private:
     std::string name_;
     Node node_;
     Rect ink_;
+    bool fitted_ = false;
     bool inDrawing_ = true;
     Vec2 restingPlace_;
     Pose pose_;

@@ -21,6 +21,8 @@ constexpr int jpegQuality = 88;
 // Pixel by pixel, so that a finger on the edge of one part is told from one on the part beside it.
 constexpr int inkCell = 1;
 constexpr int leastInkAlpha = 32;
+// What hides nearly all that lies behind it.
+constexpr int leastSolidAlpha = 128;
 // Pictures are smooth or clear over wide areas, which even the fastest level packs tenfold.
 constexpr int fastestPacking = 1;
 
@@ -147,17 +149,21 @@ bool saveBitmap(const Bitmap& bitmap, const std::filesystem::path& file, ImageFo
 InkMask::InkMask(const Bitmap& bitmap)
     : columns_(dividedUp(bitmap.width, inkCell)),
       rows_(dividedUp(bitmap.height, inkCell)),
-      cells_(static_cast<std::size_t>(columns_) * rows_) {
+      cells_(static_cast<std::size_t>(columns_) * rows_),
+      solid_(cells_.size()) {
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.at(x, y).alpha < leastInkAlpha) continue;
-            cells_[y / inkCell * columns_ + x / inkCell] = true;
-            x += inkCell - 1 - x % inkCell;
+            const int alpha = bitmap.at(x, y).alpha;
+            if (alpha < leastInkAlpha) continue;
+            const std::size_t cell = static_cast<std::size_t>(y / inkCell) * columns_ + x / inkCell;
+            cells_[cell] = true;
+            if (alpha >= leastSolidAlpha) solid_[cell] = true;
         }
     }
 }
 
-bool InkMask::touches(const Rect& area) const {
+bool InkMask::touches(const Rect& area, Ink ink) const {
+    const std::vector<bool>& cells = ink == Ink::solid ? solid_ : cells_;
     // Unlike std::clamp, these also tame what is not a number.
     const auto cell = [](float at, int count) {
         return static_cast<int>(
@@ -168,7 +174,7 @@ bool InkMask::touches(const Rect& area) const {
     const int bottom = std::min(cell(area.bottom(), rows_), rows_ - 1);
     for (int row = std::max(cell(area.top(), rows_), 0); row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
-            if (cells_[row * columns_ + column]) return true;
+            if (cells[row * columns_ + column]) return true;
         }
     }
     return false;

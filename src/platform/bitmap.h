@@ -89,13 +89,16 @@ public:
     InkMask() = default;
     explicit InkMask(const Bitmap& bitmap);
 
+    enum class Ink { faint, solid };
+
     // `area` is in pixels of the bitmap.
-    bool touches(const Rect& area) const;
+    bool touches(const Rect& area, Ink ink = Ink::faint) const;
 
 private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<bool> cells_;
+    std::vector<bool> solid_;
 };
 
 }  // namespace kestan2::platform

@@ -56,11 +56,19 @@ bool FilePicture::prepare(Display& display) const {
 }
 
 bool FilePicture::hasInk(const Rect& area) const {
+    return ink().touches(scaled(area, header_.density));
+}
+
+bool FilePicture::hasSolidInk(const Rect& area) const {
+    return ink().touches(scaled(area, header_.density), InkMask::Ink::solid);
+}
+
+const InkMask& FilePicture::ink() const {
     if (!ink_) {
         const auto& decoding = levels_[firstLevel_].decoding;
         ink_ = decoding ? decoding->result().ink : decode(file_, header_, 0).ink;
     }
-    return ink_->touches(scaled(area, header_.density));
+    return *ink_;
 }
 
 void FilePicture::draw(const Canvas& canvas, const Quad& quad) const {

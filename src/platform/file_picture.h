@@ -22,6 +22,7 @@ public:
     Vec2 size() const override;
     Vec2 origin() const override;
     bool hasInk(const Rect& area) const override;
+    bool hasSolidInk(const Rect& area) const override;
     void draw(const Canvas& canvas, const Quad& quad) const override;
 
     // It is about to be drawn. Where its first texture has been given back, the workers begin to unpack it
@@ -58,6 +59,7 @@ private:
 
     static constexpr int levelCount = 3;
 
+    const InkMask& ink() const;
     static Decoded decode(const std::filesystem::path& file, const ImageHeader& header, int level);
     // Null where packing spares too little to be worth keeping.
     static Packed packedIfSmall(const Bitmap& bitmap);

@@ -62,6 +62,55 @@ TEST_F(StageTest, WithinAGroupHitsCountInItsOwnSpaceWhereverItStandsWhetherItSho
     EXPECT_THAT(stage.listenersWithin(group, {175, 50}), ElementsAre());
 }
 
+// Pictures drawn solid all over, as wide and as high as their names say: "20x40".
+struct SolidPictures : QuadRecorder {
+    PictureRef picture(const std::filesystem::path& path) override {
+        const std::string name = path.string();
+        const std::size_t by = name.find('x');
+        return std::make_shared<Solid>(Vec2{std::stof(name.substr(0, by)), std::stof(name.substr(by + 1))});
+    }
+
+    struct Solid : Picture {
+        explicit Solid(Vec2 size) : size_(size) {}
+        Vec2 size() const override { return size_; }
+        Vec2 origin() const override { return {}; }
+        bool hasInk(const Rect& area) const override {
+            return area.right() >= 0 && area.bottom() >= 0 && area.left() <= size_.x && area.top() <= size_.y;
+        }
+
+    private:
+        Vec2 size_;
+    };
+};
+
+// A light laid over a trigger: what only comes near the light goes to the trigger where the trigger reaches,
+// but not to the backdrop of another group, and within the guard nothing goes to the light.
+TEST(GivingWay, AReachGivesWayToTheOtherListenersOfItsGroupAndAGuardKeepsItOut) {
+    Clock clock;
+    SolidPictures graphics;
+    Stage stage{clock, graphics, [](std::string_view path) { return path; }};
+    const Node backdrop = stage.root().addRect(screenArea, colors::black).blockTouches();
+    const Node gun = stage.root().addGroup();
+    const Node underlay = gun.addGroup();
+    // Drawn over x 90 to 110 and y 80 to 120, and over x 100 to 300 and y 60 to 80.
+    const Node trigger = gun.addImage("20x40").moveTo({100, 100}).hitOnInk(14).blockTouches();
+    const Node light = gun.addImage("200x20").moveTo({200, 70}).hitOnInk(5).giveWay(true).blockTouches();
+    underlay.addGroup().setGuardArea({{120, 78}, {40, 20}});
+
+    const struct {
+        Vec2 at;
+        std::vector<Node> listeners;
+    } cases[] = {
+        {{200, 70}, {light, backdrop}},   {{100, 70}, {light, trigger, backdrop}},
+        {{115, 84}, {trigger, backdrop}}, {{250, 84}, {light, backdrop}},
+        {{140, 79}, {backdrop}},          {{140, 84}, {backdrop}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(stage.listenersAt(each.at), each.listeners) << each.at.x << ", " << each.at.y;
+        EXPECT_EQ(stage.listenersWithin(gun, each.at).size(), each.listeners.size() - 1);
+    }
+}
+
 TEST_F(StageTest, ARemovedNodeTakesItsStepsAlongAndItsHandlesDoNothing) {
     const Node group = stage.root().addGroup();
     const Node child = box(group);

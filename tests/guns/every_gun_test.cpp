@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "catalogue/items.h"
 #include "guns/armoury.h"
@@ -182,6 +184,77 @@ TEST_P(EveryGun, WithAnyPartOnItsRailsTheHelpGuidePointsWhereAFingerWorksTheCont
         }
         EXPECT_GT(shots(), gun.DefaultMagazineNum) << "the guide did not lead through firing";
         EXPECT_TRUE(safetyShown);
+    }
+}
+
+using Cell = std::pair<int, int>;
+
+std::array<Cell, 4> besideCell(Cell cell) {
+    const auto [x, y] = cell;
+    return {{{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}};
+}
+
+// Where the trigger shows on the bare gun, and the opening of its guard: the clear space beside it, a unit at
+// a time, where nothing solid lies over the backdrop, that what the gun draws shuts in. A space that runs on
+// further than any guard is open, such as that around a trigger with none.
+std::vector<Vec2> triggerAndGuard(Rig& rig, const Shooter& shooter, const std::string& gunId) {
+    const std::vector<DrawnPart> drawn = drawnParts(rig, shooter, gunId, Drawn::all);
+    const auto trigger = std::ranges::find(drawn, "trigger", &DrawnPart::name);
+    if (trigger == drawn.end()) return {};
+    const auto middle = [](Cell cell) { return Vec2{cell.first + 0.5f, cell.second + 0.5f}; };
+    const auto solid = [&](Cell cell) {
+        return std::ranges::any_of(drawn, [&](const DrawnPart& part) {
+            return part.name != "shadow" && !part.name.starts_with("trigger") &&
+                   part.alphaAt(middle(cell)) >= 128;
+        });
+    };
+    const Rect near = trigger->node.bounds();
+    const Rect within{near.topLeft - Vec2{128, 128}, near.size + Vec2{256, 256}};
+
+    std::set<Cell> shows;
+    for (int y = int(near.top()); y < near.bottom(); ++y) {
+        for (int x = int(near.left()); x < near.right(); ++x) {
+            if (trigger->alphaAt(middle({x, y})) >= 128 && !solid({x, y})) shows.emplace(x, y);
+        }
+    }
+    std::vector<Vec2> found;
+    std::ranges::transform(shows, std::back_inserter(found), middle);
+    std::set<Cell> seen = shows;
+    const auto clear = [&](Cell cell) { return !seen.contains(cell) && !solid(cell); };
+    for (const Cell& shown : shows) {
+        for (const Cell& start : besideCell(shown)) {
+            if (!clear(start)) continue;
+            std::vector<Cell> space{start};
+            seen.insert(start);
+            bool open = false;
+            for (std::size_t next = 0; next < space.size() && !open; ++next) {
+                open = !within.contains(middle(space[next]));
+                for (const Cell& cell : besideCell(space[next])) {
+                    if (!clear(cell)) continue;
+                    seen.insert(cell);
+                    space.push_back(cell);
+                }
+            }
+            if (!open) std::ranges::transform(space, std::back_inserter(found), middle);
+        }
+    }
+    return found;
+}
+
+// A light hangs above the guard of a rifle, and a grip or a launcher may lie close in front of it: whatever
+// is fitted, a touch on the trigger as it shows, or anywhere within its guard, never goes to a fitted part,
+// unless that is the trigger.
+TEST_P(EveryGun, WithAnyOfItsPartsFittedNoTouchOnTheTriggerOrWithinItsGuardGoesToThePart) {
+    const std::vector<Vec2> guard = triggerAndGuard(rig, Shooter(rig, gun.GunId), gun.GunId);
+    for (const ItemRecord* item : parts()) {
+        rig.db().removeCustomAll(gun.GunId);
+        const Shooter shooter(rig, gun.GunId, {item->ItemId});
+        for (const Vec2 at : guard) {
+            const Node touched = rig.game().stage.listenersAt(at).front();
+            if (touched.id() == "trigger") continue;
+            ASSERT_THAT(touched.imagePath(), testing::Not(testing::HasSubstr("/items/")))
+                << item->ItemId << " at " << at.x << ", " << at.y;
+        }
     }
 }
 

@@ -477,6 +477,31 @@ TEST(Light, SwitchesWithATapEvenWithoutAnItemAndADragNarrowsIt) {
     EXPECT_FALSE(rig.shown("flashlight"));
 }
 
+// The light on the M24's rail is drawn down to just above the empty trigger guard, and a shade lower at its
+// lens; a click anywhere in the guard or along its top leaves it off, and one on the light switches it.
+TEST(Light, TakesNoClickInTheTriggerGuardBelowItButOneOnItsBody) {
+    Rig rig;
+    rig.db().setAmmo("m24", 0);
+    Shooter rifle(rig, "m24", {"m24_module_lower_b01"});
+    std::vector<Vec2> guard{{262, 257}, {240, 257}, {236, 257}, {266, 257}, {280, 255}};
+    for (int x = 236; x <= 266; x += 2) guard.push_back({float(x), 253});
+    for (const Vec2 at : guard) {
+        rig.tap(at);
+        rig.run(100ms);
+        ASSERT_FALSE(rifle.part("flashlight").showing()) << "at " << at.x << ", " << at.y;
+    }
+    EXPECT_THAT(rig.heard(), Not(Contains("flashlight")));
+
+    for (const Vec2 body : {Vec2{300, 240}, {245, 232}}) {
+        rig.tap(body);
+        rig.run(100ms);
+        EXPECT_THAT(rig.heard(), Contains("flashlight"));
+        EXPECT_TRUE(rifle.part("flashlight").showing()) << "at " << body.x << ", " << body.y;
+        rig.tap(body);
+        rig.run(100ms);
+    }
+}
+
 TEST(Launcher, FiresOnSafeReloadsAndSavesItsOwnStock) {
     for (const char* gun : {"m4a1", "m16a4", "hk416", "acr", "scarl"}) {
         SCOPED_TRACE(gun);

@@ -126,6 +126,17 @@ TEST_F(GraphicsTest, MeasuresAPictureAndFindsItsInkInContentUnits) {
     EXPECT_FALSE(picture->hasInk({{45, 0}, {25, 10}}));
 }
 
+// A smoked window is ink, but the eye sees through it.
+TEST_F(GraphicsTest, TellsWhatIsSolidFromAHaze) {
+    const auto picture = pictureOf({.width = 80, .dpi = 144, .colorAt = [](int x, int) {
+                                        return colors::white.faded(x >= 60 ? 0.6f : x >= 20 ? 0.3f : 0.1f);
+                                    }});
+    EXPECT_FALSE(picture->hasInk({{0, 0}, {9, 10}}));
+    EXPECT_TRUE(picture->hasInk({{11, 0}, {18, 10}}));
+    EXPECT_FALSE(picture->hasSolidInk({{0, 0}, {29, 10}}));
+    EXPECT_TRUE(picture->hasSolidInk({{31, 5}, {0, 0}}));
+}
+
 TEST_F(GraphicsTest, KeepsARecentPictureUntilItsFileChanges) {
     const std::weak_ptr<const Picture> first = pictureOf({});
     EXPECT_EQ(graphics().picture(scratch / "picture.png"), first.lock());
