@@ -175,6 +175,72 @@ TEST_F(DesktopTest, WhereADiskHasNeitherKindOfLockALockFileKeepsCopiesApartAndGo
     }
 }
 
+const FailingLocks::Kinds noLocks{.flock = ENOLCK, .openFile = ENOLCK, .process = ENOLCK};
+
+// What the lock file of this process says, as a lock made on a disk without locks leaves it.
+std::string ownLockText(const fs::path& folder) {
+    const FailingLocks failing(noLocks);
+    const CopyLock lock(folder, folder / "own.lock");
+    return fs::read_symlink(folder / "own.lock");
+}
+
+// Copies that start together, after one that was ended left its lock file, take it over one at a time: the
+// first holds it, and every other is kept out. It is a link, or a file on a disk that keeps no links.
+TEST_F(DesktopTest, ALockFileLeftBehindIsTakenOverByOneOfTheCopiesThatFindItAtOnce) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    std::string left = ownLockText(scratch.path());
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    // The same computer and the same run of its system, and the number of a process that has gone.
+    const std::string self = fmt::format(":{}:", getpid());
+    left.replace(left.find(self), self.size(), fmt::format(":{}:", gone));
+    constexpr int copies = 12;
+    for (const int links : {0, EPERM}) {
+        for (int round = 0; round < 10 && !HasFailure(); ++round) {
+            SCOPED_TRACE(fmt::format("{}, round {}", links ? "a file" : "a link", round));
+            if (links) {
+                std::ofstream(lockFile) << left;
+            } else {
+                fs::create_symlink(left, lockFile);
+            }
+            int start[2];
+            ASSERT_EQ(pipe(start), 0);
+            std::vector<pid_t> started;
+            for (int copy = 0; copy < copies; ++copy) {
+                const pid_t each = fork();
+                if (each == 0) {
+                    close(start[1]);
+                    char go = 0;
+                    [[maybe_unused]] const auto read = ::read(start[0], &go, 1);
+                    FailingLocks::Kinds fails = noLocks;
+                    fails.links = links;
+                    const FailingLocks failing(fails);
+                    int status = 1;
+                    try {
+                        const CopyLock lock(scratch.path(), lockFile);
+                        std::this_thread::sleep_for(300ms);
+                        status = lock.keepsOthersOut() ? 0 : 2;
+                    } catch (const DirectoryError&) {
+                    }
+                    _exit(status);
+                }
+                started.push_back(each);
+            }
+            close(start[0]);
+            close(start[1]);
+            std::map<int, int> ended;
+            for (const pid_t each : started) {
+                int status = 0;
+                waitpid(each, &status, 0);
+                ++ended[WIFEXITED(status) ? WEXITSTATUS(status) : -1];
+            }
+            EXPECT_EQ(ended, (std::map<int, int>{{0, 1}, {1, copies - 1}}));
+            EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0) << "Nothing is left";
+        }
+    }
+}
+
 TEST_F(DesktopTest, ALockHeldByAnotherProgramIsToldFromOneHeldByAnotherCopy) {
     for (const bool byFlock : {true, false}) {
         SCOPED_TRACE(byFlock ? "flock" : "lock kept with the open file");
