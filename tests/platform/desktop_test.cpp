@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +183,61 @@ std::string ownLockText(const fs::path& folder) {
     const FailingLocks failing(noLocks);
     const CopyLock lock(folder, folder / "own.lock");
     return fs::read_symlink(folder / "own.lock");
+}
+
+// A player who deletes it, as the game says to when another computer's copy holds the folder, may leave it
+// to another copy while this one still plays.
+TEST_F(DesktopTest, ALockFileThatAnotherCopyHasMadeSinceStaysWhenTheLockEnds) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    const std::string other = "0123456789abcdef:another-run:4242:4242:range-pc";
+    const FailingLocks failing(noLocks);
+    std::optional<CopyLock> first(std::in_place, scratch.path(), lockFile);
+    ASSERT_TRUE(first->holdsLockFile());
+    fs::remove(lockFile);
+    fs::create_symlink(other, lockFile);
+    first.reset();
+    EXPECT_EQ(fs::read_symlink(lockFile), other);
+}
+
+// As on a full disk that keeps no links: the lock file is not left empty, to keep every later start out.
+TEST_F(DesktopTest, ALockFileThatCannotBeWrittenWholeIsTakenAway) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    FailingLocks::Kinds fails = noLocks;
+    fails.links = EPERM;
+    const FailingLocks failing(fails);
+    std::optional<CopyLock> first;
+    {
+        rlimit limit{}, none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &none);
+        first.emplace(scratch.path(), lockFile);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_FALSE(first->keepsOthersOut());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lockFile)));
+    first.reset();
+    EXPECT_TRUE(CopyLock(scratch.path(), lockFile).holdsLockFile()) << "The next start takes it";
+}
+
+// A copy on a disk that keeps no links makes the file, and writes in it a moment later. Another that finds
+// it empty in the meantime waits, and is told that a copy of the game holds the folder.
+TEST_F(DesktopTest, ALockFileFoundEmptyIsWaitedFor) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    const std::string text = ownLockText(scratch.path());
+    const FailingLocks failing(noLocks);
+    std::ofstream(lockFile).flush();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(50ms);
+        std::ofstream(lockFile) << text;
+    });
+    EXPECT_THAT([&] { CopyLock second(scratch.path(), lockFile); },
+                testing::ThrowsMessage<DirectoryError>(testing::HasSubstr("another copy of KESTAN2")));
+    writer.join();
+    std::string kept;
+    std::ifstream(lockFile) >> kept;
+    EXPECT_EQ(kept, text);
 }
 
 // Copies that start together, after one that was ended left its lock file, take it over one at a time: the
