@@ -329,14 +329,16 @@ TEST(DataFolder, WarnsWhereTheFolderOrTheStoreCannotBeKeptForOneCopy) {
     const struct {
         const char* disk;
         const char* fails;
-        bool warned;
-    } cases[] = {
-        {"the folder's", "data", true}, {"the store's", "share", true}, {"neither", "elsewhere", false}};
-    for (const auto& [disk, fails, warned] : cases) {
+        bool made, warned;
+    } cases[] = {{"the folder's", "data", true, true},
+                 {"the store's", "share", true, true},
+                 {"the store's, which a first start is to make there", "share", false, true},
+                 {"neither", "elsewhere", true, false}};
+    for (const auto& [disk, fails, made, warned] : cases) {
         SCOPED_TRACE(fmt::format("Nothing keeps a copy out on {} disk", disk));
         const TemporaryFolder folder;
         fs::create_directories(folder / "share");
-        playOnce(folder / "share");
+        if (made) playOnce(folder / "share");
         fs::create_directory(folder / "data");
         fs::create_symlink(folder / "share/kestan2.db", folder / "data/kestan2.db");
         FailingLocks::Kinds kinds = nothingKeeps;
@@ -798,8 +800,8 @@ TEST(IdentityFile, IsReadNoFurtherThanAnIdentifierCanReach) {
         const fs::path file = folder / "data" / name;
         std::string hex;
         std::ifstream(file) >> hex;
-        // With the spaces that an editor may leave around it.
-        std::ofstream(file) << "  " << hex << " \r\n\t\n";
+        // With as many of the spaces that an editor may leave around it as it may hold.
+        std::ofstream(file) << std::string(11, ' ') << hex << " \r\n\t\n";
         {
             FakeAudio audio;
             DesktopApp app(on(folder / "data"), audio);
@@ -849,7 +851,8 @@ TEST(DataFolder, LosesTheDraftsThatWritesCutShortLeftOnceNoOtherCopyCanWriteTher
     for (const char* name :
          {"device_id.Ab12C", "device_id.Ab12Cd7", "device_id.Ab-2Cd", "notes.Ab12Cd", "kestan2.db.Ab12Cd",
           "thumbnail_nogun.jpg.Ab12Cd", "device_id.draft", "opponent_gun.jpg.Ab12Cd", "device_id.backup",
-          "name_key.Before", "name_key.OLDKEY", "device_id.Ab12C.draft", "device_id.Ab12Cd.draft7"}) {
+          "name_key.Before", "name_key.OLDKEY", "name_key.before.saved", "device_id.Ab12C.draft",
+          "device_id.Ab12Cd.draft7"}) {
         std::ofstream(data / name) << "Kept.";
     }
     fs::create_directory(data / "name_key.Folder");
@@ -882,6 +885,7 @@ TEST(DataFolder, WhoseStoreCannotBeMadeOnAFirstStartKeepsNeitherTheIdentityNorIt
     fs::create_directory(folder / "data");
     fs::create_symlink(folder / "nowhere/kestan2.db", folder / "data/kestan2.db");
     const auto before = contentsOf(folder.path());
+    EXPECT_FALSE(DataFolder(folder / "data").warning()) << "The player is told only why it cannot start";
     FakeAudio audio;
     EXPECT_THROW(DesktopApp(on(folder / "data"), audio), StoreError);
     EXPECT_EQ(contentsOf(folder.path()), before);
