@@ -413,17 +413,24 @@ int placeLockFile(const fs::path& file, const std::string& text) {
     return error;
 }
 
-// Takes a lock file that a process that has gone left behind out of the way. It moves what is there aside,
-// in one step, so that of two copies that take it over at once, the one that finds the other's new file
-// moved puts it back.
-void takeOver(const fs::path& file, const FoundLock& stale) {
-    const fs::path aside = fs::path(file) += fmt::format("-gone-{}", ::getpid());
-    if (::rename(file.c_str(), aside.c_str()) != 0) return;
-    if (findLockFile(aside).text != stale.text && ::link(aside.c_str(), file.c_str()) != 0 &&
-        errno != EEXIST) {
-        ::rename(aside.c_str(), file.c_str());
+// Takes away a lock file that a process that has gone left behind, and gives whether the caller may try at
+// once to make its own. A copy that took it away after another had made its own in its place would let both
+// in, so only the copy that holds a lock file of the same kind beside it may, and only while it is still the
+// one that was found; another finds that one held, and waits a moment. One beside that was itself left by a
+// process that has gone is taken away in the same way, a few deep.
+bool takeOver(const fs::path& file, const FoundLock& stale, const LockOwner& self, int depth = 0) {
+    const fs::path guard = fs::path(file) += "-taking-over";
+    const std::string text = lockText(self);
+    if (placeLockFile(guard, text) != 0) {
+        const FoundLock found = findLockFile(guard);
+        if (depth < 2 && found.there && !found.empty && !holderOfLockFile(found, guard, self)) {
+            takeOver(guard, found, self, depth + 1);
+        }
+        return false;
     }
-    ::unlink(aside.c_str());
+    if (findLockFile(file).text == stale.text) ::unlink(file.c_str());
+    if (findLockFile(guard).text == text) ::unlink(guard.c_str());
+    return true;
 }
 
 }  // namespace
@@ -491,7 +498,9 @@ void CopyLock::lock(const fs::path& path) {
 void CopyLock::makeLockFile(const fs::path& path) {
     const LockOwner self = thisProcess();
     const std::string text = lockText(self);
-    // A file found empty is given a moment to be written; one that keeps changing hands, a few tries.
+    // A file found empty is given a moment to be written, as is one that another copy is taking over; one
+    // that keeps changing hands, a few tries.
+    const auto moment = std::chrono::milliseconds(20);
     for (int tries = 0; tries < 20; ++tries) {
         const int error = placeLockFile(lockFile_, text);
         if (error == 0) {
@@ -505,11 +514,11 @@ void CopyLock::makeLockFile(const fs::path& path) {
         const FoundLock found = findLockFile(lockFile_);
         if (!found.there) continue;
         if (found.empty) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(moment);
             continue;
         }
         if (const auto holder = holderOfLockFile(found, lockFile_, self)) throw DirectoryError(path, *holder);
-        takeOver(lockFile_, found);
+        if (!takeOver(lockFile_, found, self)) std::this_thread::sleep_for(moment);
     }
     throw DirectoryError(path, LockHolder{});
 }

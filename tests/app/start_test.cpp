@@ -329,14 +329,16 @@ TEST(DataFolder, WarnsWhereTheFolderOrTheStoreCannotBeKeptForOneCopy) {
     const struct {
         const char* disk;
         const char* fails;
-        bool warned;
-    } cases[] = {
-        {"the folder's", "data", true}, {"the store's", "share", true}, {"neither", "elsewhere", false}};
-    for (const auto& [disk, fails, warned] : cases) {
+        bool made, warned;
+    } cases[] = {{"the folder's", "data", true, true},
+                 {"the store's", "share", true, true},
+                 {"the store's, which a first start is to make there", "share", false, true},
+                 {"neither", "elsewhere", true, false}};
+    for (const auto& [disk, fails, made, warned] : cases) {
         SCOPED_TRACE(fmt::format("Nothing keeps a copy out on {} disk", disk));
         const TemporaryFolder folder;
         fs::create_directories(folder / "share");
-        playOnce(folder / "share");
+        if (made) playOnce(folder / "share");
         fs::create_directory(folder / "data");
         fs::create_symlink(folder / "share/kestan2.db", folder / "data/kestan2.db");
         FailingLocks::Kinds kinds = nothingKeeps;
@@ -363,29 +365,48 @@ std::vector<std::string> fieldsOf(const std::string& text) {
     return fields;
 }
 
+// What a lock file of this process says, field by field.
+std::vector<std::string> ownLockFields(const fs::path& scratch) {
+    const FailingLocks failing(noLocksAtAll);
+    const DataFolder held(scratch / "own");
+    return fieldsOf(fs::read_symlink(scratch / "own/kestan2.db.lock"));
+}
+
+// Leaves the lock file of a copy of the game in its own process, killed as it plays.
+std::string leftByAKilledCopy(const fs::path& data) {
+    const pid_t copy = fork();
+    if (copy == 0) {
+        new DataFolder(data);
+        raise(SIGKILL);
+    }
+    waitpid(copy, nullptr, 0);
+    return fs::read_symlink(data / "kestan2.db.lock");
+}
+
 TEST(LockFile, LeftByACopyThatHasGoneIsTakenOver) {
     const TemporaryFolder scratch;
-    const FailingLocks failing(noLocksAtAll);
-    // What a lock file of this process says.
-    std::vector<std::string> own;
-    {
-        const DataFolder held(scratch / "own");
-        own = fieldsOf(fs::read_symlink(scratch / "own/kestan2.db.lock"));
-    }
+    const std::vector<std::string> own = ownLockFields(scratch.path());
     ASSERT_EQ(own.size(), 5u);
+    const FailingLocks failing(noLocksAtAll);
     pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
 
     const std::map<std::string, std::function<void(const fs::path&)>> leftBy{
-        {"a copy that was killed",
+        {"a copy that was killed", [](const fs::path& data) { leftByAKilledCopy(data); }},
+        // This process started later than that copy.
+        {"a copy that was killed, whose number another process has now",
          [](const fs::path& data) {
-             const pid_t copy = fork();
-             if (copy == 0) {
-                 new DataFolder(data);
-                 raise(SIGKILL);
+             const std::vector<std::string> left = fieldsOf(leftByAKilledCopy(data));
+             fs::remove(data / "kestan2.db.lock");
+             fs::create_symlink(lockText(left[0], left[1], left[2], getpid(), left[4]),
+                                data / "kestan2.db.lock");
+         }},
+        {"a copy that was killed as it took over another's",
+         [&](const fs::path& data) {
+             for (const char* name : {"kestan2.db.lock", "kestan2.db.lock-taking-over"}) {
+                 fs::create_symlink(lockText(own[0], own[1], own[2], gone, own[4]), data / name);
              }
-             waitpid(copy, nullptr, 0);
          }},
         {"a process that has gone",
          [&](const fs::path& data) {
@@ -423,33 +444,46 @@ TEST(LockFile, LeftByACopyThatHasGoneIsTakenOver) {
     }
 }
 
+// Another computer is told by its identifier or its name: two may have the same name, and a copy of one's
+// system on another the same identifier.
 TEST(LockFile, OfACopyOnAnotherComputerKeepsThisOneOutAndNamesTheComputerAndTheFile) {
-    const TemporaryFolder folder;
-    playOnce(folder / "data");
-    const fs::path lockFile = folder / "data/kestan2.db.lock";
-    fs::create_symlink(lockText("0123456789abcdef", "another-run", "4242", 4242, "range-pc"), lockFile);
-    const auto before = contentsOf(folder / "data");
-    FakeAudio audio;
-    // Whether this disk keeps locks or not.
-    for (const bool locks : {false, true}) {
-        SCOPED_TRACE(locks ? "with locks" : "without locks");
-        std::optional<FailingLocks> failing;
-        if (!locks) failing.emplace(noLocksAtAll);
-        try {
-            DesktopApp app(on(folder / "data"), audio);
-            ADD_FAILURE() << "It started";
-        } catch (const DirectoryError& error) {
-            EXPECT_THAT(error.what(), AllOf(HasSubstr("range-pc"), HasSubstr(lockFile.string())));
-            const StartProblem problem = problemOf(error);
-            EXPECT_EQ(problem.file, lockFile);
-            EXPECT_THAT(problem.cause.en, AllOf(HasSubstr("range-pc"), HasSubstr("delete")));
-            EXPECT_THAT(problem.cause.ja, AllOf(HasSubstr("range-pc"), HasSubstr("削除")));
+    const TemporaryFolder scratch;
+    const std::vector<std::string> own = ownLockFields(scratch.path());
+    const struct {
+        const char* computer;
+        std::string machine, name;
+    } others[] = {{"another computer", "0123456789abcdef", "range-pc"},
+                  {"another computer of the same name", "0123456789abcdef", own[4]},
+                  {"a copy of this computer's system", own[0], "range-pc"}};
+    for (const auto& [computer, machine, name] : others) {
+        SCOPED_TRACE(computer);
+        const TemporaryFolder folder;
+        playOnce(folder / "data");
+        const fs::path lockFile = folder / "data/kestan2.db.lock";
+        fs::create_symlink(lockText(machine, "another-run", "4242", 4242, name), lockFile);
+        const auto before = contentsOf(folder / "data");
+        FakeAudio audio;
+        // Whether this disk keeps locks or not.
+        for (const bool locks : {false, true}) {
+            SCOPED_TRACE(locks ? "with locks" : "without locks");
+            std::optional<FailingLocks> failing;
+            if (!locks) failing.emplace(noLocksAtAll);
+            try {
+                DesktopApp app(on(folder / "data"), audio);
+                ADD_FAILURE() << "It started";
+            } catch (const DirectoryError& error) {
+                EXPECT_THAT(error.what(), AllOf(HasSubstr(name), HasSubstr(lockFile.string())));
+                const StartProblem problem = problemOf(error);
+                EXPECT_EQ(problem.file, lockFile);
+                EXPECT_THAT(problem.cause.en, AllOf(HasSubstr(name), HasSubstr("delete")));
+                EXPECT_THAT(problem.cause.ja, AllOf(HasSubstr(name), HasSubstr("削除")));
+            }
+            EXPECT_EQ(contentsOf(folder / "data"), before);
         }
-        EXPECT_EQ(contentsOf(folder / "data"), before);
+        fs::remove(lockFile);
+        const FailingLocks failing(noLocksAtAll);
+        EXPECT_NO_THROW(playOnce(folder / "data")) << "Deleted, as the window says, it lets the game in";
     }
-    fs::remove(lockFile);
-    const FailingLocks failing(noLocksAtAll);
-    EXPECT_NO_THROW(playOnce(folder / "data")) << "Deleted, as the window says, it lets the game in";
 }
 
 TEST(LockFile, ThatIsNotTheGamesKeepsTheGameOutAndIsLeftAsItIs) {
@@ -475,6 +509,21 @@ TEST(LockFile, ThatIsNotTheGamesKeepsTheGameOutAndIsLeftAsItIs) {
                     ThrowsMessage<DirectoryError>(HasSubstr("another program has it locked")));
         EXPECT_EQ(contentsOf(folder.path()), before);
     }
+}
+
+// Such as a home whose folder of saved games is a link to a network share.
+TEST(DataFolder, ReachedThroughALinkOnADiskWithoutLocksIsKeptByItsOneLockFile) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder / "share");
+    fs::create_directory_symlink(folder / "share", folder / "home");
+    playOnce(folder / "share/data");
+    const FailingLocks failing(noLocksAtAll);
+    std::optional<DataFolder> held(std::in_place, folder / "home/data");
+    EXPECT_FALSE(held->warning());
+    EXPECT_THAT([&] { DataFolder other(folder / "share/data"); },
+                ThrowsMessage<DirectoryError>(HasSubstr("another copy")));
+    held.reset();
+    EXPECT_THAT(contentsOf(folder / "share/data"), Not(Contains(testing::Key(HasSubstr("lock")))));
 }
 
 TEST(Store, KeptInItsLogOnALocalDiskOpensAndPlaysOnADiskWithoutLocks) {
@@ -751,8 +800,8 @@ TEST(IdentityFile, IsReadNoFurtherThanAnIdentifierCanReach) {
         const fs::path file = folder / "data" / name;
         std::string hex;
         std::ifstream(file) >> hex;
-        // With the spaces that an editor may leave around it.
-        std::ofstream(file) << "  " << hex << " \r\n\t\n";
+        // With as many of the spaces that an editor may leave around it as it may hold.
+        std::ofstream(file) << std::string(11, ' ') << hex << " \r\n\t\n";
         {
             FakeAudio audio;
             DesktopApp app(on(folder / "data"), audio);
@@ -802,7 +851,8 @@ TEST(DataFolder, LosesTheDraftsThatWritesCutShortLeftOnceNoOtherCopyCanWriteTher
     for (const char* name :
          {"device_id.Ab12C", "device_id.Ab12Cd7", "device_id.Ab-2Cd", "notes.Ab12Cd", "kestan2.db.Ab12Cd",
           "thumbnail_nogun.jpg.Ab12Cd", "device_id.draft", "opponent_gun.jpg.Ab12Cd", "device_id.backup",
-          "name_key.Before", "name_key.OLDKEY", "device_id.Ab12C.draft", "device_id.Ab12Cd.draft7"}) {
+          "name_key.Before", "name_key.OLDKEY", "name_key.before.saved", "device_id.Ab12C.draft",
+          "device_id.Ab12Cd.draft7"}) {
         std::ofstream(data / name) << "Kept.";
     }
     fs::create_directory(data / "name_key.Folder");
@@ -835,6 +885,7 @@ TEST(DataFolder, WhoseStoreCannotBeMadeOnAFirstStartKeepsNeitherTheIdentityNorIt
     fs::create_directory(folder / "data");
     fs::create_symlink(folder / "nowhere/kestan2.db", folder / "data/kestan2.db");
     const auto before = contentsOf(folder.path());
+    EXPECT_FALSE(DataFolder(folder / "data").warning()) << "The player is told only why it cannot start";
     FakeAudio audio;
     EXPECT_THROW(DesktopApp(on(folder / "data"), audio), StoreError);
     EXPECT_EQ(contentsOf(folder.path()), before);

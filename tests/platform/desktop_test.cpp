@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +173,127 @@ TEST_F(DesktopTest, WhereADiskHasNeitherKindOfLockALockFileKeepsCopiesApartAndGo
         }
         first.reset();
         EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0) << "The lock file has gone";
+    }
+}
+
+const FailingLocks::Kinds noLocks{.flock = ENOLCK, .openFile = ENOLCK, .process = ENOLCK};
+
+// What the lock file of this process says, as a lock made on a disk without locks leaves it.
+std::string ownLockText(const fs::path& folder) {
+    const FailingLocks failing(noLocks);
+    const CopyLock lock(folder, folder / "own.lock");
+    return fs::read_symlink(folder / "own.lock");
+}
+
+// A player who deletes it, as the game says to when another computer's copy holds the folder, may leave it
+// to another copy while this one still plays.
+TEST_F(DesktopTest, ALockFileThatAnotherCopyHasMadeSinceStaysWhenTheLockEnds) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    const std::string other = "0123456789abcdef:another-run:4242:4242:range-pc";
+    const FailingLocks failing(noLocks);
+    std::optional<CopyLock> first(std::in_place, scratch.path(), lockFile);
+    ASSERT_TRUE(first->holdsLockFile());
+    fs::remove(lockFile);
+    fs::create_symlink(other, lockFile);
+    first.reset();
+    EXPECT_EQ(fs::read_symlink(lockFile), other);
+}
+
+// As on a full disk that keeps no links: the lock file is not left empty, to keep every later start out.
+TEST_F(DesktopTest, ALockFileThatCannotBeWrittenWholeIsTakenAway) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    FailingLocks::Kinds fails = noLocks;
+    fails.links = EPERM;
+    const FailingLocks failing(fails);
+    std::optional<CopyLock> first;
+    {
+        rlimit limit{}, none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &none);
+        first.emplace(scratch.path(), lockFile);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_FALSE(first->keepsOthersOut());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lockFile)));
+    first.reset();
+    EXPECT_TRUE(CopyLock(scratch.path(), lockFile).holdsLockFile()) << "The next start takes it";
+}
+
+// A copy on a disk that keeps no links makes the file, and writes in it a moment later. Another that finds
+// it empty in the meantime waits, and is told that a copy of the game holds the folder.
+TEST_F(DesktopTest, ALockFileFoundEmptyIsWaitedFor) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    const std::string text = ownLockText(scratch.path());
+    const FailingLocks failing(noLocks);
+    std::ofstream(lockFile).flush();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(50ms);
+        std::ofstream(lockFile) << text;
+    });
+    EXPECT_THAT([&] { CopyLock second(scratch.path(), lockFile); },
+                testing::ThrowsMessage<DirectoryError>(testing::HasSubstr("another copy of KESTAN2")));
+    writer.join();
+    std::string kept;
+    std::ifstream(lockFile) >> kept;
+    EXPECT_EQ(kept, text);
+}
+
+// Copies that start together, after one that was ended left its lock file, take it over one at a time: the
+// first holds it, and every other is kept out. It is a link, or a file on a disk that keeps no links.
+TEST_F(DesktopTest, ALockFileLeftBehindIsTakenOverByOneOfTheCopiesThatFindItAtOnce) {
+    const fs::path lockFile = scratch / "kestan2.db.lock";
+    std::string left = ownLockText(scratch.path());
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    // The same computer and the same run of its system, and the number of a process that has gone.
+    const std::string self = fmt::format(":{}:", getpid());
+    left.replace(left.find(self), self.size(), fmt::format(":{}:", gone));
+    constexpr int copies = 12;
+    for (const int links : {0, EPERM}) {
+        for (int round = 0; round < 10 && !HasFailure(); ++round) {
+            SCOPED_TRACE(fmt::format("{}, round {}", links ? "a file" : "a link", round));
+            if (links) {
+                std::ofstream(lockFile) << left;
+            } else {
+                fs::create_symlink(left, lockFile);
+            }
+            int start[2];
+            ASSERT_EQ(pipe(start), 0);
+            std::vector<pid_t> started;
+            for (int copy = 0; copy < copies; ++copy) {
+                const pid_t each = fork();
+                if (each == 0) {
+                    close(start[1]);
+                    char go = 0;
+                    [[maybe_unused]] const auto read = ::read(start[0], &go, 1);
+                    FailingLocks::Kinds fails = noLocks;
+                    fails.links = links;
+                    const FailingLocks failing(fails);
+                    int status = 1;
+                    try {
+                        const CopyLock lock(scratch.path(), lockFile);
+                        std::this_thread::sleep_for(300ms);
+                        status = lock.keepsOthersOut() ? 0 : 2;
+                    } catch (const DirectoryError&) {
+                    }
+                    _exit(status);
+                }
+                started.push_back(each);
+            }
+            close(start[0]);
+            close(start[1]);
+            std::map<int, int> ended;
+            for (const pid_t each : started) {
+                int status = 0;
+                waitpid(each, &status, 0);
+                ++ended[WIFEXITED(status) ? WEXITSTATUS(status) : -1];
+            }
+            EXPECT_EQ(ended, (std::map<int, int>{{0, 1}, {1, copies - 1}}));
+            EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 0) << "Nothing is left";
+        }
     }
 }
 
