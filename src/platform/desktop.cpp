@@ -363,6 +363,9 @@ FoundLock findLockFile(const fs::path& file) {
         lock.text = target;
     } else if (S_ISREG(found.st_mode)) {
         PlainFile plain(file, PlainFile::Links::refused);
+        // The copy that made it may have taken it away since, or another that took it over.
+        if (plain.kind() == FileKind::missing || plain.error() == std::errc::no_such_file_or_directory)
+            return {};
         lock.text = plain.read(0, longestLockText + 1).value_or("");
         lock.empty = plain.isOpen() && lock.text.empty();
     }

@@ -486,6 +486,27 @@ TEST(LockFile, OfACopyOnAnotherComputerKeepsThisOneOutAndNamesTheComputerAndTheF
     }
 }
 
+// On a disk that keeps no links, the lock file of a copy that ends, or that another copy takes over, may go
+// just as this one reads it; it is then no longer in the way.
+TEST(LockFile, ThatGoesAsItIsReadLetsTheGameIn) {
+    const TemporaryFolder folder;
+    playOnce(folder / "data");
+    const fs::path lockFile = folder / "data/kestan2.db.lock";
+    // One that would keep the game out if it stayed.
+    std::ofstream(lockFile) << lockText("0123456789abcdef", "another-run", "4242", 4242, "range-pc");
+    FailingLocks::Kinds fails = noLocksAtAll;
+    fails.links = EPERM;
+    const FailingLocks failing(fails);
+    const GoneOnOpen gone(lockFile);
+    FakeAudio audio;
+    std::optional<DesktopApp> app(std::in_place, on(folder / "data"), audio);
+    EXPECT_TRUE(gone.happened());
+    EXPECT_FALSE(app->warning());
+    EXPECT_THROW(DesktopApp(on(folder / "data"), audio), DirectoryError) << "It holds the folder";
+    app.reset();
+    EXPECT_FALSE(fs::exists(lockFile));
+}
+
 TEST(LockFile, ThatIsNotTheGamesKeepsTheGameOutAndIsLeftAsItIs) {
     const std::map<std::string, std::function<void(const fs::path&)>> others{
         {"a folder, as another program locks a store",

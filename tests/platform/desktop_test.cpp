@@ -241,7 +241,8 @@ TEST_F(DesktopTest, ALockFileFoundEmptyIsWaitedFor) {
 }
 
 // Copies that start together, after one that was ended left its lock file, take it over one at a time: the
-// first holds it, and every other is kept out. It is a link, or a file on a disk that keeps no links.
+// first holds it, and every other is kept out, and told that a copy of the game holds it. It is a link, or a
+// file on a disk that keeps no links.
 TEST_F(DesktopTest, ALockFileLeftBehindIsTakenOverByOneOfTheCopiesThatFindItAtOnce) {
     const fs::path lockFile = scratch / "kestan2.db.lock";
     std::string left = ownLockText(scratch.path());
@@ -277,7 +278,8 @@ TEST_F(DesktopTest, ALockFileLeftBehindIsTakenOverByOneOfTheCopiesThatFindItAtOn
                         const CopyLock lock(scratch.path(), lockFile);
                         std::this_thread::sleep_for(300ms);
                         status = lock.keepsOthersOut() ? 0 : 2;
-                    } catch (const DirectoryError&) {
+                    } catch (const DirectoryError& error) {
+                        if (!error.holder() || !error.holder()->isGame) status = 3;
                     }
                     _exit(status);
                 }

@@ -21,6 +21,8 @@ std::mutex swapping;
 std::string swapped;
 int passingOver = 0;
 std::atomic<bool> armed = false;
+// Whether a pipe takes the file's place, or nothing.
+bool piped = true;
 std::atomic<bool> made = false;
 
 using Open = int(const char*, int, ...);
@@ -43,18 +45,23 @@ void swapIfDue(const char* path) {
     if (!armed || swapped != path) return;
     if (passingOver-- > 0) return;
     armed = false;
-    ::unlink(path);
-    made = ::mkfifo(path, 0600) == 0;
+    const bool taken = ::unlink(path) == 0;
+    made = piped ? ::mkfifo(path, 0600) == 0 : taken;
+}
+
+void arm(const std::filesystem::path& file, int passing, bool pipe) {
+    const std::lock_guard lock(swapping);
+    swapped = file.string();
+    passingOver = passing;
+    piped = pipe;
+    made = false;
+    armed = true;
 }
 
 }  // namespace
 
 PipeOnOpen::PipeOnOpen(const std::filesystem::path& file, int passing) {
-    const std::lock_guard lock(swapping);
-    swapped = file.string();
-    passingOver = passing;
-    made = false;
-    armed = true;
+    arm(file, passing, true);
 }
 
 PipeOnOpen::~PipeOnOpen() {
@@ -62,6 +69,18 @@ PipeOnOpen::~PipeOnOpen() {
 }
 
 bool PipeOnOpen::happened() const {
+    return made;
+}
+
+GoneOnOpen::GoneOnOpen(const std::filesystem::path& file) {
+    arm(file, 0, false);
+}
+
+GoneOnOpen::~GoneOnOpen() {
+    armed = false;
+}
+
+bool GoneOnOpen::happened() const {
     return made;
 }
 
