@@ -96,6 +96,13 @@ StartProblem lockedBy(const LockHolder& holder, const std::filesystem::path& fil
                 fmt::format("It is {}. If that computer no longer plays, delete this file.", computer),
                 fmt::format("{} です。もう使っていなければ、このファイルを削除してください。", computer)}};
     }
+    if (holder.program.empty() && !holder.lockFile.empty()) {
+        return {
+            .headline = {"The saved games are locked.", "セーブデータがロックされています。"},
+            .file = holder.lockFile,
+            .cause = {"Another program, or another KESTAN2, may be using them. If none is, delete this file.",
+                      "別のプログラムも KESTAN2 も使っていなければ、このファイルを削除してください。"}};
+    }
     if (holder.program.empty()) {
         return {
             .headline = {"The saved games are locked.", "セーブデータがロックされています。"},

@@ -386,7 +386,7 @@ Standing standingOf(const LockOwner& found, const LockOwner& self) {
 // out too.
 std::optional<LockHolder> holderOfLockFile(const FoundLock& found, const fs::path& file,
                                            const LockOwner& self) {
-    if (!found.owner) return LockHolder{};
+    if (!found.owner) return LockHolder{.lockFile = file};
     switch (standingOf(*found.owner, self)) {
     case Standing::live: return LockHolder{.isGame = true};
     case Standing::elsewhere: return LockHolder{.computer = found.owner->computer, .lockFile = file};
@@ -523,7 +523,8 @@ void CopyLock::makeLockFile(const fs::path& path) {
         if (const auto holder = holderOfLockFile(found, lockFile_, self)) throw DirectoryError(path, *holder);
         if (!takeOver(lockFile_, found, self)) std::this_thread::sleep_for(moment);
     }
-    throw DirectoryError(path, LockHolder{});
+    // Such as a file that a copy ended before it could write it: the player is shown which one.
+    throw DirectoryError(path, LockHolder{.lockFile = lockFile_});
 }
 
 void CopyLock::refuseIfLockFileHeld(const fs::path& path) {

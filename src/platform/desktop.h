@@ -29,6 +29,7 @@ struct LockHolder {
     // The name of another computer whose copy of the game made `lockFile`, which is to be deleted if that
     // computer no longer plays.
     std::string computer;
+    // The lock file found there, of another computer's copy, or of nobody that the game can tell.
     std::filesystem::path lockFile;
 };
 

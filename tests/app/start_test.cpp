@@ -517,17 +517,29 @@ TEST(LockFile, ThatIsNotTheGamesKeepsTheGameOutAndIsLeftAsItIs) {
          [](const fs::path& file) {
              fs::create_symlink(lockText("m", "b", "1", 1, std::string(300, 'x')), file);
          }},
+        // As a copy that was ended before it could write what it had made leaves it.
+        {"a file left empty", [](const fs::path& file) { std::ofstream{file}; }},
     };
     const FailingLocks failing(noLocksAtAll);
     for (const auto& [kind, make] : others) {
         SCOPED_TRACE(kind);
         const TemporaryFolder folder;
         playOnce(folder / "data");
-        make(folder / "data/kestan2.db.lock");
+        const fs::path lockFile = folder / "data/kestan2.db.lock";
+        make(lockFile);
         const auto before = contentsOf(folder.path());
         FakeAudio audio;
-        EXPECT_THAT([&] { DesktopApp(on(folder / "data"), audio); },
-                    ThrowsMessage<DirectoryError>(HasSubstr("another program has it locked")));
+        try {
+            DesktopApp app(on(folder / "data"), audio);
+            ADD_FAILURE() << "It started";
+        } catch (const DirectoryError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("another program has it locked"));
+            // The player is shown which file it is, to delete if nothing else plays.
+            const StartProblem problem = problemOf(error);
+            EXPECT_EQ(problem.file, lockFile);
+            EXPECT_THAT(problem.cause.en, HasSubstr("delete this file"));
+            EXPECT_THAT(problem.cause.ja, HasSubstr("削除"));
+        }
         EXPECT_EQ(contentsOf(folder.path()), before);
     }
 }
