@@ -37,7 +37,7 @@ public:
             fs::remove(file);
             EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
         } else {
-            seam_.emplace(file, pipe.passing);
+            seam_.emplace(file, SwappedOnOpen::Becomes::pipe, pipe.passing);
         }
     }
     // Whether the pipe has met the game.
@@ -46,7 +46,7 @@ public:
     const SteadyClock::time_point madeAt = SteadyClock::now();
 
 private:
-    std::optional<PipeOnOpen> seam_;
+    std::optional<SwappedOnOpen> seam_;
     Unsticking unsticking_;
 };
 

@@ -497,7 +497,7 @@ TEST(LockFile, ThatGoesAsItIsReadLetsTheGameIn) {
     FailingLocks::Kinds fails = noLocksAtAll;
     fails.links = EPERM;
     const FailingLocks failing(fails);
-    const GoneOnOpen gone(lockFile);
+    const SwappedOnOpen gone(lockFile, SwappedOnOpen::Becomes::nothing);
     FakeAudio audio;
     std::optional<DesktopApp> app(std::in_place, on(folder / "data"), audio);
     EXPECT_TRUE(gone.happened());

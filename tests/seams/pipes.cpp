@@ -60,27 +60,15 @@ void arm(const std::filesystem::path& file, int passing, bool pipe) {
 
 }  // namespace
 
-PipeOnOpen::PipeOnOpen(const std::filesystem::path& file, int passing) {
-    arm(file, passing, true);
+SwappedOnOpen::SwappedOnOpen(const std::filesystem::path& file, Becomes becomes, int passing) {
+    arm(file, passing, becomes == Becomes::pipe);
 }
 
-PipeOnOpen::~PipeOnOpen() {
+SwappedOnOpen::~SwappedOnOpen() {
     armed = false;
 }
 
-bool PipeOnOpen::happened() const {
-    return made;
-}
-
-GoneOnOpen::GoneOnOpen(const std::filesystem::path& file) {
-    arm(file, 0, false);
-}
-
-GoneOnOpen::~GoneOnOpen() {
-    armed = false;
-}
-
-bool GoneOnOpen::happened() const {
+bool SwappedOnOpen::happened() const {
     return made;
 }
 

@@ -6,30 +6,20 @@
 
 namespace kestan2 {
 
-// Makes `file` a named pipe the moment that this process opens it, after whatever look was taken at it
-// before, as when another program swaps it in between. The opens before that, `passing` of them, find it as
-// it is. It stands in for the C library's `open` and `fopen` in the program that uses it, as does GoneOnOpen.
-class PipeOnOpen {
+// Swaps `file` the moment that this process opens it, after whatever look was taken at it before, as when
+// another program swaps it in between: for a named pipe, or for nothing, as when the program that made it
+// takes it away. The opens before that, `passing` of them, find it as it is. It stands in for the C library's
+// `open` and `fopen` in the program that uses it.
+class SwappedOnOpen {
 public:
-    explicit PipeOnOpen(const std::filesystem::path& file, int passing = 0);
-    ~PipeOnOpen();
-    PipeOnOpen(const PipeOnOpen&) = delete;
-    PipeOnOpen& operator=(const PipeOnOpen&) = delete;
+    enum class Becomes { pipe, nothing };
 
-    // Whether the file has been opened as a pipe.
-    bool happened() const;
-};
+    SwappedOnOpen(const std::filesystem::path& file, Becomes becomes, int passing = 0);
+    ~SwappedOnOpen();
+    SwappedOnOpen(const SwappedOnOpen&) = delete;
+    SwappedOnOpen& operator=(const SwappedOnOpen&) = delete;
 
-// Takes `file` away the moment that this process opens it, after whatever look was taken at it before, as
-// when the program that made it takes it away in between.
-class GoneOnOpen {
-public:
-    explicit GoneOnOpen(const std::filesystem::path& file);
-    ~GoneOnOpen();
-    GoneOnOpen(const GoneOnOpen&) = delete;
-    GoneOnOpen& operator=(const GoneOnOpen&) = delete;
-
-    // Whether the file has been taken away.
+    // Whether the file has been swapped.
     bool happened() const;
 };
 
