@@ -1,5 +1,8 @@
 #include "app/desktop_app.h"
 
+#include <fmt/core.h>
+
+#include <chrono>
 #include <random>
 
 #include "app/drafts.h"
@@ -10,6 +13,11 @@
 
 namespace kestan2 {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// How often a copy that plays looks at its lock files, and renews them.
+constexpr auto watchedEvery = std::chrono::seconds(2);
 
 Device deviceFor(const Config& config, const Directories& directories) {
     Device device = describeDevice(directories.documents, config.deviceId);
@@ -69,7 +77,18 @@ std::filesystem::path DataFolder::storeLockFile() const {
 }
 
 void DataFolder::storeMade() {
-    if (!storeLock_) storeLock_ = CopyLock::ofStore(store(), storeLockFile());
+    if (storeLock_) return storeLock_->storeMade(store());
+    storeLock_ = CopyLock::ofStore(store(), storeLockFile());
+}
+
+bool DataFolder::holds() {
+    // Both are asked, so that both are renewed.
+    const bool folder = lock_.holds();
+    return (!storeLock_ || storeLock_->holds()) && folder;
+}
+
+bool DataFolder::lost() const {
+    return lock_.lost() || (storeLock_ && storeLock_->lost());
 }
 
 DesktopApp::DesktopApp(const Config& config, Audio& audio) : DesktopApp(config, audio, nullptr, nullptr) {}
@@ -89,7 +108,7 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window, std::
       nativeModule_(openNativeModule(audio, directories_.resources, device_)),
       calendar_(openCalendar()),
       app_({window_.graphics(), audio, *network_, *phone_, *nativeModule_, *calendar_, directories_, device_,
-            std::random_device()()},
+            std::random_device()(), [this] { return folder_->holds(); }},
            config.settings) {
     // A first start has made the store only now.
     folder_->storeMade();
@@ -102,6 +121,22 @@ DesktopApp::DesktopApp(const Config& config, Audio& audio, Window* window, std::
     } catch (const DirectoryError& error) {
         logLine(error.what());
     }
+}
+
+bool DesktopApp::run() {
+    SteadyClock::time_point watched = SteadyClock::now();
+    const bool finished = loop_.run([&] {
+        if (SteadyClock::now() - watched < watchedEvery) return !folder_->lost();
+        watched = SteadyClock::now();
+        return folder_->holds();
+    });
+    if (finished) return true;
+    logLine(
+        fmt::format("kestan2: another copy of KESTAN2 has taken over the saved games in {}; nothing more "
+                    "is saved",
+                    directories_.documents.string()));
+    showStartNotice(window_, directories_.resources, takenOverNotice(directories_.documents));
+    return false;
 }
 
 }  // namespace kestan2

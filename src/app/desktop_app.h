@@ -6,6 +6,7 @@
 #include "app/config.h"
 #include "app/frame_loop.h"
 #include "app/start_notice.h"
+#include "platform/copy_lock.h"
 #include "platform/desktop.h"
 
 namespace kestan2 {
@@ -25,8 +26,14 @@ public:
     // out of its folder, on a disk that has no locks and takes no lock file either.
     const std::optional<StartProblem>& warning() const { return warning_; }
     bool keepsOthersOut() const { return !warning_; }
-    // Locks the store that a first start has just made, on a disk that keeps locks.
+    // Locks the store that a first start has just made.
     void storeMade();
+    // Whether this copy still has the folder, and the store that it links to, to itself: false, from then on,
+    // once another copy has taken either over. Asked before every write to the saves, and every few seconds
+    // as the game plays, which renews the lock files' time.
+    bool holds();
+    // Whether `holds` has found another copy in its place.
+    bool lost() const;
 
 private:
     std::filesystem::path store() const;
@@ -53,6 +60,10 @@ public:
 
     App& app() { return app_; }
     FrameLoop& loop() { return loop_; }
+    // Plays until the player ends the game, and gives true; or until another copy takes the saves over, which
+    // the player is then told of in the window until they close it, and gives false. From then on nothing
+    // more is written to the folder.
+    bool run();
     // What the player is to be told, once, before the game plays: that nothing keeps a second copy out of its
     // folder, on a disk that has no locks.
     const std::optional<StartProblem>& warning() const { return folder_->warning(); }

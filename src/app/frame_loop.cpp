@@ -11,12 +11,14 @@ constexpr Millis longestFrame = 250ms;
 FrameLoop::FrameLoop(App& app, Window& window)
     : app_(app), window_(window), clockStart_(window.now() - app.game().clock.now()) {}
 
-void FrameLoop::run() {
+bool FrameLoop::run(const std::function<bool()>& goesOn) {
     while (!app_.finished()) {
+        if (!goesOn()) return false;
         update();
         draw();
         while (!waitForFrame()) catchUp();
     }
+    return true;
 }
 
 void FrameLoop::update() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/app.h"
 #include "platform/window.h"
 
@@ -10,8 +12,8 @@ class FrameLoop {
 public:
     FrameLoop(App& app, Window& window);
 
-    // Returns when the app has finished.
-    void run();
+    // Returns true when the app has finished, or false as soon as `goesOn`, asked between frames, says no.
+    bool run(const std::function<bool()>& goesOn = [] { return true; });
 
     void update();
     // False when there was no need to. The picture may still be on its way when it returns.

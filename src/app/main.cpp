@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     // A write past the limit of the size of a file then fails as on a full disk, which the game tells the
     // player, rather than end it at once and leave the write half done.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Nor does a console that has gone, such as a pipe whose reader a closed terminal ended with it, end the
+    // game in the middle of a line that it logs.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto read = readConfig(argc, argv);
     if (const auto* early = std::get_if<EarlyExit>(&read)) {
         std::fprintf(early->status == 0 ? stdout : stderr, "%s\n", early->message.c_str());
@@ -49,8 +52,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         DesktopApp desktop(config, *audio, *screen.window, std::move(folder));
-        desktop.loop().run();
-        return 0;
+        return desktop.run() ? 0 : 1;
     } catch (const DirectoryError& error) {
         return refuse(screen, error.what(), problemOf(error));
     } catch (const IdentityFileError& error) {

@@ -42,6 +42,15 @@ std::string shortened(const std::string& path) {
     return path.substr(0, head) + "…" + path.substr(tail);
 }
 
+std::string frameOf(StartProblem::Kind kind) {
+    switch (kind) {
+    case StartProblem::Kind::cannotStart: return "start_notice.png";
+    case StartProblem::Kind::beforePlaying: return "start_warning.png";
+    case StartProblem::Kind::stoppedSaving: return "stop_notice.png";
+    }
+    return "start_notice.png";
+}
+
 // Hears a touch on the button as a button does: half faded while held, acting when let go on it.
 TouchListener pressing(const Node& button, bool& closed) {
     return [button, &closed](const Touch& touch) {
@@ -177,8 +186,19 @@ StartProblem unlockedWarning(const std::filesystem::path& folder) {
                          "このフォルダーでは、KESTAN2 の二重起動を防げません。"},
             .file = folder,
             .cause = {"Its disk cannot lock files.", "ディスクがファイルのロックに対応していません。"},
-            .playingOn = Localised{"Play one at a time: two would write over each other's saves.",
-                                   "一つずつ遊んでください。二つ同時だとセーブを上書きし合います。"}};
+            .lastLine = Localised{"Play one at a time: two would write over each other's saves.",
+                                  "一つずつ遊んでください。二つ同時だとセーブを上書きし合います。"},
+            .kind = StartProblem::Kind::beforePlaying};
+}
+
+StartProblem takenOverNotice(const std::filesystem::path& folder) {
+    return {.headline = {"Another KESTAN2 has taken over these saved games.",
+                         "別の KESTAN2 が、このセーブデータを引き継ぎました。"},
+            .file = folder,
+            .cause = {"This one saves nothing more, so that it cannot write over the other's saves.",
+                      "もう一方のセーブを上書きしないよう、こちらではもう何も保存しません。"},
+            .lastLine = Localised{"The game ends when you close this.", "閉じると、ゲームを終了します。"},
+            .kind = StartProblem::Kind::stoppedSaving};
 }
 
 StartNotice::StartNotice(Graphics& graphics, std::filesystem::path resources, const StartProblem& problem,
@@ -188,8 +208,8 @@ StartNotice::StartNotice(Graphics& graphics, std::filesystem::path resources, co
     const std::string folder = "shared/images/" + languageCode(language) + "/";
     const Node window = stage_.root().addGroup();
     window.addRect(screenArea, colors::black).blockTouches();
-    // The frame letters whether the game starts.
-    const std::string frame = problem.playingOn ? "start_warning.png" : "start_notice.png";
+    // The frame letters whether the game starts, or has stopped.
+    const std::string frame = frameOf(problem.kind);
     window.addImage(folder + frame).setId("toast").moveTo(screenCentre);
 
     const auto line = [&](const std::string& text, float size, float y, Color color) {
@@ -198,7 +218,7 @@ StartNotice::StartNotice(Graphics& graphics, std::filesystem::path resources, co
     line(problem.headline.in(language), 18, 78, colors::paleTeal).setId("headline").setBold();
     line(shortened(problem.file.string()), 13, 112, colors::teal).setId("file");
     line(problem.cause.in(language), 15, 150, colors::paleTeal).setId("cause");
-    line(problem.playingOn.value_or(nothingChanged).in(language), 15, 184, colors::teal).setId("unchanged");
+    line(problem.lastLine.value_or(nothingChanged).in(language), 15, 184, colors::teal).setId("unchanged");
     window.addLine({DspW / 2 - textWidth / 2, frameTop + 214}, {DspW / 2 + textWidth / 2, frameTop + 214}, 1,
                    colors::teal.faded(0.4f));
 

@@ -14,14 +14,19 @@
 namespace kestan2 {
 
 // Why the game cannot start, in words for the player. Whatever stopped it, nothing has been changed. Or what
-// the player must know before it plays on.
+// the player must know before it plays on, or why it has stopped saving.
 struct StartProblem {
+    // Which the notice's title says.
+    enum class Kind { cannotStart, beforePlaying, stoppedSaving };
+
     Localised headline;
     // The file or directory at fault.
     std::filesystem::path file;
     Localised cause;
-    // Where the game plays on once it is closed, the last line, in place of the one that nothing has changed.
-    std::optional<Localised> playingOn;
+    // The last line, in place of the one that nothing has been changed: where the game plays on once it is
+    // closed, or where it ends.
+    std::optional<Localised> lastLine;
+    Kind kind = Kind::cannotStart;
 };
 
 StartProblem problemOf(const DirectoryError& error);
@@ -29,8 +34,12 @@ StartProblem problemOf(const IdentityFileError& error);
 StartProblem problemOf(const StoreError& error);
 // That no lock keeps a second copy of the game out of `folder`, where the game plays on.
 StartProblem unlockedWarning(const std::filesystem::path& folder);
+// That another copy of the game has taken over the saves in `folder` as this one played, which saves nothing
+// more there and ends.
+StartProblem takenOverNotice(const std::filesystem::path& folder);
 
-// The window that tells the player why the game cannot start, or what to know before it plays on. It needs
+// The window that tells the player why the game cannot start, what to know before it plays on, or why it has
+// stopped saving. It needs
 // only the baked pictures, because nothing of the game's, not even the language setting in the store, can be
 // had.
 class StartNotice {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,19 @@ void setHints(const WindowOptions& options) {
     // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from an offscreen window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+}
+
+// A terminal that is closed hangs up on the game that it started. SDL turns SIGINT and SIGTERM into a quit
+// event, and a hang-up is passed on as the latter, so that the game ends as when its window is closed. One
+// that is to be ignored, as under nohup, still is.
+void endOnHangUp() {
+    struct sigaction action {};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action = {};
+    action.sa_handler = [](int) { std::raise(SIGTERM); };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 // Where it finds no screen, SDL falls back on a driver that shows nothing.
@@ -167,6 +181,7 @@ std::shared_ptr<Display> Display::open(const WindowOptions& options) {
 Display::Display(const WindowOptions& options) : layers_(premultipliedMode(Blend::normal)) {
     if (!video_.started()) failToOpen(SDL_GetError());
     if (isBlindUnasked()) failToOpen("no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
+    if (!options.offscreen) endOnHangUp();
     window_.reset(createWindow(options));
     if (!window_) failToOpen(SDL_GetError());
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));

@@ -170,9 +170,14 @@ std::int64_t Columns::seconds(const char* name) const {
 }
 
 Connection::Connection() = default;
-Connection::~Connection() = default;
 
-void Connection::open(const std::filesystem::path& file, const std::function<void()>& prepare) {
+Connection::~Connection() {
+    close();
+}
+
+void Connection::open(const std::filesystem::path& file, std::function<bool()> holds,
+                      const std::function<void()>& prepare) {
+    holds_ = std::move(holds);
     const auto files = filesOf(whereLinksLead(file));
     std::array<bool, files.size()> existed{};
     std::error_code ignored;
@@ -224,17 +229,26 @@ void Connection::openChecked(const std::filesystem::path& file, const std::funct
 }
 
 void Connection::close() {
+    // Another program may have taken the file over since the last write.
+    if (database_ && !opening_ && !abandoned_ && holds_ && !holds_()) abandon();
     database_.reset();
+}
+
+void Connection::abandon() {
+    abandoned_ = true;
+    // What it has kept is the other program's now, which closing would write over as it checkpoints.
+    if (database_) setCheckpointOnClose(*database_, false);
 }
 
 bool Connection::transaction(const std::function<void()>& work) {
     if (depth_++ == 0) {
         doomed_ = false;
-        write("BEGIN IMMEDIATE");
+        if (mayWrite()) write("BEGIN IMMEDIATE");
     }
     try {
         if (!doomed_) work();
-        if (depth_ == 1) write("COMMIT");
+        // Asked again just before the work is kept, since another copy may have come in meanwhile.
+        if (depth_ == 1 && !doomed_ && mayWrite()) write("COMMIT");
     } catch (...) {
         doomed_ = true;
         leaveTransaction();
@@ -258,7 +272,14 @@ void Connection::fail(std::string_view reason) {
 void Connection::write(const std::string& sql, Values values) {
     // Had SQLite rolled back by itself, the rest of the transaction's writes would each be kept on their own.
     if (depth_ > 0 && doomed_) return;
+    if (depth_ == 0 && !mayWrite()) return;
     forEach(sql, values, [](const Columns&) {});
+}
+
+bool Connection::mayWrite() {
+    if (!abandoned_ && holds_ && !holds_()) abandon();
+    if (abandoned_) fail("another program has taken the store over");
+    return !abandoned_;
 }
 
 void Connection::forEach(const std::string& sql, Values values,

@@ -47,8 +47,10 @@ public:
 
     // Checks the file, then runs `prepare` as one transaction. If either fails it throws StoreError, and the
     // file is unchanged, with no new files beside it. It waits a few seconds for another program that has the
-    // file locked. On a disk that keeps no locks, it takes none.
-    void open(const std::filesystem::path& file, const std::function<void()>& prepare);
+    // file locked. On a disk that keeps no locks, it takes none. `holds`, where given, is asked before each
+    // write whether the file is still this program's alone; once it says no, nothing more is written.
+    void open(const std::filesystem::path& file, std::function<bool()> holds,
+              const std::function<void()>& prepare);
     void close();
 
     bool transaction(const std::function<void()>& work);
@@ -78,6 +80,9 @@ public:
 private:
     void openChecked(const std::filesystem::path& file, const std::function<void()>& prepare);
     void leaveTransaction();
+    // Whether it may still write, and if not, says so as a failure.
+    bool mayWrite();
+    void abandon();
 
     std::unique_ptr<SQLite::Database> database_;
     bool opening_ = false;
@@ -86,6 +91,9 @@ private:
     int systemError_ = 0;
     int depth_ = 0;
     bool doomed_ = false;
+    std::function<bool()> holds_;
+    // Another program has taken the file over.
+    bool abandoned_ = false;
 };
 
 }  // namespace kestan2

@@ -74,7 +74,7 @@ Db::Db(const std::filesystem::path& documents, const Calendar& calendar, const D
     const std::filesystem::path file = fileIn(documents);
     try {
         std::filesystem::create_directories(documents);
-        connection_->open(file, [&] {
+        connection_->open(file, options.holdsSaves, [&] {
             if (options.main_get_new_updata) connection_->write("DROP TABLE IF EXISTS updater");
             createTables(*connection_);
             initial(options.deviceLanguage);

@@ -59,6 +59,9 @@ private:
 struct DbOptions {
     Language deviceLanguage = Language::en;  // The language setting of a first start.
     bool main_get_new_updata = false;        // Forget which expansions have been downloaded.
+    // Asked before each write: whether this copy still has the store to itself. Once it says no, the store
+    // writes nothing more, not even as it closes, and every write fails. None where nothing else can write.
+    std::function<bool()> holdsSaves;
 };
 
 // The one owner of all that outlives a run: "kestan2.db" in the documents directory.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "catalogue/language.h"
 #include "engine/calendar.h"
@@ -31,6 +32,9 @@ struct Machine {
     Directories directories;
     Device device;
     std::uint64_t seed = 0;
+    // Whether this copy still has its saves to itself, where another copy could take them over; asked before
+    // each write to the store. None where nothing else can.
+    std::function<bool()> holdsSaves;
 };
 
 // Everything that lives as long as the app. Every scene and window is handed it.

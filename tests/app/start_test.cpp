@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -22,10 +24,13 @@
 
 #include "app/desktop_app.h"
 #include "app/start_notice.h"
+#include "catalogue/items.h"
+#include "screens/checkout.h"
 #include "seams/failing_locks.h"
 #include "seams/failing_renames.h"
 #include "seams/pipes.h"
 #include "support/fakes.h"
+#include "support/lock_fields.h"
 #include "support/temporary_folder.h"
 
 namespace kestan2 {
@@ -82,9 +87,10 @@ bool eventually(const std::function<bool()>& condition, std::chrono::seconds lim
 // kept from writing any file larger than `fileSizeLimit` bytes, as under the shell's ulimit.
 class Copy {
 public:
-    // The variables are added to its environment.
+    // The variables are added to its environment. It may be started under another command, such as one that
+    // puts it in a sandbox.
     explicit Copy(const fs::path& dataDir, const std::vector<std::string>& variables = {},
-                  std::optional<rlim_t> fileSizeLimit = {}) {
+                  std::optional<rlim_t> fileSizeLimit = {}, const std::vector<std::string>& under = {}) {
         // A library loaded before the sanitizers' runtime is let be.
         std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen",
                                              "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
@@ -98,8 +104,11 @@ public:
         std::vector<char*> pointers;
         for (std::string& variable : environment) pointers.push_back(variable.data());
         pointers.push_back(nullptr);
-        std::string program = KESTAN2_GAME, option = "--data-dir", folder = dataDir;
-        char* arguments[] = {program.data(), option.data(), folder.data(), nullptr};
+        std::vector<std::string> command = under;
+        command.insert(command.end(), {KESTAN2_GAME, "--data-dir", dataDir});
+        std::vector<char*> arguments;
+        for (std::string& argument : command) arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -113,13 +122,16 @@ public:
         sigemptyset(&defaults);
         sigaddset(&defaults, SIGXFSZ);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        // A group of its own, so that a signal reaches it under whatever command started it.
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
         // The new process takes the limit with it, and this one has it only until then.
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         const rlimit limited{.rlim_cur = fileSizeLimit.value_or(limit.rlim_cur), .rlim_max = limit.rlim_max};
         if (fileSizeLimit) setrlimit(RLIMIT_FSIZE, &limited);
-        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, &attributes, arguments, pointers.data()), 0);
+        EXPECT_EQ(posix_spawnp(&pid_, arguments[0], &actions, &attributes, arguments.data(), pointers.data()),
+                  0);
         if (fileSizeLimit) setrlimit(RLIMIT_FSIZE, &limit);
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
@@ -140,7 +152,7 @@ public:
 
     // Sends the signal and gives the exit status, or the signal that ended it, negated.
     int stop(int signal) {
-        kill(pid_, signal);
+        kill(-pid_, signal);
         if (!status_) {
             int status = 0;
             waitpid(pid_, &status, 0);
@@ -307,6 +319,185 @@ TEST(SecondCopy, OnADiskWithoutLocksIsToldInItsWindowAndLeavesTheFirstOnesFilesA
     EXPECT_EQ(integrityOf(folder / "data/kestan2.db"), "ok");
 }
 
+// What a lock file of this process says, field by field.
+LockFields ownLockFields(const fs::path& scratch) {
+    const FailingLocks failing(noLocksAtAll);
+    const DataFolder held(scratch / "own");
+    return fieldsOf(fs::read_symlink(scratch / "own/kestan2.db.lock"));
+}
+
+// The lock file of a copy that plays in its own process.
+fs::path lockFileIn(const fs::path& dataDir) {
+    return dataDir / "kestan2.db.lock";
+}
+
+bool playsOn(const fs::path& dataDir) {
+    return fs::exists(dataDir / "device_id") && fs::exists(fs::symlink_status(lockFileIn(dataDir)));
+}
+
+// A second copy that is refused says so until its window is closed, and changes nothing meanwhile.
+void expectRefusedBeside(const fs::path& dataDir, const std::vector<std::string>& variables,
+                         const std::vector<std::string>& under = {}) {
+    const auto playing = contentsOf(dataDir);
+    Copy second(dataDir, variables, {}, under);
+    EXPECT_TRUE(second.runsFor(1500ms)) << "It waits for the player to read why it does not start";
+    EXPECT_EQ(contentsOf(dataDir), playing);
+    EXPECT_EQ(second.stop(SIGTERM), 1) << second.said();
+    EXPECT_THAT(second.said(), HasSubstr("another copy of KESTAN2 is using it"));
+    EXPECT_EQ(contentsOf(dataDir), playing);
+}
+
+// Such as a network folder mounted without its lock service, whose locks each computer keeps to itself: every
+// lock seems taken, and keeps nothing out. Or a second mount of the folder, whose locks fail where the first
+// one's work.
+TEST(SecondCopy, WhoseLocksKeepNothingOutIsRefusedBesideTheFirst) {
+    const std::string keptAlone = "KESTAN2_LOCKS_KEPT_ALONE=1";
+    const struct {
+        const char* copies;
+        std::vector<std::string> first, second;
+    } cases[] = {{"both keep their locks alone", {noLocks, keptAlone}, {noLocks, keptAlone}},
+                 {"the first has working locks, the second none", {}, {noLocks}},
+                 {"the first has none, the second working locks", {noLocks}, {}}};
+    for (const auto& [copies, first, second] : cases) {
+        SCOPED_TRACE(copies);
+        const TemporaryFolder folder;
+        Copy playing(folder / "data", first);
+        ASSERT_TRUE(eventually([&] { return playsOn(folder / "data"); }, 60s)) << playing.said();
+        std::this_thread::sleep_for(500ms);
+        expectRefusedBeside(folder / "data", second);
+        EXPECT_EQ(playing.stop(SIGTERM), 0) << playing.said();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(lockFileIn(folder / "data"))));
+        EXPECT_EQ(integrityOf(folder / "data/kestan2.db"), "ok");
+    }
+}
+
+// A sandbox of its own processes, as a sandboxed desktop program runs in, or nothing where this machine has
+// none to give.
+std::vector<std::string> sandbox() {
+    if (std::system("unshare --fork --pid --mount-proc true >/dev/null 2>&1") != 0) return {};
+    return {"unshare", "--fork", "--pid", "--mount-proc"};
+}
+
+// A copy in a sandbox sees the processes of another by other numbers, or not at all. It is kept out while
+// the other plays, and plays once that one is killed: at once where the disk keeps locks, and on one without
+// them once the lock file has gone unrenewed for a minute, which the test makes it seem.
+TEST(SecondCopy, InASandboxIsRefusedBesideALiveOneAndPlaysAfterOneWasKilled) {
+    const std::vector<std::string> sandboxed = sandbox();
+    if (sandboxed.empty()) GTEST_SKIP() << "This machine makes no sandboxes";
+    const struct {
+        const char* copies;
+        bool first, second;
+    } cases[] = {{"the second in a sandbox", false, true},
+                 {"the first in a sandbox", true, false},
+                 {"each in a sandbox of its own", true, true}};
+    for (const bool locks : {false, true}) {
+        for (const auto& [copies, first, second] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", copies, locks ? "with locks" : "without locks"));
+            const std::vector<std::string> variables =
+                locks ? std::vector<std::string>{} : std::vector{noLocks};
+            const auto under = [&](bool inSandbox) {
+                return inSandbox ? sandboxed : std::vector<std::string>{};
+            };
+            const TemporaryFolder folder;
+            const fs::path data = folder / "data";
+            Copy playing(data, variables, {}, under(first));
+            ASSERT_TRUE(eventually([&] { return playsOn(data); }, 60s)) << playing.said();
+            std::this_thread::sleep_for(500ms);
+            expectRefusedBeside(data, variables, under(second));
+
+            EXPECT_EQ(playing.stop(SIGKILL), -SIGKILL);
+            ASSERT_TRUE(fs::exists(fs::symlink_status(lockFileIn(data)))) << "A killed copy leaves it";
+            if (!locks) {
+                const timespec then{.tv_sec = time(nullptr) - 120, .tv_nsec = 0};
+                const timespec times[2] = {then, then};
+                ASSERT_EQ(utimensat(AT_FDCWD, lockFileIn(data).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+            }
+            Copy next(data, variables, {}, under(second));
+            EXPECT_TRUE(next.runsFor(3s));
+            EXPECT_TRUE(playsOn(data));
+            EXPECT_EQ(next.stop(SIGTERM), 0) << next.said();
+            EXPECT_THAT(next.said(), Not(HasSubstr("another copy")));
+        }
+    }
+}
+
+// As the window asks the player to when another computer's copy holds the folder: a copy that plays makes
+// its lock file again at once. Should another copy have made its own in the meantime, the first saves
+// nothing more, not even as it ends, and tells the player so until they close its window.
+TEST(LockFile, DeletedAsACopyPlaysIsMadeAgainOrLeavesTheFolderToTheCopyThatMadeItsOwn) {
+    const TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    Copy playing(data, {noLocks});
+    ASSERT_TRUE(eventually([&] { return playsOn(data); }, 60s)) << playing.said();
+    const std::string made = fs::read_symlink(lockFileIn(data));
+    fs::remove(lockFileIn(data));
+    ASSERT_TRUE(eventually([&] { return fs::exists(fs::symlink_status(lockFileIn(data))); }, 10s));
+    EXPECT_EQ(fs::read_symlink(lockFileIn(data)), made);
+    expectRefusedBeside(data, {noLocks});
+
+    // A live process of this computer has made it, as another copy would.
+    const LockFields other = ownLockFields(folder.path());
+    fs::remove(lockFileIn(data));
+    fs::create_symlink(other.text(), lockFileIn(data));
+    ASSERT_TRUE(eventually([&] { return playing.said().find("has taken over") != std::string::npos; }, 10s));
+    const auto left = contentsOf(data);
+    EXPECT_TRUE(playing.runsFor(1000ms)) << "It waits for the player to read why it stops";
+    EXPECT_EQ(playing.stop(SIGTERM), 1);
+    EXPECT_EQ(contentsOf(data), left) << "It has written nothing as it ended";
+    EXPECT_EQ(fs::read_symlink(lockFileIn(data)), other.text());
+}
+
+// The copy that has lost its folder refuses every write: no purchase is thanked for that it does not keep.
+TEST(LockFile, ThatAnotherCopyHasMadeInPlaceOfThisOnesLetsItStoreNoPurchase) {
+    const TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    const FailingLocks failing(noLocksAtAll);
+    FakeAudio audio;
+    std::optional<DesktopApp> playing(std::in_place, on(data), audio);
+    Game& game = playing->app().game();
+    game.db.setPoint(1000);
+    const ItemRecord& box = *items::getItem("45acp");
+    const auto buy = [&] {
+        Checkout checkout(game);
+        return checkout.pay(Currency::kp, 100, [&] { checkout.grant(box); });
+    };
+    // Deleted, it is made again before the purchase is kept.
+    fs::remove(lockFileIn(data));
+    EXPECT_EQ(buy(), Payment::made);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(lockFileIn(data))));
+    const int stock = game.db.getStockAmmo("45acp");
+
+    const auto other = LockFields{"0123456789abcdef", "another-run", "", "", "4242", 4242, "range-pc"}.text();
+    fs::remove(lockFileIn(data));
+    fs::create_symlink(other, lockFileIn(data));
+    const auto taken = contentsOf(data);
+    EXPECT_EQ(buy(), Payment::notStored);
+    EXPECT_EQ(game.db.getStockAmmo("45acp"), stock);
+    EXPECT_EQ(game.db.getPoint().point, 900);
+    playing->app().handle(SystemEvent::applicationExit);
+    playing.reset();
+    EXPECT_EQ(contentsOf(data), taken);
+}
+
+// As when the terminal that started the game is closed.
+TEST(Quit, OnAHangUpLeavesTheFolderAsClosingTheWindowDoes) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        for (const bool locks : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", strsignal(signal), locks ? "with locks" : "without locks"));
+            const TemporaryFolder folder;
+            playOnce(folder / "data");
+            Copy playing(folder / "data", locks ? std::vector<std::string>{} : std::vector{noLocks});
+            ASSERT_TRUE(eventually([&] { return playsOn(folder / "data"); }, 60s)) << playing.said();
+            std::this_thread::sleep_for(500ms);
+            EXPECT_EQ(playing.stop(signal), 0) << playing.said();
+            std::set<std::string> names;
+            for (const auto& [name, seen] : contentsOf(folder / "data")) names.insert(name);
+            EXPECT_THAT(names, Not(Contains(AnyOf("kestan2.db.lock", "kestan2.db-wal", "kestan2.db-shm"))));
+            EXPECT_EQ(integrityOf(folder / "data/kestan2.db"), "ok");
+        }
+    }
+}
+
 // A disk that takes no lock file either leaves nothing to keep another copy out with: the player is told so
 // before the game has opened anything.
 TEST(DataFolder, OnADiskThatTakesNoLockFileEitherWarnsBeforeAnythingIsWritten) {
@@ -348,30 +539,6 @@ TEST(DataFolder, WarnsWhereTheFolderOrTheStoreCannotBeKeptForOneCopy) {
     }
 }
 
-// A lock file that says who made it, as the game writes it: the computer's identifier, the system's run,
-// the process's start and number, and the computer's name.
-std::string lockText(const std::string& machine, const std::string& boot, const std::string& started,
-                     int process, const std::string& computer) {
-    return fmt::format("{}:{}:{}:{}:{}", machine, boot, started, process, computer);
-}
-
-std::vector<std::string> fieldsOf(const std::string& text) {
-    std::vector<std::string> fields;
-    std::istringstream read(text);
-    for (std::string field; fields.size() < 4 && std::getline(read, field, ':');) fields.push_back(field);
-    std::string rest;
-    std::getline(read, rest);
-    fields.push_back(rest);
-    return fields;
-}
-
-// What a lock file of this process says, field by field.
-std::vector<std::string> ownLockFields(const fs::path& scratch) {
-    const FailingLocks failing(noLocksAtAll);
-    const DataFolder held(scratch / "own");
-    return fieldsOf(fs::read_symlink(scratch / "own/kestan2.db.lock"));
-}
-
 // Leaves the lock file of a copy of the game in its own process, killed as it plays.
 std::string leftByAKilledCopy(const fs::path& data) {
     const pid_t copy = fork();
@@ -385,45 +552,51 @@ std::string leftByAKilledCopy(const fs::path& data) {
 
 TEST(LockFile, LeftByACopyThatHasGoneIsTakenOver) {
     const TemporaryFolder scratch;
-    const std::vector<std::string> own = ownLockFields(scratch.path());
-    ASSERT_EQ(own.size(), 5u);
+    const LockFields own = ownLockFields(scratch.path());
+    ASSERT_FALSE(own.boot.empty());
     const FailingLocks failing(noLocksAtAll);
     pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
+    // This process's own, with one field changed.
+    const auto ownWith = [&](const std::function<void(LockFields&)>& change) {
+        LockFields fields = own;
+        change(fields);
+        return fields.text();
+    };
 
     const std::map<std::string, std::function<void(const fs::path&)>> leftBy{
         {"a copy that was killed", [](const fs::path& data) { leftByAKilledCopy(data); }},
         // This process started later than that copy.
         {"a copy that was killed, whose number another process has now",
          [](const fs::path& data) {
-             const std::vector<std::string> left = fieldsOf(leftByAKilledCopy(data));
+             LockFields left = fieldsOf(leftByAKilledCopy(data));
+             left.process = getpid();
              fs::remove(data / "kestan2.db.lock");
-             fs::create_symlink(lockText(left[0], left[1], left[2], getpid(), left[4]),
-                                data / "kestan2.db.lock");
+             fs::create_symlink(left.text(), data / "kestan2.db.lock");
          }},
         {"a copy that was killed as it took over another's",
          [&](const fs::path& data) {
              for (const char* name : {"kestan2.db.lock", "kestan2.db.lock-taking-over"}) {
-                 fs::create_symlink(lockText(own[0], own[1], own[2], gone, own[4]), data / name);
+                 fs::create_symlink(ownWith([&](LockFields& f) { f.process = gone; }), data / name);
              }
          }},
         {"a process that has gone",
          [&](const fs::path& data) {
-             fs::create_symlink(lockText(own[0], own[1], own[2], gone, own[4]), data / "kestan2.db.lock");
+             fs::create_symlink(ownWith([&](LockFields& f) { f.process = gone; }), data / "kestan2.db.lock");
          }},
         {"another process under the same number",
          [&](const fs::path& data) {
-             fs::create_symlink(lockText(own[0], own[1], "1", getpid(), own[4]), data / "kestan2.db.lock");
+             fs::create_symlink(ownWith([](LockFields& f) { f.started = "1"; }), data / "kestan2.db.lock");
          }},
         {"a copy before the system started again",
          [&](const fs::path& data) {
-             fs::create_symlink(lockText(own[0], "another-run", own[2], getpid(), own[4]),
+             fs::create_symlink(ownWith([](LockFields& f) { f.boot = "another-run"; }),
                                 data / "kestan2.db.lock");
          }},
         {"a copy on a disk that keeps no links",
          [&](const fs::path& data) {
-             std::ofstream(data / "kestan2.db.lock") << lockText(own[0], own[1], own[2], gone, own[4]);
+             std::ofstream(data / "kestan2.db.lock") << ownWith([&](LockFields& f) { f.process = gone; });
          }},
     };
     for (const auto& [by, leave] : leftBy) {
@@ -448,19 +621,19 @@ TEST(LockFile, LeftByACopyThatHasGoneIsTakenOver) {
 // system on another the same identifier.
 TEST(LockFile, OfACopyOnAnotherComputerKeepsThisOneOutAndNamesTheComputerAndTheFile) {
     const TemporaryFolder scratch;
-    const std::vector<std::string> own = ownLockFields(scratch.path());
+    const LockFields own = ownLockFields(scratch.path());
     const struct {
         const char* computer;
         std::string machine, name;
     } others[] = {{"another computer", "0123456789abcdef", "range-pc"},
-                  {"another computer of the same name", "0123456789abcdef", own[4]},
-                  {"a copy of this computer's system", own[0], "range-pc"}};
+                  {"another computer of the same name", "0123456789abcdef", own.computer},
+                  {"a copy of this computer's system", own.machine, "range-pc"}};
     for (const auto& [computer, machine, name] : others) {
         SCOPED_TRACE(computer);
         const TemporaryFolder folder;
         playOnce(folder / "data");
         const fs::path lockFile = folder / "data/kestan2.db.lock";
-        fs::create_symlink(lockText(machine, "another-run", "4242", 4242, name), lockFile);
+        fs::create_symlink(LockFields{machine, "another-run", "", "", "4242", 4242, name}.text(), lockFile);
         const auto before = contentsOf(folder / "data");
         FakeAudio audio;
         // Whether this disk keeps locks or not.
@@ -493,7 +666,8 @@ TEST(LockFile, ThatGoesAsItIsReadLetsTheGameIn) {
     playOnce(folder / "data");
     const fs::path lockFile = folder / "data/kestan2.db.lock";
     // One that would keep the game out if it stayed.
-    std::ofstream(lockFile) << lockText("0123456789abcdef", "another-run", "4242", 4242, "range-pc");
+    std::ofstream(lockFile)
+        << LockFields{"0123456789abcdef", "another-run", "", "", "4242", 4242, "range-pc"}.text();
     FailingLocks::Kinds fails = noLocksAtAll;
     fails.links = EPERM;
     const FailingLocks failing(fails);
@@ -515,7 +689,7 @@ TEST(LockFile, ThatIsNotTheGamesKeepsTheGameOutAndIsLeftAsItIs) {
         {"a file of words", [](const fs::path& file) { std::ofstream(file) << "Do not touch."; }},
         {"a name too long to be a computer's",
          [](const fs::path& file) {
-             fs::create_symlink(lockText("m", "b", "1", 1, std::string(300, 'x')), file);
+             fs::create_symlink(LockFields{"m", "b", "", "", "1", 1, std::string(300, 'x')}.text(), file);
          }},
         // As a copy that was ended before it could write what it had made leaves it.
         {"a file left empty", [](const fs::path& file) { std::ofstream{file}; }},
@@ -841,6 +1015,10 @@ TEST(IdentityFile, IsReadNoFurtherThanAnIdentifierCanReach) {
             const Device& device = app.app().game().device;
             EXPECT_EQ(name == std::string_view("device_id") ? device.id : device.nameKey, hex);
         }
+
+        // One byte longer than that, which a read that stops at the longest it keeps would not see.
+        std::ofstream(file) << std::string(11, ' ') << hex << " \r\n\t\nx";
+        expectRefused<IdentityFileError>(folder / "data", file, "damaged");
 
         // Followed by a hole, which takes no room on the disk.
         std::ofstream(file) << hex << "\n";

@@ -141,6 +141,19 @@ TEST(RangeRules, TheViewMovesAgainstTheFingerAndShrinksWhenLowered) {
     EXPECT_EQ(loweredView({}, 5), (Vec2{9, 9}));
 }
 
+// A locked gun is earned by meeting both of its target counts, normal and special, each at least.
+TEST(RangeRules, ARoundEarnsALockedGunOnlyWhenItMeetsBothItsTargetCounts) {
+    const GunRecord locked{.TargetNor = 10, .TargetSpl = 2};
+    const struct {
+        int normal, special;
+        bool earns;
+    } cases[] = {{10, 2, true}, {14, 5, true}, {9, 2, false}, {10, 1, false}, {30, 0, false}, {0, 9, false}};
+    for (const auto& [normal, special, earns] : cases) {
+        EXPECT_EQ((Tally{.np = {normal}, .sp = {special}}.earns(locked)), earns)
+            << normal << " normal and " << special << " special hits";
+    }
+}
+
 TEST(RangeRules, ScoreAndPlayPoints) {
     const Tally good{.np = {10, 4}, .sp = {2, 1}, .bonusPoint = 20, .shotCount = 16};
     EXPECT_EQ(numberText(good.score()), "41745");

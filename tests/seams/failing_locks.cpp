@@ -20,6 +20,7 @@ std::atomic<int> openFileError = 0;
 std::atomic<int> processError = 0;
 std::atomic<int> linkError = 0;
 std::atomic<int> newFileError = 0;
+std::atomic<bool> keptAlone = false;
 // Set only while no lock is failing, so that a function that reads it sees it whole.
 char below[PATH_MAX] = "";
 
@@ -64,13 +65,20 @@ int failWith(int error) {
     return -1;
 }
 
-// Runs `command` unless it takes a lock of a kind that is to fail.
+// Runs `command` unless it takes a lock of a kind that is to fail, or that is kept by nobody.
 int fcntlUnlessFailing(int (*to)(int, int, ...), int descriptor, int command, void* argument) {
     int error = 0;
+    const bool asks = command == F_OFD_GETLK || command == F_GETLK;
     if (command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK) error = openFileError;
     if (command == F_SETLK || command == F_SETLKW || command == F_GETLK) error = processError;
-    if (error == 0 || !descriptorIsBelow(descriptor)) return to(descriptor, command, argument);
-    return failWith(error);
+    const bool locks = asks || command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_SETLK ||
+                       command == F_SETLKW;
+    if ((error == 0 && !(keptAlone && locks)) || !descriptorIsBelow(descriptor)) {
+        return to(descriptor, command, argument);
+    }
+    if (error != 0) return failWith(error);
+    if (asks) static_cast<struct flock*>(argument)->l_type = F_UNLCK;
+    return 0;
 }
 
 }  // namespace
@@ -84,6 +92,7 @@ FailingLocks::FailingLocks(Kinds kinds) {
     processError = kinds.process;
     linkError = kinds.links;
     newFileError = kinds.newFiles;
+    keptAlone = kinds.keptAlone;
 }
 
 FailingLocks::~FailingLocks() {
@@ -92,6 +101,7 @@ FailingLocks::~FailingLocks() {
     processError = 0;
     linkError = 0;
     newFileError = 0;
+    keptAlone = false;
     below[0] = 0;
 }
 
@@ -101,8 +111,8 @@ extern "C" {
 
 int flock(int descriptor, int operation) {
     static const auto to = kestan2::real<int(int, int)>("flock");
-    if (kestan2::flockError != 0 && kestan2::descriptorIsBelow(descriptor)) {
-        return kestan2::failWith(kestan2::flockError);
+    if ((kestan2::flockError != 0 || kestan2::keptAlone) && kestan2::descriptorIsBelow(descriptor)) {
+        return kestan2::flockError != 0 ? kestan2::failWith(kestan2::flockError) : 0;
     }
     return to(descriptor, operation);
 }

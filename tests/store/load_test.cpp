@@ -236,5 +236,55 @@ TEST_F(StoreLoad, RefusesATruncatedStoreAndLeavesNothingBesideIt) {
     }
 }
 
+// Once another copy of the game has taken the saves over, what this one keeps is the other's: it writes
+// nothing more, in a transaction or outside one, and leaves every file as it is as it closes, with no
+// checkpoint of its log.
+TEST_F(StoreLoad, ThatAnotherCopyHasTakenOverIsWrittenNoMoreNotEvenAsItCloses) {
+    bool held = true;
+    int asked = 0;
+    start({.holdsSaves = [&] { return ++asked, held; }});
+    db->addAmmo("45acp", 300);
+    EXPECT_TRUE(db->transaction([&] { db->addPoint(10); }));
+    EXPECT_GT(asked, 0) << "Asked before it writes";
+    // Reads change the index of the log, which is made again from the log where it is missing.
+    const auto kept = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(documents)) {
+            if (entry.path().extension() == ".db-shm") continue;
+            const std::string bytes = bytesOf(entry.path());
+            files[entry.path().filename()] =
+                std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>{}(bytes));
+        }
+        return files;
+    };
+    const auto before = kept();
+    ASSERT_TRUE(before.contains("kestan2.db-wal"));
+
+    held = false;
+    EXPECT_FALSE(db->transaction([&] { db->addPoint(10); }));
+    db->addAmmo("45acp", 300);
+    held = true;
+    EXPECT_FALSE(db->transaction([&] { db->addPoint(10); })) << "For good";
+    EXPECT_EQ(db->getStockAmmo("45acp"), 900) << "What it had kept can still be read";
+    db.reset();
+    EXPECT_EQ(kept(), before);
+
+    // Taken over after its last write, it is asked once more as it closes.
+    held = true;
+    start({.holdsSaves = [&] { return held; }});
+    db->addAmmo("45acp", 300);
+    const auto written = kept();
+    held = false;
+    db.reset();
+    EXPECT_EQ(kept(), written);
+
+    // Held all along, it checkpoints as it closes, as ever.
+    start({.holdsSaves = [] { return true; }});
+    EXPECT_EQ(db->getStockAmmo("45acp"), 1200);
+    EXPECT_EQ(db->getPoint().point, 10);
+    db.reset();
+    EXPECT_FALSE(std::filesystem::exists(documents / "kestan2.db-wal"));
+}
+
 }  // namespace
 }  // namespace kestan2
