@@ -131,6 +131,9 @@ bool DesktopApp::run() {
         return folder_->holds();
     });
     if (finished) return true;
+    // The game ends as when its window is closed: its music stops, a match hears that it has gone, and a
+    // download stops writing. What its scenes save as they end is refused.
+    app_.handle(SystemEvent::applicationExit);
     logLine(
         fmt::format("kestan2: another copy of KESTAN2 has taken over the saved games in {}; nothing more "
                     "is saved",
