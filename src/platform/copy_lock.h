@@ -44,9 +44,9 @@ public:
     // DirectoryError when another process holds them.
     void storeMade(const std::filesystem::path& file);
 
-    // False where another copy is let in as this one was: on a disk that has neither kind of lock, and where
-    // no lock file could be made.
-    bool keepsOthersOut() const { return descriptor_ >= 0 || holdsLockFile(); }
+    // False where another copy is let in as this one was: where no lock file could be made, on a disk that
+    // has neither kind of lock, or whose locks keep out not even another open file here.
+    bool keepsOthersOut() const { return holdsLockFile() || (descriptor_ >= 0 && !keptInKernel_.empty()); }
     // Whether it has made its lock file, which is then for it alone.
     bool holdsLockFile() const { return !madeAs_.empty(); }
 

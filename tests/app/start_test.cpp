@@ -521,11 +521,15 @@ TEST(DataFolder, WarnsWhereTheFolderOrTheStoreCannotBeKeptForOneCopy) {
         const char* disk;
         const char* fails;
         bool made, warned;
+        // Its locks seem to work, and keep nothing out.
+        bool keptAlone = false;
     } cases[] = {{"the folder's", "data", true, true},
                  {"the store's", "share", true, true},
                  {"the store's, which a first start is to make there", "share", false, true},
-                 {"neither", "elsewhere", true, false}};
-    for (const auto& [disk, fails, made, warned] : cases) {
+                 {"neither", "elsewhere", true, false},
+                 {"the folder's, whose locks only seem to work", "data", true, true, true},
+                 {"the store's, whose locks only seem to work", "share", true, true, true}};
+    for (const auto& [disk, fails, made, warned, keptAlone] : cases) {
         SCOPED_TRACE(fmt::format("Nothing keeps a copy out on {} disk", disk));
         const TemporaryFolder folder;
         fs::create_directories(folder / "share");
@@ -533,6 +537,7 @@ TEST(DataFolder, WarnsWhereTheFolderOrTheStoreCannotBeKeptForOneCopy) {
         fs::create_directory(folder / "data");
         fs::create_symlink(folder / "share/kestan2.db", folder / "data/kestan2.db");
         FailingLocks::Kinds kinds = nothingKeeps;
+        if (keptAlone) kinds = {.links = EPERM, .newFiles = EPERM, .keptAlone = true};
         kinds.below = folder / fails;
         const FailingLocks failing(kinds);
         EXPECT_EQ(DataFolder(folder / "data").warning().has_value(), warned);

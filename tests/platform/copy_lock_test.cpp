@@ -90,6 +90,8 @@ TEST_F(CopyLockTest, WhereADiskHasNeitherKindOfLockOrKeepsThemForEachAloneALockF
         {{.flock = ENOLCK, .openFile = EINVAL, .links = EPERM}, true, true},
         {{.flock = ENOLCK, .openFile = ENOLCK, .links = EPERM, .newFiles = EPERM}, false, false},
         {{.flock = ENOLCK, .openFile = ENOLCK, .links = EACCES}, false, false},
+        // Locks that only seem to work keep nothing out without a lock file beside them.
+        {{.links = EPERM, .newFiles = EPERM, .keptAlone = true}, false, false},
     };
     for (const auto& [fails, keptOut, byLockFile] : cases) {
         SCOPED_TRACE(fmt::format("failing with {}, {}, {} and {}{}", fails.flock, fails.openFile, fails.links,
