@@ -331,8 +331,10 @@ fs::path lockFileIn(const fs::path& dataDir) {
     return dataDir / "kestan2.db.lock";
 }
 
+// The folder for pictures is the last that a start makes before the game plays.
 bool playsOn(const fs::path& dataDir) {
-    return fs::exists(dataDir / "device_id") && fs::exists(fs::symlink_status(lockFileIn(dataDir)));
+    return fs::exists(dataDir / "device_id") && fs::exists(fs::symlink_status(lockFileIn(dataDir))) &&
+           fs::exists(dataDir / "kestan2-tmp");
 }
 
 // A second copy that is refused says so until its window is closed, and changes nothing meanwhile.
@@ -412,9 +414,17 @@ TEST(SecondCopy, InASandboxIsRefusedBesideALiveOneAndPlaysAfterOneWasKilled) {
                 const timespec times[2] = {then, then};
                 ASSERT_EQ(utimensat(AT_FDCWD, lockFileIn(data).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
             }
+            const std::string left = fs::read_symlink(lockFileIn(data));
             Copy next(data, variables, {}, under(second));
-            EXPECT_TRUE(next.runsFor(3s));
-            EXPECT_TRUE(playsOn(data));
+            std::error_code moving;
+            EXPECT_TRUE(eventually(
+                [&] {
+                    const fs::path now = fs::read_symlink(lockFileIn(data), moving);
+                    return !moving && now != left;
+                },
+                60s))
+                << "It has taken the lock file over";
+            EXPECT_TRUE(next.runsFor(1s));
             EXPECT_EQ(next.stop(SIGTERM), 0) << next.said();
             EXPECT_THAT(next.said(), Not(HasSubstr("another copy")));
         }
@@ -429,6 +439,7 @@ TEST(LockFile, DeletedAsACopyPlaysIsMadeAgainOrLeavesTheFolderToTheCopyThatMadeI
     const fs::path data = folder / "data";
     Copy playing(data, {noLocks});
     ASSERT_TRUE(eventually([&] { return playsOn(data); }, 60s)) << playing.said();
+    std::this_thread::sleep_for(500ms);
     const std::string made = fs::read_symlink(lockFileIn(data));
     fs::remove(lockFileIn(data));
     ASSERT_TRUE(eventually([&] { return fs::exists(fs::symlink_status(lockFileIn(data))); }, 10s));
