@@ -429,6 +429,8 @@ TEST(LockFile, DeletedAsACopyPlaysIsMadeAgainOrLeavesTheFolderToTheCopyThatMadeI
     const fs::path data = folder / "data";
     Copy playing(data, {noLocks});
     ASSERT_TRUE(eventually([&] { return playsOn(data); }, 60s)) << playing.said();
+    // Its first writes are done, so that only the watch of its lock file makes it again.
+    std::this_thread::sleep_for(500ms);
     const std::string made = fs::read_symlink(lockFileIn(data));
     fs::remove(lockFileIn(data));
     ASSERT_TRUE(eventually([&] { return fs::exists(fs::symlink_status(lockFileIn(data))); }, 10s));
