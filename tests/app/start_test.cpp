@@ -162,6 +162,9 @@ public:
         return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -WTERMSIG(*status_);
     }
 
+    // Sends the signal, and leaves it to end or not.
+    void send(int signal) const { kill(-pid_, signal); }
+
     // What it has written on the console.
     std::string said() const { return bytesOf(console_); }
 
@@ -223,18 +226,27 @@ TEST(SecondCopy, IsRefusedOnADiskWithoutFlockWhicheverCopyFellBack) {
 }
 
 TEST(SecondCopy, IsRefusedOnAFolderWhoseStoreIsALinkToTheFirstOnes) {
-    for (const bool hardLink : {false, true}) {
-        SCOPED_TRACE(hardLink ? "hard link" : "symbolic link");
+    // The first copy makes its store as it starts, or finds one; in its folder, or where a link of its own
+    // leads.
+    const struct {
+        bool hardLink, found, elsewhere;
+    } cases[] = {{false, false, false}, {true, true, false}, {true, false, false}, {true, false, true}};
+    for (const auto& [hardLink, found, elsewhere] : cases) {
+        SCOPED_TRACE(fmt::format("{} link to a store that the first {}{}", hardLink ? "hard" : "symbolic",
+                                 found ? "finds" : "makes", elsewhere ? " where its own link leads" : ""));
         const TemporaryFolder folder;
         FakeAudio audio;
-        // The first copy makes its store as it starts, or finds one.
-        if (hardLink) playOnce(folder / "a");
+        const fs::path store = folder / (elsewhere ? "share" : "a") / "kestan2.db";
+        fs::create_directories(store.parent_path());
+        fs::create_directories(folder / "a");
+        if (elsewhere) fs::create_symlink(store, folder / "a/kestan2.db");
+        if (found) playOnce(folder / "a");
         DesktopApp first(on(folder / "a"), audio);
         Db& db = first.app().game().db;
         db.addAmmo("45acp", 600);
         fs::create_directory(folder / "b");
-        hardLink ? fs::create_hard_link(folder / "a/kestan2.db", folder / "b/kestan2.db")
-                 : fs::create_symlink(folder / "a/kestan2.db", folder / "b/kestan2.db");
+        hardLink ? fs::create_hard_link(store, folder / "b/kestan2.db")
+                 : fs::create_symlink(store, folder / "b/kestan2.db");
         const auto bought = contentsOf(folder.path());
 
         EXPECT_THAT([&] { DesktopApp second(on(folder / "b"), audio); },
@@ -439,6 +451,7 @@ TEST(LockFile, DeletedAsACopyPlaysIsMadeAgainOrLeavesTheFolderToTheCopyThatMadeI
     const fs::path data = folder / "data";
     Copy playing(data, {noLocks});
     ASSERT_TRUE(eventually([&] { return playsOn(data); }, 60s)) << playing.said();
+    // Its first writes are done, so that only the watch of its lock file makes it again.
     std::this_thread::sleep_for(500ms);
     const std::string made = fs::read_symlink(lockFileIn(data));
     fs::remove(lockFileIn(data));
@@ -507,6 +520,19 @@ TEST(Quit, OnAHangUpLeavesTheFolderAsClosingTheWindowDoes) {
             EXPECT_EQ(integrityOf(folder / "data/kestan2.db"), "ok");
         }
     }
+}
+
+// As under nohup, which a player may start it with to close the terminal and play on.
+TEST(Quit, IsNotMadeByAHangUpThatTheGameIsToIgnore) {
+    const TemporaryFolder folder;
+    // The game that this process starts ignores it too.
+    const auto handler = std::signal(SIGHUP, SIG_IGN);
+    Copy playing(folder / "data");
+    std::signal(SIGHUP, handler);
+    ASSERT_TRUE(eventually([&] { return playsOn(folder / "data"); }, 60s)) << playing.said();
+    playing.send(SIGHUP);
+    EXPECT_TRUE(playing.runsFor(1000ms)) << "It plays on";
+    EXPECT_EQ(playing.stop(SIGTERM), 0) << playing.said();
 }
 
 // A disk that takes no lock file either leaves nothing to keep another copy out with: the player is told so
@@ -698,15 +724,21 @@ TEST(LockFile, ThatGoesAsItIsReadLetsTheGameIn) {
 }
 
 TEST(LockFile, ThatIsNotTheGamesKeepsTheGameOutAndIsLeftAsItIs) {
+    const auto linkTo = [](const LockFields& fields) {
+        return [text = fields.text()](const fs::path& file) { fs::create_symlink(text, file); };
+    };
     const std::map<std::string, std::function<void(const fs::path&)>> others{
         {"a folder, as another program locks a store",
          [](const fs::path& file) { fs::create_directory(file); }},
         {"a link to somewhere", [](const fs::path& file) { fs::create_symlink("/etc/passwd", file); }},
         {"a file of words", [](const fs::path& file) { std::ofstream(file) << "Do not touch."; }},
-        {"a name too long to be a computer's",
-         [](const fs::path& file) {
-             fs::create_symlink(LockFields{"m", "b", "", "", "1", 1, std::string(300, 'x')}.text(), file);
-         }},
+        // Of another computer, were its fields such as the game writes.
+        {"a name too long to be a computer's", linkTo({"m", "b", "", "", "1", 1, std::string(300, 'x')})},
+        {"a computer's name with a control character", linkTo({"m", "b", "", "", "1", 1, "range\apc"})},
+        {"a process numbered 0", linkTo({"m", "b", "", "", "0", 0, "pc"})},
+        {"a start that is no number", linkTo({"m", "b", "", "", "soon", 1, "pc"})},
+        {"processes that are no number", linkTo({"m", "b", "many", "", "1", 1, "pc"})},
+        {"a locked file not named as the game names one", linkTo({"m", "b", "", "here", "1", 1, "pc"})},
         // As a copy that was ended before it could write what it had made leaves it.
         {"a file left empty", [](const fs::path& file) { std::ofstream{file}; }},
     };
@@ -732,6 +764,44 @@ TEST(LockFile, ThatIsNotTheGamesKeepsTheGameOutAndIsLeftAsItIs) {
         }
         EXPECT_EQ(contentsOf(folder.path()), before);
     }
+}
+
+// The lock file beside a store that a link leads to is watched as the folder's is: made again when it has
+// gone, and left to the copy that has made its own in its place.
+TEST(LockFile, BesideAStoreThatALinkLeadsToIsWatchedAsTheFoldersIs) {
+    const TemporaryFolder folder;
+    fs::create_directories(folder / "share");
+    fs::create_directory(folder / "data");
+    fs::create_symlink(folder / "share/kestan2.db", folder / "data/kestan2.db");
+    const FailingLocks failing(noLocksAtAll);
+    DataFolder held(folder / "data");
+    const fs::path lockFile = folder / "share/kestan2.db.lock";
+    const std::string made = fs::read_symlink(lockFile);
+    fs::remove(lockFile);
+    EXPECT_TRUE(held.holds());
+    ASSERT_TRUE(fs::is_symlink(lockFile)) << "Made again";
+    EXPECT_EQ(fs::read_symlink(lockFile), made);
+
+    const auto other = LockFields{"0123456789abcdef", "another-run", "", "", "4242", 4242, "range-pc"}.text();
+    fs::remove(lockFile);
+    fs::create_symlink(other, lockFile);
+    EXPECT_FALSE(held.holds());
+    EXPECT_TRUE(held.lost());
+}
+
+// A disk may fail a read of the lock file for a moment, as the game finds one that becomes a pipe as it opens
+// it: the copy that plays keeps the folder, and its saves.
+TEST(LockFile, ThatCannotBeReadForAMomentLeavesTheFolderToTheCopyThatPlays) {
+    const TemporaryFolder folder;
+    FailingLocks::Kinds fails = noLocksAtAll;
+    fails.links = EPERM;
+    const FailingLocks failing(fails);
+    DataFolder held(folder / "data");
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(lockFileIn(folder / "data"))));
+    const SwappedOnOpen unreadable(lockFileIn(folder / "data"), SwappedOnOpen::Becomes::pipe);
+    EXPECT_TRUE(held.holds());
+    EXPECT_TRUE(unreadable.happened());
+    EXPECT_FALSE(held.lost());
 }
 
 // Such as a home whose folder of saved games is a link to a network share.

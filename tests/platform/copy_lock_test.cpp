@@ -273,6 +273,8 @@ TEST_F(CopyLockTest, ALockFileFromAnotherSandboxIsJudgedByTheKernelsLockOrByItsT
     sandboxed.started = "1";
     LockFields unseen = own;
     unseen.processes = "";
+    LockFields unbooted = own;
+    unbooted.boot = "";
     LockFields renamed = own;
     renamed.computer = "vm";
     renamed.machine = "0123456789abcdef";
@@ -289,6 +291,9 @@ TEST_F(CopyLockTest, ALockFileFromAnotherSandboxIsJudgedByTheKernelsLockOrByItsT
         {"a copy in another sandbox, not renewed for two minutes", sandboxed, 120s, noLocks, false},
         {"a copy that could not tell its process, renewed just now", unseen, 2s, noLocks, true},
         {"a copy that could not tell its process, not renewed for two minutes", unseen, 120s, noLocks, false},
+        {"a copy that could not tell its system's run, renewed just now", unbooted, 2s, noLocks, true},
+        {"a copy that could not tell its system's run, not renewed for two minutes", unbooted, 120s, noLocks,
+         false},
         {"a copy in another sandbox that held the kernel's lock, which this one holds now",
          keptInKernel,
          2s,

@@ -278,6 +278,14 @@ TEST_F(StoreLoad, ThatAnotherCopyHasTakenOverIsWrittenNoMoreNotEvenAsItCloses) {
     db.reset();
     EXPECT_EQ(kept(), written);
 
+    // Taken over while a transaction does its work, it keeps none of that work.
+    held = true;
+    start({.holdsSaves = [&] { return held; }});
+    EXPECT_FALSE(db->transaction([&] {
+        db->addPoint(10);
+        held = false;
+    }));
+
     // Held all along, it checkpoints as it closes, as ever.
     start({.holdsSaves = [] { return true; }});
     EXPECT_EQ(db->getStockAmmo("45acp"), 1200);
