@@ -421,11 +421,7 @@ TEST(SecondCopy, InASandboxIsRefusedBesideALiveOneAndPlaysAfterOneWasKilled) {
 
             EXPECT_EQ(playing.stop(SIGKILL), -SIGKILL);
             ASSERT_TRUE(fs::exists(fs::symlink_status(lockFileIn(data)))) << "A killed copy leaves it";
-            if (!locks) {
-                const timespec then{.tv_sec = time(nullptr) - 120, .tv_nsec = 0};
-                const timespec times[2] = {then, then};
-                ASSERT_EQ(utimensat(AT_FDCWD, lockFileIn(data).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-            }
+            if (!locks) ASSERT_TRUE(leaveFor(lockFileIn(data), 120s));
             const std::string left = fs::read_symlink(lockFileIn(data));
             Copy next(data, variables, {}, under(second));
             std::error_code moving;

@@ -136,13 +136,6 @@ std::chrono::seconds ageOf(const fs::path& lockFile) {
     return std::chrono::seconds(time(nullptr) - found.st_mtim.tv_sec);
 }
 
-// As though its maker had not renewed it for that long.
-void leaveFor(const fs::path& lockFile, std::chrono::seconds age) {
-    const timespec then{.tv_sec = time(nullptr) - age.count(), .tv_nsec = 0};
-    const timespec times[2] = {then, then};
-    ASSERT_EQ(utimensat(AT_FDCWD, lockFile.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-}
-
 // A player who deletes it, as the game says to when another computer's copy holds the folder, may leave it
 // to another copy while this one still plays. The copy that plays makes it again as soon as it looks, unless
 // the other has made its own by then: it has lost the folder, and leaves the other's as it is.
@@ -159,7 +152,7 @@ TEST_F(CopyLockTest, ALockFileDeletedAsItsCopyPlaysIsMadeAgainUnlessAnotherCopyH
         const std::string made = textOf(lockFile);
         EXPECT_LT(ageOf(lockFile), 5s);
 
-        leaveFor(lockFile, 30s);
+        ASSERT_TRUE(leaveFor(lockFile, 30s));
         std::this_thread::sleep_for(1100ms);
         EXPECT_TRUE(first->holds());
         EXPECT_LT(ageOf(lockFile), 5s) << "Renewed";
@@ -312,7 +305,7 @@ TEST_F(CopyLockTest, ALockFileFromAnotherSandboxIsJudgedByTheKernelsLockOrByItsT
         SCOPED_TRACE(maker);
         const fs::path lockFile = scratch / "kestan2.db.lock";
         fs::create_symlink(fields.text(), lockFile);
-        leaveFor(lockFile, age);
+        ASSERT_TRUE(leaveFor(lockFile, age));
         const FailingLocks failing(locks);
         try {
             const CopyLock lock(scratch.path(), lockFile);

@@ -2,7 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -34,6 +40,14 @@ inline LockFields fieldsOf(const std::string& text) {
     fields.process = std::atoi(process.c_str());
     std::getline(read, fields.computer);
     return fields;
+}
+
+// Sets a lock file's time back, as though its maker had not renewed it for that long. Gives false when it
+// cannot.
+inline bool leaveFor(const std::filesystem::path& lockFile, std::chrono::seconds age) {
+    const timespec then{.tv_sec = std::time(nullptr) - age.count(), .tv_nsec = 0};
+    const timespec times[2] = {then, then};
+    return utimensat(AT_FDCWD, lockFile.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 }  // namespace kestan2
