@@ -421,7 +421,9 @@ TEST(SecondCopy, InASandboxIsRefusedBesideALiveOneAndPlaysAfterOneWasKilled) {
 
             EXPECT_EQ(playing.stop(SIGKILL), -SIGKILL);
             ASSERT_TRUE(fs::exists(fs::symlink_status(lockFileIn(data)))) << "A killed copy leaves it";
-            if (!locks) ASSERT_TRUE(leaveFor(lockFileIn(data), 120s));
+            if (!locks) {
+                ASSERT_TRUE(leaveFor(lockFileIn(data), 120s));
+            }
             const std::string left = fs::read_symlink(lockFileIn(data));
             Copy next(data, variables, {}, under(second));
             std::error_code moving;
