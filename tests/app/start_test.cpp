@@ -83,6 +83,26 @@ bool eventually(const std::function<bool()>& condition, std::chrono::seconds lim
     return true;
 }
 
+// Whether a process of the group has not yet ended: one that runs, or one whose threads still let go of
+// what it held. A command that starts the game, such as one that makes a sandbox, may end before the game
+// that it started has, and leave it to end on its own.
+bool groupRuns(pid_t group) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        std::string stat;
+        std::getline(std::ifstream(entry.path() / "stat"), stat);
+        // The program's name, in brackets, may hold brackets of its own.
+        std::istringstream fields(stat.substr(std::min(stat.size(), stat.rfind(')') + 1)));
+        char state = 0;
+        pid_t parent = 0, itsGroup = 0;
+        if (!(fields >> state >> parent >> itsGroup) || itsGroup != group) continue;
+        std::error_code gone;
+        const auto threads = std::distance(fs::directory_iterator(entry.path() / "task", gone), {});
+        if (state != 'Z' || threads > 1) return true;
+    }
+    return false;
+}
+
 // The game in a process of its own, with a window that nobody sees, as a player would start it. It may be
 // kept from writing any file larger than `fileSizeLimit` bytes, as under the shell's ulimit.
 class Copy {
@@ -158,6 +178,8 @@ public:
             waitpid(pid_, &status, 0);
             status_ = status;
         }
+        // Until then, the folder may still be held.
+        EXPECT_TRUE(eventually([&] { return !groupRuns(pid_); }, 30s)) << "A process that it started runs on";
         pid_ = 0;
         return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -WTERMSIG(*status_);
     }
